@@ -1,0 +1,12 @@
+#pragma once
+#include <QFont>
+
+namespace trevalo {
+
+constexpr int LabelPixelSize = 11;
+constexpr int SplashLabelPixelSize = 10;
+
+// The interface font at a pixel size; DejaVu Sans where the designed faces are not installed.
+QFont UiFont(int pixelSize, bool bold);
+
+}  // namespace trevalo

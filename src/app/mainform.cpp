@@ -1,0 +1,229 @@
+#include "app/mainform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include "app/fonts.h"
+#include "app/qt_bridge.h"
+#include "app/subform.h"
+#include "app/surface_view.h"
+#include "assets/catalogue.h"
+#include "render/projection.h"
+
+namespace trevalo {
+
+void TShape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Tmainform::Tmainform(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
+{
+    setObjectName("mainform");
+    setWindowTitle("Trevalo");
+    setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ApplicationIcon(), Black))));
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    studio.RepaintView = [this] {
+        if (Image1) Image1->repaint();
+    };
+    studio.RepaintPalette = [this] {
+        if (pre) pre->repaint();
+    };
+    BuildControls();
+    FormCreate();
+}
+
+Tmainform::~Tmainform() = default;
+
+SurfaceView* Tmainform::MakeView(const Surface& surface, const QString& name, const QRect& geometry)
+{
+    auto* view = new SurfaceView(surface, this, name);
+    view->setGeometry(geometry);
+    return view;
+}
+
+QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QString& tooltip)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
+    const Glyph glyph = ButtonGlyph(number);
+    button->setIcon(QIcon(QPixmap::fromImage(ToQImage(glyph.Picture, glyph.Transparent))));
+    button->setIconSize(QSize(glyph.Picture.Width(), glyph.Picture.Height()));
+    button->setAutoRaise(true);  // flat until the pointer is over it
+    button->setFocusPolicy(Qt::NoFocus);  // every key goes to the form
+    button->setGeometry(geometry);
+    if (!tooltip.isEmpty()) button->setToolTip(tooltip);
+    return button;
+}
+
+void Tmainform::BuildControls()
+{
+    Image3 = MakeView(studio.Image3, "Image3", {0, 0, 321, 233});
+    Shape1 = new TShape(this);
+    Shape1->setObjectName("Shape1");
+    Image1 = MakeView(studio.Image1, "Image1", {68, 56, 240, 160});
+    Image1->setMouseTracking(true);  // moves without a button held pick the hovered cell too
+
+    Label1 = new QLabel("Trevalo 1.0.0", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(24, 3, 249, 16);
+    Label1->setFont(UiFont(LabelPixelSize, true));
+    Label1->setStyleSheet("color: white; background: transparent;");
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    SpeedButton6 = MakeButton(6, {300, 3, 16, 16}, {});
+    pre = MakeView(studio.pre, "pre", {8, 56, 49, 113});
+    Image4 = MakeView(*studio.FindSurface("Image4"), "Image4", {9, 37, 51, 14});
+    Image5 = MakeView(*studio.FindSurface("Image5"), "Image5", {9, 169, 51, 14});
+    Image6 = MakeView(*studio.FindSurface("Image6"), "Image6", {9, 185, 51, 32});
+    SpeedButton1 = MakeButton(1, {96, 32, 30, 20}, "Load File");
+    SpeedButton2 = MakeButton(2, {130, 32, 30, 20}, "Save File");
+    SpeedButton3 = MakeButton(3, {64, 32, 30, 20}, "NEW");
+    SpeedButton4 = MakeButton(4, {162, 32, 30, 20}, "BGcolor change");
+    SpeedButton7 = MakeButton(7, {194, 32, 30, 20}, {});
+    Image7 = MakeView(*studio.FindSurface("Image7"), "Image7", {6, 3, 16, 16});
+    Image7->SetTransparentColour(White);
+
+    Label2 = new QLabel(QString::fromStdString(InitialCoordinateText), this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(232, 35, 73, 16);
+    Label2->setFont(UiFont(LabelPixelSize, false));
+    Label2->setStyleSheet("color: black; background: transparent;");
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    SpeedButton5 = MakeButton(5, {280, 2, 17, 17}, {});
+
+    for (QLabel* label : {Label1, Label2}) label->installEventFilter(this);
+    connect(Image1, &SurfaceView::Moved, this, &Tmainform::Image1MouseMove);
+    connect(pre, &SurfaceView::Pressed, this, &Tmainform::preMouseDown);
+    connect(Image6, &SurfaceView::Pressed, this, &Tmainform::Image6MouseDown);
+    connect(SpeedButton3, &QToolButton::clicked, this, &Tmainform::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &Tmainform::SpeedButton4Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);
+}
+
+void Tmainform::FormCreate()
+{
+    // 1. The window takes the size of its background picture.
+    setFixedSize(studio.Image3.Width(), studio.Image3.Height());
+    // 2. Dropped files are accepted on the whole window.
+    setAcceptDrops(true);
+    // 3.-5. Background scheme, kind, level, colour and the colour presets.
+    studio.SetStartupState();
+    studio.FillColorPresets();
+    // 6. The eighteen coloured block sprites.
+    studio.BuildTintedSprites();
+    // 7. The palette with the cube selected.
+    studio.DrawPalette(BlockKind::Cube);
+    // 8. The frame.
+    studio.DrawFrame(studio.Image3);
+    // 9. A one-pixel outline around the view.
+    Shape1->setGeometry(Image1->x() - 1, Image1->y() - 1, Image1->width() + 2, Image1->height() + 2);
+    // 10. The pencil over the view, the dropper over the colour swatches.
+    Image1->setCursor(ToCursor(Cursor6()));
+    Image6->setCursor(ToCursor(Cursor7()));
+    // 11.-13. The floor is drawn twice, with no hovered cell in between; the second scheme is the one
+    // the user first sees, while Tag still names the first.
+    studio.DrawFloor(200, 0, 0);
+    studio.State.HoverX = NoCell;
+    studio.State.HoverY = NoCell;
+    studio.DrawFloor(120, 30, -50);
+    // 14. The empty scene into the back buffer; the view shows the bare floor.
+    studio.DrawScene();
+    Image1->repaint();
+}
+
+void Tmainform::CentreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Tmainform::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    CentreOnScreen();
+    // The splash comes up once the window itself is on screen.
+    QTimer::singleShot(0, this, &Tmainform::FormShow);
+}
+
+void Tmainform::FormShow()
+{
+    QCoreApplication::processEvents();
+    if (!subform_) return;
+    Tsubform* splash = subform_;
+    subform_ = nullptr;  // shown once, never again
+    splash->exec();
+}
+
+void Tmainform::Image1MouseMove(int X, int Y)
+{
+    const FloorCell cell = PickCell(X, Y, studio.TileWidth());
+    studio.State.HoverX = cell.X;
+    studio.State.HoverY = cell.Y;
+    if (studio.State.HasHover())
+        Label2->setText(QString::fromStdString(CoordinateText(cell.X, cell.Y, studio.State.CurrentZ)));
+    // The refresh repaints the view synchronously, so nothing is left pending that another handler
+    // would have to run inside this one.
+    studio.RefreshView(studio.State.HoverX, studio.State.HoverY);
+}
+
+void Tmainform::preMouseDown(Qt::MouseButton, int, int Y)
+{
+    const std::optional<int> kind = KindBandAt(Y);
+    if (!kind) return;
+    studio.State.PlaceKind = *kind;
+    studio.DrawPalette(studio.State.PlaceKind);
+}
+
+void Tmainform::Image6MouseDown(Qt::MouseButton, int X, int Y)
+{
+    if (const std::optional<int> colour = SwatchAt(X, Y)) studio.State.CurrentColor = *colour;
+    studio.DrawPalette(studio.State.PlaceKind);
+}
+
+void Tmainform::SpeedButton3Click() { studio.ClearScene(); }
+
+void Tmainform::SpeedButton4Click() { studio.SpeedButton4Click(); }
+
+void Tmainform::SpeedButton6Click() { close(); }
+
+void Tmainform::Label1MouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::LeftButton) return;
+    // The window system moves the window with the pointer where it can; elsewhere we follow it.
+    if (QWindow* window = windowHandle(); window && window->startSystemMove()) return;
+    dragging_ = true;
+    dragOffset_ = QCursor::pos() - pos();
+}
+
+bool Tmainform::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Label1 && watched != Label2) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        Label1MouseDown(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    case QEvent::MouseMove:
+        if (dragging_) move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
+        return dragging_;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) dragging_ = false;
+        return false;
+    default: return false;
+    }
+}
+
+}  // namespace trevalo

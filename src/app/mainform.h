@@ -1,0 +1,86 @@
+#pragma once
+// The main window: a frameless 321 × 233 form whose look is drawn by the core. Each event goes to the
+// handler of the control it happened on; the handlers call the core's routines.
+#include <QPoint>
+#include <QWidget>
+
+#include "render/studio.h"
+
+class QLabel;
+class QToolButton;
+
+namespace trevalo {
+
+class SurfaceView;
+class Tsubform;
+
+// Draws a one-pixel black outline on white, like a plain rectangle shape.
+class TShape : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class Tmainform : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tmainform(QWidget* parent = nullptr);
+    ~Tmainform() override;
+
+    // The splash shown modally when this window is first shown; none in tests.
+    void SetSplash(Tsubform* splash) { subform_ = splash; }
+
+    Studio studio;  // the scene, the editing state and every picture
+
+    // Controls, in stacking order from the bottom.
+    SurfaceView* Image3 = nullptr;
+    TShape* Shape1 = nullptr;
+    SurfaceView* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    SurfaceView* pre = nullptr;
+    SurfaceView* Image4 = nullptr;
+    SurfaceView* Image5 = nullptr;
+    SurfaceView* Image6 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    SurfaceView* Image7 = nullptr;
+    QLabel* Label2 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void Image1MouseMove(int X, int Y);
+    void preMouseDown(Qt::MouseButton Button, int X, int Y);
+    void Image6MouseDown(Qt::MouseButton Button, int X, int Y);
+    void Label1MouseDown(Qt::MouseButton Button);
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+
+    // Where the window sits before the user moves it: centred on the screen.
+    void CentreOnScreen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    QToolButton* MakeButton(int number, const QRect& geometry, const QString& tooltip);
+    SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
+
+    Tsubform* subform_ = nullptr;
+    bool shown_ = false;
+    // Moving the window by hand where the window system offers no move of its own.
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+}  // namespace trevalo

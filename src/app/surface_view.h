@@ -1,0 +1,35 @@
+#pragma once
+// A widget that shows one core picture at its own size, unsmoothed, and reports the pointer in the
+// picture's pixels.
+#include <QWidget>
+
+#include "render/surface.h"
+
+namespace trevalo {
+
+class SurfaceView : public QWidget {
+    Q_OBJECT
+public:
+    SurfaceView(const Surface& surface, QWidget* parent, const QString& name);
+    // Pixels of this colour show what lies beneath (the emblem's white).
+    void SetTransparentColour(Pixel colour);
+    const Surface& Shown() const { return surface_; }
+
+signals:
+    void Pressed(Qt::MouseButton button, int x, int y);
+    void Released(Qt::MouseButton button, int x, int y);
+    void Moved(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const Surface& surface_;
+    bool transparent_ = false;
+    Pixel transparentColour_ = White;
+};
+
+}  // namespace trevalo

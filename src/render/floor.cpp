@@ -1,0 +1,73 @@
+// The floor: a field of level-0 tiles in one colour, and the eight background schemes.
+#include "color/hsv.h"
+#include "render/projection.h"
+#include "render/studio.h"
+
+namespace trevalo {
+
+namespace {
+
+struct FloorScheme {
+    int Hue;  // replaces the tile's own hue
+    int SatDelta;
+    int ValDelta;
+};
+
+// Indexed by the form's Tag; a press applies the scheme of Tag and then moves Tag to the next row.
+constexpr FloorScheme FloorSchemes[] = {
+    {200, 0, 0},       // light blue
+    {120, 30, -50},    // green, also the floor seen at start-up
+    {120, -250, -60},  // light grey
+    {40, -250, -200},  // dark grey
+    {40, 45, 0},       // orange
+    {40, -255, -255},  // black
+    {40, -255, 255},   // white
+    {0, 255, 10},      // red
+};
+constexpr int SchemeCount = static_cast<int>(std::size(FloorSchemes));
+
+}  // namespace
+
+void Studio::DrawFloor(int Hue, int SatDelta, int ValDelta)
+{
+    const Surface& block = *FindSurface("block");
+    const Surface& mask = *FindSurface("blockmask");
+    for (int y = 0; y < Image2.Height(); ++y)
+        for (int x = 0; x < Image2.Width(); ++x) {
+            if (mask.Get(x, y) == White) continue;
+            int r = RedOf(block.Get(x, y)), g = GreenOf(block.Get(x, y)), b = BlueOf(block.Get(x, y));
+            int value = std::max({r, g, b});
+            int sat = Saturation255(r, g, b) + SatDelta;
+            value = ClampByte(value + ValDelta);
+            sat = ClampByte(sat);
+            // Above 359 the hue becomes 0, not 359.
+            const int hue = (Hue < 0 || Hue > 359) ? 0 : Hue;
+            HsvToRgb(r, g, b, hue, sat, value);
+            Image2.Set(x, y, Rgb(r, g, b));
+        }
+
+    // Later tiles cover the lower parts of earlier ones, so only each tile's top face stays visible,
+    // and the tiles cover the whole view.
+    const int tileWidth = TileWidth();
+    for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+        for (int x = WorkMinXY; x <= WorkMaxXY; ++x) {
+            const ScreenPoint box = BoxPosition(x, y, 0, tileWidth);
+            DrawMasked(Image1, box.X, box.Y, mask.Width(), mask.Height(), mask, Image2);
+        }
+    BitBlt(bg, 0, 0, Image1.Width(), Image1.Height(), Image1, 0, 0, RasterOp::Copy);
+    ++floorGeneration_;
+}
+
+void Studio::SpeedButton4Click()
+{
+    if (State.Tag >= 0 && State.Tag < SchemeCount) {
+        const FloorScheme& s = FloorSchemes[State.Tag];
+        DrawFloor(s.Hue, s.SatDelta, s.ValDelta);
+        Repaint(RepaintView);  // the bare floor, for a moment
+        State.Tag = (State.Tag + 1) % SchemeCount;
+    }
+    RefreshView(State.HoverX, State.HoverY);
+    Repaint(RepaintView);
+}
+
+}  // namespace trevalo

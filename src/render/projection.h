@@ -1,0 +1,40 @@
+#pragma once
+// Where a cell's 12 × 16 sprite box lies in the 240 × 160 view, and which floor cell lies under the pointer.
+
+namespace trevalo {
+
+constexpr int ViewWidth = 240;
+constexpr int ViewHeight = 160;
+constexpr int ViewOffsetY = 132;  // fixed; only the horizontal offset follows the tile width
+constexpr int TileHeightStep = 10;  // pixels per level
+constexpr int TileDepthStep = 3;    // vertical pixels per step of x + y
+
+// The shipped floor tile is 12 pixels wide; the projection reads the width it is given.
+constexpr int DefaultTileWidth = 12;
+
+struct ScreenPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+// (6 × (x − y), 3 × (x + y) − 10 × z) for the 12-pixel tile; formed in floating point and truncated.
+ScreenPoint CellToScreen(int x, int y, int z, int tileWidth = DefaultTileWidth);
+
+// 9 half tile widths, truncated: 54 for the shipped tile.
+int ViewOffsetX(int tileWidth = DefaultTileWidth);
+
+// Top-left corner of the sprite box of (x, y, z) in view pixels: the projection plus the view offset.
+ScreenPoint BoxPosition(int x, int y, int z, int tileWidth = DefaultTileWidth);
+
+struct FloorCell {
+    int X;
+    int Y;
+    bool operator==(const FloorCell&) const = default;
+};
+
+// Scans every floor cell, y outermost, against its 11 × 5 pick rectangle; the last match wins, which
+// picks the cell nearer the viewer where two rectangles overlap. NoCell in both when nothing matches.
+FloorCell PickCell(int pointerX, int pointerY, int tileWidth = DefaultTileWidth);
+
+}  // namespace trevalo

@@ -1,0 +1,89 @@
+#include "render/surface.h"
+
+#include <algorithm>
+
+namespace trevalo {
+
+Surface::Surface(int width, int height, Pixel fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, fill)
+{
+}
+
+void Surface::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+
+void Surface::FillRect(int x, int y, int w, int h, Pixel p)
+{
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    for (int r = y0; r < y1; ++r) std::fill(Row(r) + x0, Row(r) + x1, p);
+}
+
+namespace {
+
+// A copy rectangle after clipping against both surfaces; empty when nothing is left.
+struct Clip {
+    int dx, dy, sx, sy, w, h;
+    bool Empty() const { return w <= 0 || h <= 0; }
+};
+
+Clip ClipCopy(const Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy)
+{
+    Clip c{x, y, sx, sy, w, h};
+    const int left = std::max({0, -c.dx, -c.sx});
+    const int top = std::max({0, -c.dy, -c.sy});
+    c.dx += left, c.sx += left, c.w -= left;
+    c.dy += top, c.sy += top, c.h -= top;
+    c.w = std::min({c.w, dst.Width() - c.dx, src.Width() - c.sx});
+    c.h = std::min({c.h, dst.Height() - c.dy, src.Height() - c.sy});
+    return c;
+}
+
+}  // namespace
+
+void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op)
+{
+    const Clip c = ClipCopy(dst, x, y, w, h, src, sx, sy);
+    if (c.Empty()) return;
+    for (int r = 0; r < c.h; ++r) {
+        Pixel* t = dst.Row(c.dy + r) + c.dx;
+        const Pixel* s = src.Row(c.sy + r) + c.sx;
+        switch (op) {
+        case RasterOp::Copy: std::copy(s, s + c.w, t); break;
+        case RasterOp::And:
+            for (int i = 0; i < c.w; ++i) t[i] &= s[i];
+            break;
+        case RasterOp::Xor:
+            for (int i = 0; i < c.w; ++i) t[i] ^= s[i];
+            break;
+        }
+    }
+}
+
+void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& sprite)
+{
+    Clip c = ClipCopy(dst, x, y, w, h, mask, 0, 0);
+    c.w = std::min(c.w, sprite.Width() - c.sx);
+    c.h = std::min(c.h, sprite.Height() - c.sy);
+    if (c.Empty()) return;
+    for (int r = 0; r < c.h; ++r) {
+        Pixel* t = dst.Row(c.dy + r) + c.dx;
+        const Pixel* m = mask.Row(c.sy + r) + c.sx;
+        const Pixel* s = sprite.Row(c.sy + r) + c.sx;
+        for (int i = 0; i < c.w; ++i) t[i] = (t[i] & m[i]) ^ s[i];
+    }
+}
+
+void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh)
+{
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    for (int r = std::max(0, -dy); r < dh && dy + r < dst.Height(); ++r) {
+        const int srcY = sy + static_cast<int>(static_cast<long long>(r) * sh / dh);
+        for (int q = std::max(0, -dx); q < dw && dx + q < dst.Width(); ++q) {
+            const int srcX = sx + static_cast<int>(static_cast<long long>(q) * sw / dw);
+            if (src.Contains(srcX, srcY)) dst.Set(dx + q, dy + r, src.Get(srcX, srcY));
+        }
+    }
+}
+
+}  // namespace trevalo

@@ -1,0 +1,60 @@
+#pragma once
+// A picture: width × height pixels, origin top left, rows stored contiguously.
+#include <vector>
+
+#include "render/pixel.h"
+
+namespace trevalo {
+
+class Surface {
+public:
+    Surface() = default;
+    // A new surface starts white, like every picture that ships without pixels of its own.
+    Surface(int width, int height, Pixel fill = White);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    // Reads outside the surface give black; writes outside change nothing.
+    Pixel Get(int x, int y) const { return Contains(x, y) ? pixels_[Index(x, y)] : Black; }
+    void Set(int x, int y, Pixel p)
+    {
+        if (Contains(x, y)) pixels_[Index(x, y)] = p;
+    }
+
+    Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* Data() const { return pixels_.data(); }
+
+    void Fill(Pixel p);
+    void FillRect(int x, int y, int w, int h, Pixel p);
+
+    bool operator==(const Surface& other) const = default;
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+enum class RasterOp {
+    Copy,  // t := s
+    And,   // t := t AND s
+    Xor,   // t := t XOR s
+};
+
+// Copies the w × h rectangle of src starting at (sx, sy) onto dst at (x, y) under op.
+// Pixels that would land outside dst, or come from outside src, are skipped.
+void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op);
+
+// The sprite convention in one pass: t := (t AND mask) XOR sprite over a w × h box at (x, y),
+// both sources read from their origin. Same pixels as the two separate copies.
+void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& sprite);
+
+// Nearest-neighbour stretch of a source rectangle onto a destination rectangle, clipped to dst.
+void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh);
+
+}  // namespace trevalo

@@ -1,0 +1,119 @@
+#pragma once
+// The scene grid: one fixed array of cells indexed [x][y][z], allocated once for the life of the program.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace trevalo {
+
+struct TBlockCell {
+    std::int32_t GroupX = 0;  // anchor cell of the block this cell belongs to
+    std::int32_t GroupY = 0;
+    std::int32_t GroupZ = 0;
+    bool IsAnchor = false;
+    std::int32_t Kind = 0;  // 0 empty; see BlockKind
+    std::int32_t ColorIndex = 0;
+
+    bool operator==(const TBlockCell&) const = default;
+};
+
+// Kind codes written by placing.
+namespace BlockKind {
+constexpr int Empty = 0;
+constexpr int Cube = 1;       // a single cube
+constexpr int SlabCube = 2;   // a cube cell of a 2×2 slab or ramp
+constexpr int RampRight = 21; // ramp piece of a kind-21 block (its x+1 column)
+constexpr int RampLeft = 22;  // ramp piece of a kind-22 block (its x column)
+constexpr int FaceLeft = 30;  // left half of a Face Block
+constexpr int FaceRight = 31; // right half of a Face Block
+}  // namespace BlockKind
+
+// Declared bounds of the grid arrays.
+constexpr int GridMinXY = -41, GridMaxXY = 41;
+constexpr int GridMinZ = -1, GridMaxZ = 30;
+// The working range: every whole-scene loop visits these cells and no others.
+constexpr int WorkMinXY = -39, WorkMaxXY = 39;
+constexpr int WorkMinZ = -1, WorkMaxZ = 12;
+
+class CellGrid {
+public:
+    static constexpr int SpanXY = GridMaxXY - GridMinXY + 1;  // 83
+    static constexpr int SpanZ = GridMaxZ - GridMinZ + 1;     // 32
+    static constexpr int CellCount = SpanXY * SpanXY * SpanZ; // 220,448
+
+    static std::unique_ptr<CellGrid> Create() { return std::make_unique<CellGrid>(); }
+
+    static constexpr bool InGrid(int x, int y, int z)
+    {
+        return x >= GridMinXY && x <= GridMaxXY && y >= GridMinXY && y <= GridMaxXY && z >= GridMinZ &&
+               z <= GridMaxZ;
+    }
+    static constexpr bool InWorkingRange(int x, int y, int z)
+    {
+        return x >= WorkMinXY && x <= WorkMaxXY && y >= WorkMinXY && y <= WorkMaxXY && z >= WorkMinZ &&
+               z <= WorkMaxZ;
+    }
+
+    // Coordinates must lie within the grid bounds.
+    const TBlockCell& At(int x, int y, int z) const { return cells_[Index(x, y, z)]; }
+    // Every write goes through here, so the generation tells readers the grid may have changed.
+    TBlockCell& Mutable(int x, int y, int z)
+    {
+        ++generation_;
+        return cells_[Index(x, y, z)];
+    }
+
+    // Empties every cell of the working range (all six fields to zero).
+    void ClearWorkingRange();
+    // Counts changes; caches built from the grid compare it.
+    std::uint64_t Generation() const { return generation_; }
+
+    // For whole-scene loops that want the z column of (x, y) in one piece: z from GridMinZ upwards.
+    const TBlockCell* Column(int x, int y) const { return &cells_[Index(x, y, GridMinZ)]; }
+
+private:
+    static constexpr std::size_t Index(int x, int y, int z)
+    {
+        return (static_cast<std::size_t>(x - GridMinXY) * SpanXY + static_cast<std::size_t>(y - GridMinXY)) * SpanZ +
+               static_cast<std::size_t>(z - GridMinZ);
+    }
+
+    std::array<TBlockCell, CellCount> cells_{};
+    std::uint64_t generation_ = 0;
+};
+
+// A floor cell that is not hovered carries this value in both coordinates.
+constexpr int NoCell = -5000;
+// Anything above this counts as a real cell.
+constexpr int HoverThreshold = -100;
+
+struct ColorPreset {
+    int HueShift = 0;
+    int SatDelta = 0;
+    int ValDelta = 0;
+    bool operator==(const ColorPreset&) const = default;
+};
+
+// What the user is doing right now. All zero until the window's creation gives the start-up values.
+struct EditState {
+    int HoverX = 0;
+    int HoverY = 0;
+    int PlaceKind = 0;
+    int CurrentZ = 0;
+    std::array<ColorPreset, 6> ColorPresets{};
+    int CurrentColor = 0;
+    int Tag = 0;  // background scheme that the next press of the background button applies
+
+    bool HasHover() const { return HoverX > HoverThreshold && HoverY > HoverThreshold; }
+};
+
+// The user sees coordinates shifted by fixed offsets.
+constexpr int CoordinateOffsetX = 27;
+constexpr int CoordinateOffsetY = 17;
+// "x:27  y:17  z:1" for cell (0, 0) at level 1.
+std::string CoordinateText(int hoverX, int hoverY, int currentZ);
+// Shown until the first write.
+inline const std::string InitialCoordinateText = "x:0 , y:0";
+
+}  // namespace trevalo
