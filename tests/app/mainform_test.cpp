@@ -1,14 +1,251 @@
+// The real window on the offscreen platform, driven by real mouse events.
+#include <QLabel>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/mainform.h"
+#include "app/subform.h"
+#include "app/surface_view.h"
 
 using namespace trevalo;
+
+namespace {
+
+QRgb At(QWidget* w, int x, int y) { return w->grab().toImage().pixel(x, y) & 0xFFFFFF; }
+QRgb Q(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
+
+QRgb Q(Pixel p) { return Q(RedOf(p), GreenOf(p), BlueOf(p)); }
+
+// QTest treats the point (0, 0) as "the centre"; that one pixel gets its move event by hand.
+void MoveTo(QWidget* w, int x, int y)
+{
+    if (x != 0 || y != 0) {
+        QTest::mouseMove(w, QPoint(x, y));
+        return;
+    }
+    QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), w->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+}  // namespace
 
 class MainformTest : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() { Tmainform form; QCOMPARE(form.size(), QSize(321, 233)); }
+    void layoutAfterStartUp();
+    void startUpState();
+    void cursorsOverViewAndSwatches();
+    void pointerMovePicksAndShowsOverlay();
+    void gapPixelKeepsTheLabelAndDropsTheOverlay();
+    void backgroundButtonCyclesSchemes();
+    void paletteAndSwatchClicksRedrawOnlyThePalette();
+    void newButtonKeepsTheChoices();
+    void labelsDragTheWindowWithTheLeftButtonOnly();
+    void closeButtonClosesTheWindow();
+    void splashClosesOnClickAndOnTimer();
 };
+
+void MainformTest::layoutAfterStartUp()
+{
+    Tmainform form;
+    QCOMPARE(form.size(), QSize(321, 233));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form.windowTitle(), QString("Trevalo"));
+    struct Row {
+        QWidget* w;
+        QRect geometry;
+    };
+    const Row rows[] = {
+        {form.Image3, {0, 0, 321, 233}},        {form.Shape1, {67, 55, 242, 162}},   {form.Image1, {68, 56, 240, 160}},
+        {form.Label1, {24, 3, 249, 16}},        {form.SpeedButton6, {300, 3, 16, 16}}, {form.pre, {8, 56, 49, 113}},
+        {form.Image4, {9, 37, 51, 14}},         {form.Image5, {9, 169, 51, 14}},     {form.Image6, {9, 185, 51, 32}},
+        {form.SpeedButton1, {96, 32, 30, 20}},  {form.SpeedButton2, {130, 32, 30, 20}}, {form.SpeedButton3, {64, 32, 30, 20}},
+        {form.SpeedButton4, {162, 32, 30, 20}}, {form.SpeedButton7, {194, 32, 30, 20}}, {form.Image7, {6, 3, 16, 16}},
+        {form.Label2, {232, 35, 73, 16}},       {form.SpeedButton5, {280, 2, 17, 17}},
+    };
+    for (const Row& r : rows) QCOMPARE(r.w->geometry(), r.geometry);
+    // Stacking order, bottom to top, is the order of the table.
+    const QObjectList children = form.children();
+    for (std::size_t i = 1; i < std::size(rows); ++i)
+        QVERIFY2(children.indexOf(rows[i - 1].w) < children.indexOf(rows[i].w), qPrintable(rows[i].w->objectName()));
+    QCOMPARE(form.Label1->text(), QString("Trevalo 1.0.0"));
+    QCOMPARE(form.Label2->text(), QString("x:0 , y:0"));
+    QCOMPARE(form.SpeedButton1->toolTip(), QString("Load File"));
+    QCOMPARE(form.SpeedButton2->toolTip(), QString("Save File"));
+    QCOMPARE(form.SpeedButton3->toolTip(), QString("NEW"));
+    QCOMPARE(form.SpeedButton4->toolTip(), QString("BGcolor change"));
+    QVERIFY(form.SpeedButton5->toolTip().isEmpty());
+    QVERIFY(form.SpeedButton6->toolTip().isEmpty());
+    QVERIFY(form.SpeedButton7->toolTip().isEmpty());
+    for (QToolButton* b : {form.SpeedButton1, form.SpeedButton6}) QVERIFY(b->autoRaise());
+}
+
+void MainformTest::startUpState()
+{
+    Tmainform form;
+    const EditState& s = form.studio.State;
+    QCOMPARE(s.PlaceKind, 1);
+    QCOMPARE(s.CurrentZ, 1);
+    QCOMPARE(s.CurrentColor, 0);
+    QCOMPARE(s.HoverX, NoCell);
+    QCOMPARE(s.HoverY, NoCell);
+    QCOMPARE(s.Tag, 0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The green floor of the second start-up drawing, the frame's title band, the red cube preview.
+    QCOMPARE(At(form.Image1, 58, 132), Q(28, 188, 28));
+    QCOMPARE(At(&form, 160, 10), Q(0xE5, 0x16, 0x16));
+    QCOMPARE(At(form.pre, 22, 0), Q(238, 64, 64));
+}
+
+void MainformTest::cursorsOverViewAndSwatches()
+{
+    Tmainform form;
+    QCOMPARE(form.Image1->cursor().hotSpot(), QPoint(0, 14));
+    QCOMPARE(form.Image6->cursor().hotSpot(), QPoint(0, 15));
+    QCOMPARE(form.pre->cursor().shape(), Qt::ArrowCursor);
+}
+
+void MainformTest::pointerMovePicksAndShowsOverlay()
+{
+    Tmainform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MoveTo(form.Image1, 60, 133);
+    QCOMPARE(form.studio.State.HoverX, 0);
+    QCOMPARE(form.studio.State.HoverY, 0);
+    QCOMPARE(form.Label2->text(), QString("x:27  y:17  z:1"));
+    // Highlight 'm' (#686868) under the red ghost cube at opacity 0.6.
+    QCOMPARE(At(form.Image1, 58, 136), Q(184, 80, 80));
+    MoveTo(form.Image1, 65, 135);
+    QCOMPARE(form.studio.State.HoverX, 1);
+    QCOMPARE(form.studio.State.HoverY, 0);
+    form.studio.State.CurrentZ = 7;
+    MoveTo(form.Image1, 0, 0);
+    QCOMPARE(form.Label2->text(), QString("x:0  y:0  z:7"));
+}
+
+void MainformTest::gapPixelKeepsTheLabelAndDropsTheOverlay()
+{
+    Tmainform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MoveTo(form.Image1, 62, 137);
+    QCOMPARE(form.Label2->text(), QString("x:0 , y:0"));
+    MoveTo(form.Image1, 60, 133);
+    MoveTo(form.Image1, 62, 137);
+    QCOMPARE(form.studio.State.HoverX, NoCell);
+    QCOMPARE(form.Label2->text(), QString("x:27  y:17  z:1"));
+    QCOMPARE(At(form.Image1, 58, 136), Q(form.studio.bg.Get(58, 136)));
+    QCOMPARE(At(form.Image1, 58, 132), Q(28, 188, 28));
+}
+
+void MainformTest::backgroundButtonCyclesSchemes()
+{
+    Tmainform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    QCOMPARE(At(form.Image1, 58, 132), Q(64, 180, 238));
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    QCOMPARE(At(form.Image1, 58, 132), Q(28, 188, 28));
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    QCOMPARE(At(form.Image1, 58, 132), Q(178, 178, 178));
+}
+
+void MainformTest::paletteAndSwatchClicksRedrawOnlyThePalette()
+{
+    Tmainform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MoveTo(form.Image1, 60, 133);
+    const QImage view = form.Image1->grab().toImage();
+    QTest::mouseClick(form.pre, Qt::RightButton, {}, QPoint(40, 30));
+    QCOMPARE(form.studio.State.PlaceKind, 2);
+    QCOMPARE(At(form.pre, 22, 26), Q(238, 64, 64));
+    QCOMPARE(At(form.pre, 22, 0), Q(208, 208, 208));
+    QTest::mouseClick(form.pre, Qt::LeftButton, {}, QPoint(20, 52));  // between bands: nothing
+    QCOMPARE(form.studio.State.PlaceKind, 2);
+    QTest::mouseClick(form.Image6, Qt::LeftButton, {}, QPoint(40, 5));
+    QCOMPARE(form.studio.State.CurrentColor, 2);
+    QCOMPARE(At(form.pre, 22, 26), Q(64, 105, 238));
+    QTest::mouseClick(form.Image6, Qt::LeftButton, {}, QPoint(16, 5));  // the gap keeps the colour
+    QCOMPARE(form.studio.State.CurrentColor, 2);
+    QCOMPARE(form.Image1->grab().toImage(), view);  // the ghost follows at the next move only
+    MoveTo(form.Image1, 61, 133);
+    QVERIFY(form.Image1->grab().toImage() != view);
+}
+
+void MainformTest::newButtonKeepsTheChoices()
+{
+    Tmainform form;
+    form.studio.Cells.Mutable(0, 0, 1).Kind = 1;
+    form.studio.State.PlaceKind = 22;
+    form.studio.State.CurrentZ = 4;
+    form.studio.State.CurrentColor = 3;
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(form.studio.Cells.At(0, 0, 1).Kind, 0);
+    QCOMPARE(form.studio.State.PlaceKind, 22);
+    QCOMPARE(form.studio.State.CurrentZ, 4);
+    QCOMPARE(form.studio.State.CurrentColor, 3);
+    QCOMPARE(form.studio.Image1, form.studio.bg);
+}
+
+void MainformTest::labelsDragTheWindowWithTheLeftButtonOnly()
+{
+    Tmainform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (QLabel* label : {form.Label1, form.Label2}) {
+        const QPoint start = form.pos();
+        QTest::mousePress(label, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseMove(label, QPoint(45, 25));
+        QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(45, 25));
+        QCOMPARE(form.pos(), start);
+
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(45, 25), label->mapToGlobal(QPointF(45, 25)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCursor::setPos(label->mapToGlobal(QPoint(45, 25)));
+        QApplication::sendEvent(label, &move);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(45, 25));
+        QVERIFY2(form.pos() != start, qPrintable(label->objectName()));
+    }
+}
+
+void MainformTest::closeButtonClosesTheWindow()
+{
+    Tmainform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.SpeedButton6, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+}
+
+void MainformTest::splashClosesOnClickAndOnTimer()
+{
+    {
+        Tsubform splash;
+        QCOMPARE(splash.size(), QSize(260, 118));
+        QCOMPARE(splash.Label1->text(), QString("Processing..."));
+        splash.Timer1Timer();  // a tick before the splash is up is forgotten
+        QTimer::singleShot(100, &splash, [&] { QTest::mouseClick(splash.Image1, Qt::LeftButton, {}, QPoint(50, 50)); });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(splash.exec(), Tsubform::SplashResult);
+        QVERIFY(clock.elapsed() < 1000);
+    }
+    {
+        Tsubform splash;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(splash.exec(), Tsubform::SplashResult);
+        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(!splash.isVisible());
+    }
+}
 
 QTEST_MAIN(MainformTest)
 #include "mainform_test.moc"
