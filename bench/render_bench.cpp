@@ -1,0 +1,95 @@
+// Speed of what a user feels: a pointer move, a refresh after an edit, the floor and palette drawing,
+// measured beside one plain copy of a view-sized frame as the yardstick of this machine.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/scenes.h"
+
+namespace trevalo::bench {
+namespace {
+
+std::unique_ptr<Studio> MakeStudio(bool dense)
+{
+    auto s = std::make_unique<Studio>();
+    StartUp(*s);
+    if (dense) FillDense(*s);
+    s->RefreshView(NoCell, 0);
+    return s;
+}
+
+// Pick plus refresh, over a round of pointer positions across the view.
+void PointerMove(benchmark::State& state, bool dense)
+{
+    auto s = MakeStudio(dense);
+    int i = 0;
+    for (auto _ : state) {
+        const int x = (i * 37) % ViewWidth, y = (i * 53) % ViewHeight;
+        ++i;
+        const FloorCell cell = PickCell(x, y, s->TileWidth());
+        s->State.HoverX = cell.X;
+        s->State.HoverY = cell.Y;
+        s->RefreshView(cell.X, cell.Y);
+        benchmark::DoNotOptimize(s->Image1.Data());
+    }
+}
+
+void BM_RefreshAfterChange(benchmark::State& state)
+{
+    auto s = MakeStudio(true);
+    s->State.HoverX = 0, s->State.HoverY = 0;
+    int i = 0;
+    for (auto _ : state) {
+        TBlockCell& c = s->Cells.Mutable(0, 0, 12);
+        c.Kind = (++i % 2) ? 0 : 1;
+        s->RefreshView(0, 0);
+        benchmark::DoNotOptimize(s->Image1.Data());
+    }
+}
+
+void BM_DrawFloor(benchmark::State& state)
+{
+    auto s = MakeStudio(false);
+    for (auto _ : state) {
+        s->DrawFloor(120, 30, -50);
+        benchmark::DoNotOptimize(s->bg.Data());
+    }
+}
+
+void BM_DrawPalette(benchmark::State& state)
+{
+    auto s = MakeStudio(false);
+    int i = 0;
+    for (auto _ : state) {
+        s->DrawPalette((++i % 2) ? 1 : 21);
+        benchmark::DoNotOptimize(s->pre.Data());
+    }
+}
+
+void BM_FrameCopy(benchmark::State& state)
+{
+    Surface from(ViewWidth, ViewHeight, Hex(0x123456)), to(ViewWidth, ViewHeight);
+    for (auto _ : state) {
+        BitBlt(to, 0, 0, ViewWidth, ViewHeight, from, 0, 0, RasterOp::Copy);
+        benchmark::DoNotOptimize(to.Data());
+        benchmark::ClobberMemory();
+    }
+}
+
+const bool registered = [] {
+    const auto common = [](benchmark::internal::Benchmark* b) {
+        b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+    };
+    common(benchmark::RegisterBenchmark("BM_PointerMove/Dense", PointerMove, true));
+    common(benchmark::RegisterBenchmark("BM_PointerMove/Empty", PointerMove, false));
+    common(benchmark::RegisterBenchmark("BM_RefreshAfterChange/Dense", BM_RefreshAfterChange));
+    common(benchmark::RegisterBenchmark("BM_DrawFloor", BM_DrawFloor));
+    common(benchmark::RegisterBenchmark("BM_DrawPalette", BM_DrawPalette));
+    common(benchmark::RegisterBenchmark("BM_FrameCopy", BM_FrameCopy));
+    return true;
+}();
+
+}  // namespace
+}  // namespace trevalo::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+#pragma once
+// Scenes the benchmarks measure on.
+#include "render/projection.h"
+#include "render/studio.h"
+
+namespace trevalo::bench {
+
+// The studio after the window's start-up drawing.
+inline void StartUp(Studio& s)
+{
+    s.SetStartupState();
+    s.FillColorPresets();
+    s.BuildTintedSprites();
+    s.DrawPalette(1);
+    s.DrawFrame(s.Image3);
+    s.DrawFloor(200, 0, 0);
+    s.State.HoverX = s.State.HoverY = NoCell;
+    s.DrawFloor(120, 30, -50);
+    s.DrawScene();
+}
+
+// Every cell whose box reaches into the view on levels 1..12, kinds and colours mixed.
+inline int FillDense(Studio& s)
+{
+    static constexpr int kinds[] = {1, 2, 21, 22, 30, 31};
+    int count = 0;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+            for (int z = 1; z <= 12; ++z) {
+                const ScreenPoint box = BoxPosition(x, y, z);
+                if (box.X >= ViewWidth || box.Y >= ViewHeight || box.X + 12 <= 0 || box.Y + 16 <= 0) continue;
+                TBlockCell& c = s.Cells.Mutable(x, y, z);
+                c.Kind = kinds[(x * 7 + y * 3 + z) % 6];
+                c.ColorIndex = (x * 5 + y + z * 2 + 60) % 6;
+                c.GroupX = x, c.GroupY = y, c.GroupZ = z, c.IsAnchor = true;
+                ++count;
+            }
+    return count;
+}
+
+}  // namespace trevalo::bench
