@@ -19,14 +19,19 @@ inline void StartUp(Studio& s)
     s.DrawScene();
 }
 
-// Every cell whose box reaches into the view on levels 1..12, kinds and colours mixed.
-inline int FillDense(Studio& s)
+struct Bounds {
+    int MinX = WorkMinXY, MaxX = WorkMaxXY, MinY = WorkMinXY, MaxY = WorkMaxXY, MinZ = 1, MaxZ = 12;
+};
+
+// Every cell whose box reaches into the view on levels 1..12, kinds and colours mixed; optionally only
+// within narrower bounds.
+inline int FillDense(Studio& s, const Bounds& b = {})
 {
     static constexpr int kinds[] = {1, 2, 21, 22, 30, 31};
     int count = 0;
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = 1; z <= 12; ++z) {
+    for (int x = b.MinX; x <= b.MaxX; ++x)
+        for (int y = b.MinY; y <= b.MaxY; ++y)
+            for (int z = b.MinZ; z <= b.MaxZ; ++z) {
                 const ScreenPoint box = BoxPosition(x, y, z);
                 if (box.X >= ViewWidth || box.Y >= ViewHeight || box.X + 12 <= 0 || box.Y + 16 <= 0) continue;
                 TBlockCell& c = s.Cells.Mutable(x, y, z);

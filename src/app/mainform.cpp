@@ -1,15 +1,22 @@
 #include "app/mainform.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <QtMath>
+
+#include <algorithm>
 
 #include "app/fonts.h"
+#include "app/keys.h"
+#include "app/sound.h"
 #include "app/qt_bridge.h"
 #include "app/subform.h"
 #include "app/surface_view.h"
@@ -26,8 +33,21 @@ void TShape::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-Tmainform::Tmainform(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
+Tmainform::Running::Running(Tmainform& form) : form_(form)
 {
+    form_.maxHandlerDepth_ = std::max(form_.maxHandlerDepth_, ++form_.handlerDepth_);
+}
+
+Tmainform::Running::~Running() { --form_.handlerDepth_; }
+
+Tmainform::Tmainform(SoundOutput* sound, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
+{
+    if (!sound) {
+        ownSound_ = std::make_unique<SdlSound>();
+        sound = ownSound_.get();
+    }
+    sound_ = sound;
+    studio.PlaySound = [this](const std::string& name) { sound_->Play(name); };
     setObjectName("mainform");
     setWindowTitle("Trevalo");
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ApplicationIcon(), Black))));
@@ -40,6 +60,8 @@ Tmainform::Tmainform(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
         if (pre) pre->repaint();
     };
     BuildControls();
+    BuildMenu();
+    setFocusPolicy(Qt::StrongFocus);  // the form sees every key first
     FormCreate();
 }
 
@@ -104,12 +126,48 @@ void Tmainform::BuildControls()
     SpeedButton5 = MakeButton(5, {280, 2, 17, 17}, {});
 
     for (QLabel* label : {Label1, Label2}) label->installEventFilter(this);
+    SpeedButton5->installEventFilter(this);
     connect(Image1, &SurfaceView::Moved, this, &Tmainform::Image1MouseMove);
+    connect(Image1, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int, int) { Image1MouseDown(b); });
+    connect(Image1, &SurfaceView::Released, this, [this](Qt::MouseButton b, int, int) { Image1MouseUp(b); });
     connect(pre, &SurfaceView::Pressed, this, &Tmainform::preMouseDown);
     connect(Image6, &SurfaceView::Pressed, this, &Tmainform::Image6MouseDown);
     connect(SpeedButton3, &QToolButton::clicked, this, &Tmainform::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &Tmainform::SpeedButton4Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);
+}
+
+void Tmainform::BuildMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    const auto item = [this](const char* name, const QString& caption, bool visible) {
+        QAction* a = PopupMenu1->addAction(caption);
+        a->setObjectName(name);
+        a->setVisible(visible);
+        return a;
+    };
+    putFaceBlock1 = item("putFaceBlock1", QStringLiteral("put  \"Face Block\""), true);
+    PopupMenu1->addSeparator()->setObjectName("N1");
+    rotate1801 = item("rotate1801", "rotate 180", true);
+    PopupMenu1->addSeparator()->setObjectName("N2");
+    incX1 = item("incX1", "inc X", false);
+    decX1 = item("decX1", "dec X", false);
+    incY1 = item("incY1", "inc Y", false);
+    decY1 = item("decY1", "dec Y", false);
+    incZ1 = item("incZ1", "inc Z", false);
+    decZ1 = item("decZ1", "dec Z", false);
+    connect(putFaceBlock1, &QAction::triggered, this, &Tmainform::putFaceBlock1Click);
+    connect(rotate1801, &QAction::triggered, this, &Tmainform::rotate1801Click);
+    const auto shift = [this](QAction* a, int dx, int dy, int dz) {
+        connect(a, &QAction::triggered, this, [this, dx, dy, dz] {
+            Running running(*this);
+            studio.ShiftScene(dx, dy, dz);
+        });
+    };
+    shift(incX1, -1, 0, 0), shift(decX1, 1, 0, 0);
+    shift(incY1, 0, -1, 0), shift(decY1, 0, 1, 0);
+    shift(incZ1, 0, 0, -1), shift(decZ1, 0, 0, 1);
 }
 
 void Tmainform::FormCreate()
@@ -170,6 +228,7 @@ void Tmainform::FormShow()
 
 void Tmainform::Image1MouseMove(int X, int Y)
 {
+    Running running(*this);
     const FloorCell cell = PickCell(X, Y, studio.TileWidth());
     studio.State.HoverX = cell.X;
     studio.State.HoverY = cell.Y;
@@ -182,6 +241,7 @@ void Tmainform::Image1MouseMove(int X, int Y)
 
 void Tmainform::preMouseDown(Qt::MouseButton, int, int Y)
 {
+    Running running(*this);
     const std::optional<int> kind = KindBandAt(Y);
     if (!kind) return;
     studio.State.PlaceKind = *kind;
@@ -190,13 +250,102 @@ void Tmainform::preMouseDown(Qt::MouseButton, int, int Y)
 
 void Tmainform::Image6MouseDown(Qt::MouseButton, int X, int Y)
 {
+    Running running(*this);
     if (const std::optional<int> colour = SwatchAt(X, Y)) studio.State.CurrentColor = *colour;
     studio.DrawPalette(studio.State.PlaceKind);
 }
 
-void Tmainform::SpeedButton3Click() { studio.ClearScene(); }
+void Tmainform::SpeedButton3Click()
+{
+    Running running(*this);
+    studio.ClearScene();
+}
 
-void Tmainform::SpeedButton4Click() { studio.SpeedButton4Click(); }
+void Tmainform::SpeedButton4Click()
+{
+    Running running(*this);
+    studio.SpeedButton4Click();
+}
+
+void Tmainform::Image1MouseDown(Qt::MouseButton Button)
+{
+    Running running(*this);
+    if (Button == Qt::LeftButton) studio.PlaceBlock();
+    else studio.RemoveBlock();
+}
+
+void Tmainform::Image1MouseUp(Qt::MouseButton)
+{
+    // The view already shows the refreshed picture; a release changes nothing on screen.
+    Running running(*this);
+    Image1->repaint();
+}
+
+namespace {
+
+// Keys with an action: a level change or a one-cell move of the whole scene.
+struct KeyAction {
+    int Key;
+    int LevelStep;   // for Up and Down
+    int Dx, Dy, Dz;  // for the numeric pad: ShiftScene arguments
+};
+constexpr KeyAction KeyActions[] = {
+    {VirtualKey::Up, 1, 0, 0, 0},
+    {VirtualKey::Down, -1, 0, 0, 0},
+    {VirtualKey::Numpad0 + 3, 0, -1, 0, 0},  // towards +x, the lower right
+    {VirtualKey::Numpad0 + 7, 0, 1, 0, 0},   // towards -x, the upper left
+    {VirtualKey::Numpad0 + 1, 0, 0, -1, 0},  // towards +y, the lower left
+    {VirtualKey::Numpad0 + 9, 0, 0, 1, 0},   // towards -y, the upper right
+    {VirtualKey::Numpad0 + 2, 0, 0, 0, 1},   // one level down
+    {VirtualKey::Numpad0 + 8, 0, 0, 0, -1},  // one level up
+};
+constexpr int LowestLevel = 1, HighestLevel = 12;
+
+}  // namespace
+
+void Tmainform::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyDown(VirtualKeyCode(event->key(), event->modifiers()));
+    QWidget::keyPressEvent(event);
+}
+
+void Tmainform::FormKeyDown(int Key)
+{
+    Running running(*this);
+    for (const KeyAction& a : KeyActions) {
+        if (a.Key != Key) continue;
+        if (a.LevelStep) studio.State.CurrentZ = std::clamp(studio.State.CurrentZ + a.LevelStep, LowestLevel, HighestLevel);
+        else studio.ShiftScene(a.Dx, a.Dy, a.Dz);
+        // Also after a refused shift or at a level limit, so the ghost follows at once.
+        studio.RefreshView(studio.State.HoverX, studio.State.HoverY);
+    }
+    RewriteCoordinates();
+}
+
+void Tmainform::RewriteCoordinates()
+{
+    const EditState& s = studio.State;
+    if (s.HasHover()) Label2->setText(QString::fromStdString(CoordinateText(s.HoverX, s.HoverY, s.CurrentZ)));
+}
+
+void Tmainform::SpeedButton5MouseUp(int X, int Y)
+{
+    // At the release point, whichever button it was and wherever it was released.
+    PopupMenu1->popup(SpeedButton5->mapToGlobal(QPoint(X, Y)));
+}
+
+void Tmainform::putFaceBlock1Click()
+{
+    // The palette keeps showing the kind chosen before; the ghost changes at the next refresh.
+    Running running(*this);
+    studio.State.PlaceKind = BlockKind::FaceLeft;
+}
+
+void Tmainform::rotate1801Click()
+{
+    Running running(*this);
+    studio.RotateScene();
+}
 
 void Tmainform::SpeedButton6Click() { close(); }
 
@@ -211,6 +360,14 @@ void Tmainform::Label1MouseDown(Qt::MouseButton Button)
 
 bool Tmainform::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == SpeedButton5) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // A press of any button belongs to the pen button, so that its release comes back here.
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() != Qt::LeftButton) return true;
+        if (event->type() == QEvent::MouseButtonRelease)
+            SpeedButton5MouseUp(qFloor(mouse->position().x()), qFloor(mouse->position().y()));
+        return false;
+    }
     if (watched != Label1 && watched != Label2) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -2,15 +2,19 @@
 // The main window: a frameless 321 × 233 form whose look is drawn by the core. Each event goes to the
 // handler of the control it happened on; the handlers call the core's routines.
 #include <QPoint>
+#include <memory>
 #include <QWidget>
 
 #include "render/studio.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QToolButton;
 
 namespace trevalo {
 
+class SoundOutput;
 class SurfaceView;
 class Tsubform;
 
@@ -26,7 +30,8 @@ protected:
 class Tmainform : public QWidget {
     Q_OBJECT
 public:
-    explicit Tmainform(QWidget* parent = nullptr);
+    // Without a sound output of its own the window plays through the sound device.
+    explicit Tmainform(SoundOutput* sound = nullptr, QWidget* parent = nullptr);
     ~Tmainform() override;
 
     // The splash shown modally when this window is first shown; none in tests.
@@ -53,6 +58,17 @@ public:
     QLabel* Label2 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
 
+    // The menu of the pen button; the six shift items are there but never shown.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* putFaceBlock1 = nullptr;
+    QAction* rotate1801 = nullptr;
+    QAction* incX1 = nullptr;
+    QAction* decX1 = nullptr;
+    QAction* incY1 = nullptr;
+    QAction* decY1 = nullptr;
+    QAction* incZ1 = nullptr;
+    QAction* decZ1 = nullptr;
+
     // Handlers.
     void FormCreate();
     void FormShow();
@@ -63,16 +79,43 @@ public:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton6Click();
+    void Image1MouseDown(Qt::MouseButton Button);
+    void Image1MouseUp(Qt::MouseButton Button);
+    void FormKeyDown(int Key);
+    void SpeedButton5MouseUp(int X, int Y);
+    void putFaceBlock1Click();
+    void rotate1801Click();
+
+    // The deepest nesting of handlers seen so far: 1 means no handler ever ran inside another.
+    int MaxHandlerDepth() const { return maxHandlerDepth_; }
 
     // Where the window sits before the user moves it: centred on the screen.
     void CentreOnScreen();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
+    void BuildMenu();
+    void RewriteCoordinates();
+    // Marks a handler as running for as long as it lives.
+    class Running {
+    public:
+        explicit Running(Tmainform& form);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        Tmainform& form_;
+    };
+    int handlerDepth_ = 0;
+    int maxHandlerDepth_ = 0;
+    std::unique_ptr<SoundOutput> ownSound_;
+    SoundOutput* sound_ = nullptr;
     QToolButton* MakeButton(int number, const QRect& geometry, const QString& tooltip);
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
 

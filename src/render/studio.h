@@ -44,6 +44,8 @@ public:
     Surface& preura;     // back buffer of the palette, 49 × 161, never cleared
     Surface& blocktemp;  // scratch that every tint writes; callers copy out of it at once
 
+    // Starts a built-in sound ("X1" after a placing press, "X2" after a removal) without waiting for it.
+    std::function<void(const std::string&)> PlaySound;
     // Called when a visible surface must be shown again at once.
     std::function<void()> RepaintView;     // Image1
     std::function<void()> RepaintPalette;  // pre
@@ -65,6 +67,10 @@ public:
 
     // --- commands ----------------------------------------------------------------------------------
     void ClearScene();  // the NEW button
+    void PlaceBlock();  // a left press on the view
+    void RemoveBlock(); // any other press on the view
+    void ShiftScene(int dx, int dy, int dz);
+    void RotateScene();
     void SpeedButton4Click();  // the background button: next floor scheme, then a refresh
 
     int TileWidth() const { return Image2.Width(); }

@@ -6,6 +6,7 @@
 #include "app/mainform.h"
 #include "app/subform.h"
 #include "app/surface_view.h"
+#include "pointer.h"
 
 using namespace trevalo;
 
@@ -15,18 +16,6 @@ QRgb At(QWidget* w, int x, int y) { return w->grab().toImage().pixel(x, y) & 0xF
 QRgb Q(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
 
 QRgb Q(Pixel p) { return Q(RedOf(p), GreenOf(p), BlueOf(p)); }
-
-// QTest treats the point (0, 0) as "the centre"; that one pixel gets its move event by hand.
-void MoveTo(QWidget* w, int x, int y)
-{
-    if (x != 0 || y != 0) {
-        QTest::mouseMove(w, QPoint(x, y));
-        return;
-    }
-    QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), w->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 
 }  // namespace
 

@@ -79,8 +79,32 @@ void EndToEnd::startUpPickDragAndClose()
 
     // A real pointer move over cell (0, 0): highlight and ghost appear in the view.
     const QPoint view = at + QPoint(68, 56);
-    Xdotool({"mousemove", QString::number(view.x() + 60), QString::number(view.y() + 133)});
-    QVERIFY(WaitFor([&] { return Screen().pixel(view + QPoint(58, 136)) == Colour(184, 80, 80); }, 5000));
+    const QImage bareFloor = shot;
+    const auto pointAt = [&](int x, int y) {
+        Xdotool({"mousemove", QString::number(view.x() + x), QString::number(view.y() + y)});
+    };
+    const auto viewPixel = [&](int x, int y) { return Screen().pixel(view + QPoint(x, y)); };
+    pointAt(60, 133);
+    QVERIFY(WaitFor([&] { return viewPixel(58, 136) == Colour(184, 80, 80); }, 5000));
+
+    // A left click places a red cube on (0, 0, 1): its top row is the cube's own red, the ghost over it
+    // blends red into red.
+    QVERIFY(viewPixel(58, 122) != Colour(238, 64, 64));
+    Xdotool({"click", "1"});
+    QVERIFY(WaitFor([&] { return viewPixel(58, 122) == Colour(238, 64, 64); }, 5000));
+
+    // The pad's 3 (with Num Lock on) moves it one cell towards +x: its shaded side now lies at (70, 135).
+    QCOMPARE(viewPixel(70, 135), bareFloor.pixel(view + QPoint(70, 135)));
+    Xdotool({"key", "Num_Lock"});
+    Xdotool({"key", "KP_3"});
+    QVERIFY(WaitFor([&] { return viewPixel(70, 135) == Colour(0x78, 0x0F, 0x0F); }, 5000));
+
+    // A right click on the moved block removes it; over a gap pixel the view is the bare floor again.
+    pointAt(65, 135);
+    Xdotool({"click", "3"});
+    pointAt(62, 137);
+    QVERIFY(WaitFor([&] { return viewPixel(70, 135) == bareFloor.pixel(view + QPoint(70, 135)); }, 5000));
+    QCOMPARE(viewPixel(58, 122), bareFloor.pixel(view + QPoint(58, 122)));
 
     // The title label drags the window.
     Xdotool({"mousemove", QString::number(at.x() + 100), QString::number(at.y() + 10)});

@@ -1,0 +1,42 @@
+// Edits of the scene from the view, the keys and the menu, each ending with a refresh of the view.
+#include "render/studio.h"
+#include "scene/edit.h"
+
+namespace trevalo {
+
+void Studio::PlaceBlock()
+{
+    if (State.HasHover())
+        PlaceFootprint(Cells, State.HoverX, State.HoverY, State.CurrentZ, State.PlaceKind, State.CurrentColor);
+    RefreshView(State.HoverX, State.HoverY);
+    // The click sounds whether or not anything was placed. (A second drawing of the scene into the back
+    // buffer would follow here; it never reaches the screen and would double the cost of a click.)
+    if (PlaySound) PlaySound("X1");
+}
+
+void Studio::RemoveBlock()
+{
+    if (!State.HasHover()) return;
+    if (!RemoveBlockAt(Cells, State.HoverX, State.HoverY, State.CurrentZ)) return;
+    RefreshView(State.HoverX, State.HoverY);
+    Repaint(RepaintView);
+    if (PlaySound) PlaySound("X2");
+}
+
+void Studio::ShiftScene(int dx, int dy, int dz)
+{
+    if (!ShiftCells(Cells, CellsCopy, dx, dy, dz)) return;
+    RefreshView(State.HoverX, State.HoverY);
+    DrawScene();  // into the back buffer only; the screen already shows the refreshed view
+    Repaint(RepaintView);
+}
+
+void Studio::RotateScene()
+{
+    if (!RotateCells(Cells, CellsCopy)) return;
+    RefreshView(State.HoverX, State.HoverY);
+    DrawScene();
+    Repaint(RepaintView);
+}
+
+}  // namespace trevalo

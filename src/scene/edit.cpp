@@ -1,0 +1,155 @@
+#include "scene/edit.h"
+
+#include <algorithm>
+
+namespace trevalo {
+
+namespace {
+
+// Kinds written to (x, y), (x+1, y), (x, y−1), (x+1, y−1); 0 where the footprint ends.
+struct Footprint {
+    int PlaceKind;
+    int Kinds[4];
+};
+constexpr Footprint Footprints[] = {
+    {1, {1, 0, 0, 0}},
+    {2, {2, 2, 2, 2}},
+    {21, {2, 21, 2, 21}},
+    {22, {22, 2, 22, 2}},
+    {30, {30, 31, 0, 0}},
+};
+constexpr int FootprintDX[] = {0, 1, 0, 1};
+constexpr int FootprintDY[] = {0, 0, -1, -1};
+
+// Refused moves: the occupied area must not pass these bounds (they are not a centred square).
+constexpr int ShiftMaxZ = 11, ShiftMinZ = 2;
+constexpr int ShiftMaxX = 18, ShiftMinX = -25;
+constexpr int ShiftMaxY = 8, ShiftMinY = -36;
+
+bool Refused(const OccupiedArea& a, int dx, int dy, int dz)
+{
+    return (dz == -1 && a.MaxZ > ShiftMaxZ) || (dz == 1 && a.MinZ < ShiftMinZ) || (dx == -1 && a.MaxX > ShiftMaxX) ||
+           (dx == 1 && a.MinX < ShiftMinX) || (dy == -1 && a.MaxY > ShiftMaxY) || (dy == 1 && a.MinY < ShiftMinY);
+}
+
+// Copies the working range into the scratch grid and empties it in the scene.
+void MoveToScratch(CellGrid& cells, CellGrid& scratch)
+{
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) scratch.Mutable(x, y, z) = cells.At(x, y, z);
+    cells.ClearWorkingRange();
+}
+
+int MirrorKind(int kind)
+{
+    switch (kind) {
+    case BlockKind::RampRight: return BlockKind::RampLeft;
+    case BlockKind::RampLeft: return BlockKind::RampRight;
+    case BlockKind::FaceLeft: return BlockKind::FaceRight;
+    case BlockKind::FaceRight: return BlockKind::FaceLeft;
+    default: return kind;
+    }
+}
+
+}  // namespace
+
+bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex)
+{
+    const Footprint* footprint = nullptr;
+    for (const Footprint& f : Footprints)
+        if (f.PlaceKind == placeKind) footprint = &f;
+    if (!footprint) return false;
+    for (int i = 0; i < 4 && footprint->Kinds[i]; ++i)
+        if (cells.At(x + FootprintDX[i], y + FootprintDY[i], z).Kind != BlockKind::Empty) return false;
+    for (int i = 0; i < 4 && footprint->Kinds[i]; ++i) {
+        TBlockCell& c = cells.Mutable(x + FootprintDX[i], y + FootprintDY[i], z);
+        c.Kind = footprint->Kinds[i];
+        c.IsAnchor = i == 0;
+        c.GroupX = x, c.GroupY = y, c.GroupZ = z;
+        c.ColorIndex = colorIndex;
+    }
+    return true;
+}
+
+bool RemoveBlockAt(CellGrid& cells, int x, int y, int z)
+{
+    const TBlockCell target = cells.At(x, y, z);
+    if (target.Kind < 1) return false;
+    // Empty cells that carry the same triple are cleared too; that changes nothing that is ever read.
+    for (int cx = WorkMinXY; cx <= WorkMaxXY; ++cx)
+        for (int cy = WorkMinXY; cy <= WorkMaxXY; ++cy) {
+            const TBlockCell* column = cells.Column(cx, cy);
+            for (int cz = WorkMinZ; cz <= WorkMaxZ; ++cz) {
+                const TBlockCell& c = column[cz - GridMinZ];
+                if (c.GroupX == target.GroupX && c.GroupY == target.GroupY && c.GroupZ == target.GroupZ)
+                    cells.Mutable(cx, cy, cz) = TBlockCell{};
+            }
+        }
+    return true;
+}
+
+OccupiedArea FindOccupiedArea(const CellGrid& cells)
+{
+    OccupiedArea a;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            const TBlockCell* column = cells.Column(x, y);
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+                if (column[z - GridMinZ].Kind == BlockKind::Empty) continue;
+                if (!a.Any) {
+                    a = {true, x, x, y, y, z, z};
+                    continue;
+                }
+                a.MinX = std::min(a.MinX, x), a.MaxX = std::max(a.MaxX, x);
+                a.MinY = std::min(a.MinY, y), a.MaxY = std::max(a.MaxY, y);
+                a.MinZ = std::min(a.MinZ, z), a.MaxZ = std::max(a.MaxZ, z);
+            }
+        }
+    return a;
+}
+
+bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
+{
+    const OccupiedArea area = FindOccupiedArea(cells);
+    if (!area.Any || Refused(area, dx, dy, dz)) return false;
+    MoveToScratch(cells, scratch);
+    for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
+        for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+            for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+                const int sx = x + dx, sy = y + dy, sz = z + dz;
+                const TBlockCell source = CellGrid::InWorkingRange(sx, sy, sz) ? scratch.At(sx, sy, sz) : TBlockCell{};
+                // Empty cells are written too; their fields are never read.
+                TBlockCell& c = cells.Mutable(x, y, z);
+                c.Kind = source.Kind;
+                c.IsAnchor = source.IsAnchor;
+                c.ColorIndex = source.ColorIndex;
+                c.GroupX = source.GroupX - dx;
+                c.GroupY = source.GroupY - dy;
+                c.GroupZ = source.GroupZ - dz;
+            }
+    return true;
+}
+
+bool RotateCells(CellGrid& cells, CellGrid& scratch)
+{
+    const OccupiedArea area = FindOccupiedArea(cells);
+    if (!area.Any) return false;
+    MoveToScratch(cells, scratch);
+    const int sumX = area.MinX + area.MaxX, sumY = area.MinY + area.MaxY;
+    for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
+        for (int x = area.MinX; x <= area.MaxX; ++x)
+            for (int y = area.MinY; y <= area.MaxY; ++y) {
+                const TBlockCell& source = scratch.At(sumX - x, sumY - y, z);
+                TBlockCell& c = cells.Mutable(x, y, z);
+                c.Kind = MirrorKind(source.Kind);
+                c.IsAnchor = source.IsAnchor;
+                c.ColorIndex = source.ColorIndex;
+                c.GroupX = sumX - source.GroupX;
+                c.GroupY = sumY - source.GroupY;
+                c.GroupZ = source.GroupZ;
+            }
+    return true;
+}
+
+}  // namespace trevalo

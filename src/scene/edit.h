@@ -1,0 +1,31 @@
+#pragma once
+// Changes to the grid: placing and removing one block, moving and turning the whole scene.
+#include "scene/grid.h"
+
+namespace trevalo {
+
+// Writes the footprint of placeKind with its anchor at (x, y, z), all cells in one colour, if every cell
+// of it is empty; returns whether anything was written. Unknown kinds place nothing.
+bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex);
+
+// Clears every cell of the working range that belongs to the block at (x, y, z), if that cell holds a
+// block (kind 1 or more); returns whether it did.
+bool RemoveBlockAt(CellGrid& cells, int x, int y, int z);
+
+// Lowest and highest coordinates of the occupied cells (kind not 0) of the working range.
+struct OccupiedArea {
+    bool Any = false;
+    int MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, MinZ = 0, MaxZ = 0;
+};
+OccupiedArea FindOccupiedArea(const CellGrid& cells);
+
+// Every cell takes the content of the cell at (x + dx, y + dy, z + dz): the scene moves by (−dx, −dy, −dz).
+// Exactly one of the three is 1 or −1. Returns false, changing nothing, for an empty scene or a move past
+// the bounds.
+bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz);
+
+// Turns the scene by 180 degrees about the vertical axis through the centre of its occupied area.
+// Returns false, changing nothing, for an empty scene.
+bool RotateCells(CellGrid& cells, CellGrid& scratch);
+
+}  // namespace trevalo

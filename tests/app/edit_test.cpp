@@ -1,0 +1,222 @@
+// Placing, removing, keys and the pen button's menu, through real events on the real window.
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <QMenu>
+#include <QtTest>
+
+#include "app/mainform.h"
+#include "app/sound.h"
+#include "app/surface_view.h"
+#include "pointer.h"
+
+using namespace trevalo;
+
+namespace {
+
+class RecordingSound : public SoundOutput {
+public:
+    void Play(const std::string& name) override { played.push_back(name); }
+    std::vector<std::string> played;
+};
+
+int Count(const Studio& s, int kind)
+{
+    int n = 0;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) n += s.Cells.At(x, y, z).Kind == kind;
+    return n;
+}
+
+}  // namespace
+
+class EditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        sound.played.clear();
+        form = std::make_unique<Tmainform>(&sound);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void leftPressPlacesAndClicks();
+    void leftPressWithoutHoverOrOnAnOccupiedCellOnlyClicks();
+    void otherButtonsRemoveTheWholeBlockWithAPop();
+    void removalOnAnEmptyCellIsSilent();
+    void upAndDownChangeTheLevelWithinLimits();
+    void numericPadShiftsTheSceneButTheDigitRowDoesNot();
+    void anyKeyRewritesTheCoordinatesWhileHovered();
+    void penButtonOpensTheMenuAtTheReleasePoint();
+    void faceBlockAndRotationFromTheMenu();
+    void aBurstOfQueuedEventsRunsOneHandlerAtATime();
+
+private:
+    RecordingSound sound;
+    std::unique_ptr<Tmainform> form;
+};
+
+void EditTest::leftPressPlacesAndClicks()
+{
+    MoveTo(form->Image1, 60, 133);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
+    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QCOMPARE(sound.played, std::vector<std::string>{"X1"});
+    // The red cube at (54, 122) shows its top face row 0 under the grey-free ghost area above it.
+    QCOMPARE(form->studio.Image1.Get(58, 122) != form->studio.bg.Get(58, 122), true);
+}
+
+void EditTest::leftPressWithoutHoverOrOnAnOccupiedCellOnlyClicks()
+{
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(62, 137));  // never hovered
+    QCOMPARE(Count(form->studio, 1), 0);
+    QCOMPARE(form->studio.Image1, form->studio.bg);  // no highlight, no ghost
+    MoveTo(form->Image1, 60, 133);
+    form->studio.Cells.Mutable(1, -1, 1).Kind = 1;
+    form->studio.State.PlaceKind = 2;
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
+    QCOMPARE(Count(form->studio, 2), 0);
+    QCOMPARE(sound.played, (std::vector<std::string>{"X1", "X1"}));
+}
+
+void EditTest::otherButtonsRemoveTheWholeBlockWithAPop()
+{
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        form->studio.State.PlaceKind = 30;
+        MoveTo(form->Image1, 60, 133);
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
+        QCOMPARE(Count(form->studio, 31), 1);
+        MoveTo(form->Image1, 65, 135);  // the right half, cell (1, 0)
+        QTest::mouseClick(form->Image1, button, {}, QPoint(65, 135));
+        QCOMPARE(Count(form->studio, 30) + Count(form->studio, 31), 0);
+        QCOMPARE(sound.played.back(), std::string("X2"));
+    }
+}
+
+void EditTest::removalOnAnEmptyCellIsSilent()
+{
+    MoveTo(form->Image1, 60, 133);
+    form->studio.Cells.Mutable(0, 0, 1).Kind = 1;
+    form->studio.State.CurrentZ = 2;
+    QTest::mouseClick(form->Image1, Qt::RightButton, {}, QPoint(60, 133));
+    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QVERIFY(sound.played.empty());
+    const Surface before = form->studio.Image1;
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
+    QCOMPARE(form->studio.Image1, before);
+}
+
+void EditTest::upAndDownChangeTheLevelWithinLimits()
+{
+    MoveTo(form->Image1, 60, 133);
+    QTest::keyClick(form.get(), Qt::Key_Up);
+    QCOMPARE(form->studio.State.CurrentZ, 2);
+    QCOMPARE(form->Label2->text(), QString("x:27  y:17  z:2"));
+    // The ghost moved up at once: its box now starts at (54, 112).
+    QVERIFY(form->studio.Image1.Get(58, 112) != form->studio.bg.Get(58, 112));
+    for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(form->studio.State.CurrentZ, 12);
+    for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(form->studio.State.CurrentZ, 1);
+    // With Num Lock off the pad's 8 arrives as Up, and moves the level.
+    QTest::keyClick(form.get(), Qt::Key_Up, Qt::KeypadModifier);
+    QCOMPARE(form->studio.State.CurrentZ, 2);
+}
+
+void EditTest::numericPadShiftsTheSceneButTheDigitRowDoesNot()
+{
+    form->studio.Cells.Mutable(0, 0, 3) = TBlockCell{0, 0, 3, true, 1, 0};
+    struct Case {
+        Qt::Key key;
+        int x, y, z;  // where the cube is afterwards
+    };
+    const Case cases[] = {
+        {Qt::Key_3, 1, 0, 3},  {Qt::Key_7, 0, 0, 3}, {Qt::Key_1, 0, 1, 3},
+        {Qt::Key_9, 0, 0, 3},  {Qt::Key_2, 0, 0, 2}, {Qt::Key_8, 0, 0, 3},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(form.get(), c.key);  // the digit row: nothing moves
+        QTest::keyClick(form.get(), c.key, Qt::KeypadModifier);
+        QCOMPARE(form->studio.Cells.At(c.x, c.y, c.z).Kind, 1);
+        QCOMPARE(form->studio.Cells.At(c.x, c.y, c.z).GroupX, c.x);
+    }
+    QCOMPARE(Count(form->studio, 1), 1);
+    form->studio.Cells.ClearWorkingRange();
+    form->studio.Cells.Mutable(0, 0, 1).Kind = 1;
+    QTest::keyClick(form.get(), Qt::Key_2, Qt::KeypadModifier);  // refused: already on level 1
+    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+}
+
+void EditTest::anyKeyRewritesTheCoordinatesWhileHovered()
+{
+    QTest::keyClick(form.get(), Qt::Key_Up);
+    QCOMPARE(form->Label2->text(), QString("x:0 , y:0"));  // nothing hovered yet
+    MoveTo(form->Image1, 60, 133);
+    form->studio.State.CurrentZ = 9;
+    QTest::keyClick(form.get(), Qt::Key_Q);
+    QCOMPARE(form->Label2->text(), QString("x:27  y:17  z:9"));
+}
+
+void EditTest::penButtonOpensTheMenuAtTheReleasePoint()
+{
+    const QList<QAction*> actions = form->PopupMenu1->actions();
+    QStringList captions;
+    for (QAction* a : actions) captions << (a->isSeparator() ? "-" : a->text()) + (a->isVisible() ? "" : " (hidden)");
+    QCOMPARE(captions, (QStringList{"put  \"Face Block\"", "-", "rotate 180", "-", "inc X (hidden)", "dec X (hidden)",
+                                    "inc Y (hidden)", "dec Y (hidden)", "inc Z (hidden)", "dec Z (hidden)"}));
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mousePress(form->SpeedButton5, button, {}, QPoint(8, 8));
+        QTest::mouseRelease(form->SpeedButton5, button, {}, QPoint(30, 40));  // released outside the button
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        QCOMPARE(form->PopupMenu1->pos(), form->SpeedButton5->mapToGlobal(QPoint(30, 40)));
+        form->PopupMenu1->hide();
+    }
+}
+
+void EditTest::faceBlockAndRotationFromTheMenu()
+{
+    form->putFaceBlock1->trigger();
+    QCOMPARE(form->studio.State.PlaceKind, 30);
+    QCOMPARE(form->studio.pre.Get(22, 0), Rgb(238, 64, 64));  // the palette still shows the cube
+    form->studio.State.CurrentColor = 4;
+    MoveTo(form->Image1, 60, 133);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
+    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 30);
+    QCOMPARE(form->studio.Cells.At(1, 0, 1).ColorIndex, 4);
+    form->studio.Cells.Mutable(3, 1, 1) = TBlockCell{3, 1, 1, true, 1, 2};
+    form->rotate1801->trigger();
+    // Turned about the centre of x 0..3, y 0..1: the cube and the Face Block change corners, and the
+    // kind-30 half is again the one with the lower x.
+    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Cells.At(2, 1, 1).Kind, 30);
+    QCOMPARE(form->studio.Cells.At(3, 1, 1).Kind, 31);
+    form->incZ1->trigger();  // hidden, but its action still works
+    QCOMPARE(form->studio.Cells.At(0, 0, 2).Kind, 1);
+}
+
+void EditTest::aBurstOfQueuedEventsRunsOneHandlerAtATime()
+{
+    // Moves and presses queued faster than they are handled, as a quick hand produces them.
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(60 + 6 * (i % 10), 133 + 3 * (i % 10));
+        const QPointF global = form->Image1->mapToGlobal(at);
+        QCoreApplication::postEvent(form->Image1, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton,
+                                                                  Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(form->Image1, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                                  Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(form->Image1, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, i % 2 ? Qt::Key_Up : Qt::Key_Down,
+                                                              Qt::NoModifier));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(form->MaxHandlerDepth(), 1);
+    QCOMPARE(sound.played.size(), std::size_t(40));
+    QVERIFY(Count(form->studio, 1) >= 10);
+}
+
+QTEST_MAIN(EditTest)
+#include "edit_test.moc"

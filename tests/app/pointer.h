@@ -1,0 +1,13 @@
+#pragma once
+// A pointer move delivered to a widget as the window system would deliver it. (QTest's own mouseMove
+// moves the cursor and produces nothing when the cursor is already at that spot of the screen.)
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+inline void MoveTo(QWidget* w, int x, int y, Qt::MouseButtons held = Qt::NoButton)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, held,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}

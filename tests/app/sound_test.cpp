@@ -1,0 +1,68 @@
+// The real sound output, through SDL's file-writing audio driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/sound.h"
+#include "assets/catalogue.h"
+
+namespace trevalo {
+namespace {
+
+std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+TEST(SdlSound, ANewClipCutsOffTheOneStillPlaying)
+{
+    const auto file = std::filesystem::temp_directory_path() / ("trevalo-sound-" + std::to_string(::getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        SdlSound sound;
+        ASSERT_TRUE(sound.WaitUntilReady());
+        sound.Play("X1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        sound.Play("X2");
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    const auto out = ReadSamples(file);
+    std::filesystem::remove(file);
+    const auto x1 = SoundX1().Samples, x2 = SoundX2().Samples;
+
+    // The click starts somewhere after the leading silence ...
+    const auto start = std::search(out.begin(), out.end(), x1.begin(), x1.begin() + 200);
+    ASSERT_NE(start, out.end());
+    // ... runs for a while, and is cut off by the pop, which then plays whole and is followed by silence.
+    const auto cut = std::mismatch(start, out.end(), x1.begin(), x1.end()).first;
+    const auto played = cut - start;
+    EXPECT_GT(played, 200);
+    EXPECT_LT(played, static_cast<long>(x1.size()));
+    ASSERT_GE(out.end() - cut, static_cast<long>(x2.size()) + 100);
+    EXPECT_TRUE(std::equal(x2.begin(), x2.end(), cut));
+    EXPECT_TRUE(std::all_of(cut + x2.size(), cut + x2.size() + 100, [](std::int16_t s) { return s == 0; }));
+}
+
+TEST(SdlSound, NoDeviceMeansSilence)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlSound sound;
+    EXPECT_FALSE(sound.WaitUntilReady());
+    sound.Play("X1");  // nothing happens, nothing fails
+    sound.Play("unknown");
+}
+
+}  // namespace
+}  // namespace trevalo
