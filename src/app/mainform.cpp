@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 
+#include "app/dialogs.h"
+#include "app/file_io.h"
 #include "app/fonts.h"
 #include "app/keys.h"
 #include "app/sound.h"
@@ -21,6 +24,8 @@
 #include "app/subform.h"
 #include "app/surface_view.h"
 #include "assets/catalogue.h"
+#include "files/bitmap.h"
+#include "files/scene_file.h"
 #include "render/projection.h"
 
 namespace trevalo {
@@ -40,13 +45,15 @@ Tmainform::Running::Running(Tmainform& form) : form_(form)
 
 Tmainform::Running::~Running() { --form_.handlerDepth_; }
 
-Tmainform::Tmainform(SoundOutput* sound, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
+Tmainform::Tmainform(const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
 {
-    if (!sound) {
-        ownSound_ = std::make_unique<SdlSound>();
-        sound = ownSound_.get();
-    }
-    sound_ = sound;
+    sound_ = services.Sound;
+    if (!sound_) sound_ = (ownSound_ = std::make_unique<SdlSound>()).get();
+    dialogs_ = services.Dialogs;
+    if (!dialogs_) dialogs_ = (ownDialogs_ = std::make_unique<DesktopFileDialogs>()).get();
+    messages_ = services.Messages;
+    if (!messages_) messages_ = (ownMessages_ = std::make_unique<DesktopMessageBoxes>()).get();
     studio.PlaySound = [this](const std::string& name) { sound_->Play(name); };
     setObjectName("mainform");
     setWindowTitle("Trevalo");
@@ -135,6 +142,9 @@ void Tmainform::BuildControls()
     connect(SpeedButton3, &QToolButton::clicked, this, &Tmainform::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &Tmainform::SpeedButton4Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tmainform::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Tmainform::SpeedButton2Click);
+    connect(SpeedButton7, &QToolButton::clicked, this, &Tmainform::SpeedButton7Click);
 }
 
 void Tmainform::BuildMenu()
@@ -175,7 +185,7 @@ void Tmainform::FormCreate()
     // 1. The window takes the size of its background picture.
     setFixedSize(studio.Image3.Width(), studio.Image3.Height());
     // 2. Dropped files are accepted on the whole window.
-    setAcceptDrops(true);
+    dd.AcceptDrops();
     // 3.-5. Background scheme, kind, level, colour and the colour presets.
     studio.SetStartupState();
     studio.FillColorPresets();
@@ -381,6 +391,82 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event)
         return false;
     default: return false;
     }
+}
+
+}  // namespace trevalo
+
+namespace trevalo {
+
+void Tmainform::SettleAfterDialog() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void Tmainform::SpeedButton2Click()
+{
+    Running running(*this);
+    const std::optional<QString> path = dialogs_->SaveScene(this);
+    if (!path) return;
+    SettleAfterDialog();
+    const std::string text = WriteSceneText(studio.Cells);
+    QString error;
+    if (!WriteWholeFile(*path, QByteArray::fromStdString(text), error)) messages_->Error(this, error);
+}
+
+void Tmainform::SpeedButton1Click()
+{
+    Running running(*this);
+    const std::optional<QString> path = dialogs_->OpenScene(this);
+    if (!path) return;
+    SettleAfterDialog();
+    LoadScene(*path);
+}
+
+void Tmainform::LoadScene(const QString& path)
+{
+    // The whole file is read before anything else happens: a file that cannot be read leaves the
+    // user's scene as it was.
+    QString error;
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, error);
+    if (!bytes) {
+        messages_->Error(this, error);
+        return;
+    }
+    const SceneReadResult result = studio.LoadSceneText(std::string_view(bytes->constData(), bytes->size()));
+    if (result.Valid) return;
+    // Behind the box the view shows what was stored before the bad line; then the scene is emptied.
+    messages_->Information(this, "Invalid file", "information");
+    studio.ClearScene();
+}
+
+void Tmainform::SpeedButton7Click()
+{
+    Running running(*this);
+    const std::optional<QString> path = dialogs_->ExportPicture(this);
+    if (!path) return;
+    // The picture shows the scene without the highlight and ghost; so does the view until the next move.
+    studio.RefreshView(NoCell, 0);
+    const std::vector<std::uint8_t> bmp = EncodeBmp(studio.Image1);
+    QString error;
+    if (!WriteWholeFile(*path, QByteArray(reinterpret_cast<const char*>(bmp.data()), static_cast<qsizetype>(bmp.size())),
+                        error))
+        messages_->Error(this, error);
+}
+
+void Tmainform::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void Tmainform::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    WMDropFiles(*event);
+}
+
+void Tmainform::WMDropFiles(const QDropEvent& drop)
+{
+    Running running(*this);
+    dd.ReadDrop(drop);
+    // Only the first file counts, and only a scene file; anything else is ignored without a word.
+    if (dd.FileExt.compare(".tr1", Qt::CaseInsensitive) == 0) LoadScene(dd.FileName);
 }
 
 }  // namespace trevalo

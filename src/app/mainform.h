@@ -5,15 +5,19 @@
 #include <memory>
 #include <QWidget>
 
+#include "app/drop_file.h"
 #include "render/studio.h"
 
 class QAction;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QToolButton;
 
 namespace trevalo {
 
+class FileDialogs;
+class MessageBoxes;
 class SoundOutput;
 class SurfaceView;
 class Tsubform;
@@ -27,17 +31,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The outside services the window's commands use; those left out are the real ones.
+struct Services {
+    SoundOutput* Sound = nullptr;
+    FileDialogs* Dialogs = nullptr;
+    MessageBoxes* Messages = nullptr;
+};
+
 class Tmainform : public QWidget {
     Q_OBJECT
 public:
-    // Without a sound output of its own the window plays through the sound device.
-    explicit Tmainform(SoundOutput* sound = nullptr, QWidget* parent = nullptr);
+    explicit Tmainform(const Services& services = {}, QWidget* parent = nullptr);
     ~Tmainform() override;
 
     // The splash shown modally when this window is first shown; none in tests.
     void SetSplash(Tsubform* splash) { subform_ = splash; }
 
     Studio studio;  // the scene, the editing state and every picture
+    TDropFile dd{this};  // files dropped onto the window
 
     // Controls, in stacking order from the bottom.
     SurfaceView* Image3 = nullptr;
@@ -85,6 +96,11 @@ public:
     void SpeedButton5MouseUp(int X, int Y);
     void putFaceBlock1Click();
     void rotate1801Click();
+    void SpeedButton1Click();  // load
+    void SpeedButton2Click();  // save
+    void SpeedButton7Click();  // picture export
+    void LoadScene(const QString& path);
+    void WMDropFiles(const QDropEvent& drop);
 
     // The deepest nesting of handlers seen so far: 1 means no handler ever ran inside another.
     int MaxHandlerDepth() const { return maxHandlerDepth_; }
@@ -95,6 +111,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -114,8 +132,15 @@ private:
     };
     int handlerDepth_ = 0;
     int maxHandlerDepth_ = 0;
+    // Repaints what the closed dialog uncovered, without running any input handler in between.
+    void SettleAfterDialog();
+
     std::unique_ptr<SoundOutput> ownSound_;
+    std::unique_ptr<FileDialogs> ownDialogs_;
+    std::unique_ptr<MessageBoxes> ownMessages_;
     SoundOutput* sound_ = nullptr;
+    FileDialogs* dialogs_ = nullptr;
+    MessageBoxes* messages_ = nullptr;
     QToolButton* MakeButton(int number, const QRect& geometry, const QString& tooltip);
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
 

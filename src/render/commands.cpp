@@ -40,3 +40,38 @@ void Studio::RotateScene()
 }
 
 }  // namespace trevalo
+
+namespace trevalo {
+
+SceneReadResult Studio::LoadSceneText(std::string_view text)
+{
+    Cells.ClearWorkingRange();
+    RefreshView(State.HoverX, State.HoverY);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point shown = Clock::now();
+    bool behind = false;  // lines stored since the view was last refreshed
+    SceneReadResult result = ReadSceneText(text, Cells, [&] {
+        // The scene builds up on screen at the display's pace rather than one full redraw per line.
+        behind = true;
+        const Clock::time_point now = Clock::now();
+        if (now - shown < LoadFrameInterval) return;
+        RefreshView(State.HoverX, State.HoverY);
+        shown = Clock::now();
+        behind = false;
+    });
+    if (!behind) return result;
+    if (result.Valid || !result.BadLineStored) {
+        RefreshView(State.HoverX, State.HoverY);
+        return result;
+    }
+    // The view shows the scene as of the last complete line; the fields the bad line stored before it
+    // failed stay in the grid but are not shown.
+    TBlockCell& cell = Cells.Mutable(result.BadX, result.BadY, result.BadZ);
+    const TBlockCell partial = cell;
+    cell = result.BadCellBefore;
+    RefreshView(State.HoverX, State.HoverY);
+    Cells.Mutable(result.BadX, result.BadY, result.BadZ) = partial;
+    return result;
+}
+
+}  // namespace trevalo

@@ -2,6 +2,7 @@
 // Everything the main window owns, without the window: the scene grids, the editing state, every
 // picture surface and the routines that draw them. The Qt shell shows the surfaces and forwards events;
 // the command-line renderer drives the same object without a display.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "files/scene_file.h"
 #include "render/surface.h"
 #include "scene/grid.h"
 
@@ -71,6 +73,11 @@ public:
     void RemoveBlock(); // any other press on the view
     void ShiftScene(int dx, int dy, int dz);
     void RotateScene();
+    // Empties the grid, then reads a scene file's text into it while the view shows it growing. The view
+    // is refreshed after stored lines at most once per LoadFrameInterval, and once more at the end, so it
+    // shows every line that was stored.
+    SceneReadResult LoadSceneText(std::string_view text);
+    std::chrono::milliseconds LoadFrameInterval{16};
     void SpeedButton4Click();  // the background button: next floor scheme, then a refresh
 
     int TileWidth() const { return Image2.Width(); }

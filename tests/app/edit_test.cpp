@@ -37,7 +37,7 @@ private slots:
     void init()
     {
         sound.played.clear();
-        form = std::make_unique<Tmainform>(&sound);
+        form = std::make_unique<Tmainform>(Services{&sound});
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

@@ -1,0 +1,170 @@
+#include "files/scene_file.h"
+
+#include <cstring>
+
+namespace trevalo {
+
+std::string WriteSceneText(const CellGrid& cells)
+{
+    std::string body;
+    int lines = 1;  // the version line counts, the size line does not count itself
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            const TBlockCell* column = cells.Column(x, y);
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+                const TBlockCell& c = column[z - GridMinZ];
+                if (c.Kind == BlockKind::Empty) continue;
+                for (const std::int32_t v : {x, y, z, c.GroupX, c.GroupY, c.GroupZ})
+                    body.append(std::to_string(v)).push_back(',');
+                body.append(c.IsAnchor ? "1," : "0,");
+                body.append(std::to_string(c.Kind)).push_back(',');
+                body.append(std::to_string(c.ColorIndex)).append("\r\n");
+                ++lines;
+            }
+        }
+    std::string text(SceneVersionLine);
+    text.append("\r\n# Size=").append(std::to_string(lines)).append("\r\n");
+    return text + body;
+}
+
+namespace {
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Splits the text into lines at CR LF, lone CR and lone LF; a NUL ends the text.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+
+    bool Next(std::string_view& line)
+    {
+        if (pos_ >= text_.size()) return false;
+        const std::size_t end = text_.find_first_of("\r\n", pos_);
+        if (end == std::string_view::npos) {
+            line = text_.substr(pos_);
+            pos_ = text_.size();
+            return true;
+        }
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Takes the text before the first comma and removes it with the comma; the whole rest without one.
+std::string_view TakeField(std::string_view& rest)
+{
+    const std::size_t comma = rest.find(',');
+    if (comma == std::string_view::npos) {
+        const std::string_view field = rest;
+        rest = {};
+        return field;
+    }
+    const std::string_view field = rest.substr(0, comma);
+    rest.remove_prefix(comma + 1);
+    return field;
+}
+
+}  // namespace
+
+bool ConvertInteger(std::string_view field, std::int32_t& value)
+{
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    field.remove_prefix(i);
+    if (field.empty()) return false;
+    if (field[0] == '$') {
+        field.remove_prefix(1);
+        if (field.empty() || field.size() > 8) return false;
+        std::uint32_t bits = 0;
+        for (char c : field) {
+            const int d = HexDigit(c);
+            if (d < 0) return false;
+            bits = bits << 4 | static_cast<std::uint32_t>(d);
+        }
+        value = static_cast<std::int32_t>(bits);
+        return true;
+    }
+    bool negative = false;
+    if (field[0] == '+' || field[0] == '-') {
+        negative = field[0] == '-';
+        field.remove_prefix(1);
+    }
+    if (field.empty()) return false;
+    std::uint64_t magnitude = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9') return false;
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+        // Above 2147483647 the number is refused, "-2147483648" included.
+        if (magnitude > 2147483647u) return false;
+    }
+    value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude) : magnitude);
+    return true;
+}
+
+SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells, const std::function<void()>& onStored)
+{
+    SceneReadResult result;
+    LineReader lines(text);
+    std::string_view line;
+    bool oldFormat = false;
+    int number = 0;
+    const auto bad = [&] {
+        result.Valid = false;
+        result.BadLine = number;
+        return result;
+    };
+    while (lines.Next(line)) {
+        ++number;
+        if (!line.empty() && line[0] == '#') {
+            if (line == OldVersionLine) oldFormat = true;
+            continue;
+        }
+        std::string_view rest = line;
+        std::int32_t x, y, z, v;
+        if (!ConvertInteger(TakeField(rest), x) || !ConvertInteger(TakeField(rest), y) ||
+            !ConvertInteger(TakeField(rest), z))
+            return bad();
+        // Nothing outside the cells that are drawn, saved and cleared is ever stored.
+        if (!CellGrid::InWorkingRange(x, y, z)) return bad();
+        TBlockCell& cell = cells.Mutable(x, y, z);
+        const TBlockCell before = cell;
+        const auto badAfterStoring = [&] {
+            result.BadLineStored = true;
+            result.BadX = x, result.BadY = y, result.BadZ = z;
+            result.BadCellBefore = before;
+            return bad();
+        };
+        if (!ConvertInteger(TakeField(rest), v)) return bad();
+        cell.GroupX = v;
+        if (!ConvertInteger(TakeField(rest), v)) return badAfterStoring();
+        cell.GroupY = v;
+        if (oldFormat) {
+            cell.GroupZ = z;
+        } else {
+            if (!ConvertInteger(TakeField(rest), v)) return badAfterStoring();
+            cell.GroupZ = v;
+        }
+        cell.IsAnchor = TakeField(rest) == "1";
+        if (!ConvertInteger(TakeField(rest), v)) return badAfterStoring();
+        cell.Kind = v;
+        if (!ConvertInteger(rest, v)) return badAfterStoring();
+        cell.ColorIndex = v;
+        ++result.CellLines;
+        if (onStored) onStored();
+    }
+    return result;
+}
+
+}  // namespace trevalo

@@ -1,0 +1,40 @@
+#pragma once
+// The scene file: "# Trevalo version 1.0.1", "# Size=N", then one line of nine comma-separated integers
+// per occupied cell, every line ended by CR LF. Files of version 1.0.0 (eight fields, no GroupZ) load too.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "scene/grid.h"
+
+namespace trevalo {
+
+inline constexpr std::string_view SceneVersionLine = "# Trevalo version 1.0.1";
+inline constexpr std::string_view OldVersionLine = "# Trevalo version 1.0.0";
+
+// The whole file for the occupied cells of the working range, x-major, then y, then z.
+std::string WriteSceneText(const CellGrid& cells);
+
+// Converts one field: leading spaces, then "+" or "-" and decimal digits, or "$" and one to eight
+// hexadecimal digits (the 32-bit pattern, so "$FFFFFFFF" is -1); nothing after the digits. False for
+// anything else, and for a decimal magnitude above 2147483647.
+bool ConvertInteger(std::string_view field, std::int32_t& value);
+
+struct SceneReadResult {
+    bool Valid = true;
+    int BadLine = 0;    // 1-based number of the first line that broke the rules; 0 when valid
+    int CellLines = 0;  // cell lines stored in full
+    // When the bad line stored some of its fields before failing: where, and what the cell held before.
+    bool BadLineStored = false;
+    int BadX = 0, BadY = 0, BadZ = 0;
+    TBlockCell BadCellBefore;
+};
+
+// Reads the text into the grid line by line, storing each field as soon as it converts, and calls
+// onStored after every complete cell line. Stops at the first bad line. A line whose x, y or z lies
+// outside the working range is bad. Never empties the grid itself.
+SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
+                              const std::function<void()>& onStored = {});
+
+}  // namespace trevalo

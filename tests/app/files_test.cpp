@@ -1,0 +1,320 @@
+// Open, save, drop and picture export through the real window, with scripted dialogs and real files.
+#include <sys/resource.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+#include "app/dialogs.h"
+#include "app/mainform.h"
+#include "app/sound.h"
+#include "app/surface_view.h"
+#include <QToolButton>
+#include "files/scene_file.h"
+#include "pointer.h"
+
+using namespace trevalo;
+
+namespace {
+
+class SilentSound : public SoundOutput {
+public:
+    void Play(const std::string&) override {}
+};
+
+class ScriptedDialogs : public FileDialogs {
+public:
+    std::optional<QString> OpenScene(QWidget*) override { return Next(); }
+    std::optional<QString> SaveScene(QWidget*) override { return Next(); }
+    std::optional<QString> ExportPicture(QWidget*) override { return Next(); }
+    std::optional<QString> answer;
+
+private:
+    std::optional<QString> Next() { return answer; }
+};
+
+class RecordingMessages : public MessageBoxes {
+public:
+    void Information(QWidget*, const QString& text, const QString& caption) override
+    {
+        shown << caption + ": " + text;
+        if (whileShown) whileShown();
+    }
+    void Error(QWidget*, const QString& text) override { shown << "error: " + text; }
+    QStringList shown;
+    std::function<void()> whileShown;
+};
+
+int CountCells(const Studio& s)
+{
+    int n = 0;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) n += s.Cells.At(x, y, z).Kind != 0;
+    return n;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+
+}  // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        messages.shown.clear();
+        messages.whileShown = {};
+        dialogs.answer.reset();
+        form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(dir.isValid());
+    }
+    void cleanup() { form.reset(); }
+
+    void saveWritesTheSceneFile();
+    void cancelledDialogsChangeNothing();
+    void failedSavesKeepTheOldFile();
+    void loadShowsTheSceneAndAFailedReadKeepsTheOldOne();
+    void invalidFileShowsItsGoodLinesBehindTheBoxThenEmpties();
+    void dropsLoadTheFirstSceneFileOnly();
+    void exportWritesTheViewWithoutOverlay();
+    void realDialogsCompleteNamesAndShareTheSaveName();
+
+private:
+    SilentSound sound;
+    ScriptedDialogs dialogs;
+    RecordingMessages messages;
+    std::unique_ptr<Tmainform> form;
+    QTemporaryDir dir;
+};
+
+void FilesTest::saveWritesTheSceneFile()
+{
+    form->studio.Cells.Mutable(0, 0, 1) = {0, 0, 1, true, 1, 2};
+    dialogs.answer = dir.filePath("one.tr1");
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(ReadAll(dir.filePath("one.tr1")), OneCube);
+    QVERIFY(messages.shown.isEmpty());
+    // Saving the empty scene and loading it back gives the empty scene without a word.
+    form->studio.Cells.ClearWorkingRange();
+    dialogs.answer = dir.filePath("empty.tr1");
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(ReadAll(dir.filePath("empty.tr1")), QByteArray("# Trevalo version 1.0.1\r\n# Size=1\r\n"));
+    QCOMPARE(CountCells(form->studio), 0);
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void FilesTest::cancelledDialogsChangeNothing()
+{
+    form->studio.Cells.Mutable(0, 0, 1).Kind = 1;
+    MoveTo(form->Image1, 60, 133);
+    const Surface view = form->studio.Image1;
+    for (QToolButton* button : {form->SpeedButton1, form->SpeedButton2, form->SpeedButton7})
+        QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(form->studio.Image1, view);
+    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void FilesTest::failedSavesKeepTheOldFile()
+{
+    // A write that fails part-way: the file size limit stops it after a few bytes.
+    const QString path = dir.filePath("kept.tr1");
+    Write(path, "old contents");
+    for (int x = -20; x < 20; ++x) form->studio.Cells.Mutable(x, 0, 1) = {x, 0, 1, true, 1, 0};
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    dialogs.answer = path;
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &old);
+    QCOMPARE(ReadAll(path), QByteArray("old contents"));
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].startsWith("error: Cannot create file \"" + path + "\""), qPrintable(messages.shown[0]));
+    QCOMPARE(QDir(dir.path()).entryList({".kept*"}, QDir::Files | QDir::Hidden), QStringList{});  // no temporary left
+
+    // A missing folder and a folder in the file's place are refused the same way.
+    for (const QString& bad : {dir.filePath("missing/scene.tr1"), dir.path()}) {
+        messages.shown.clear();
+        dialogs.answer = bad;
+        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].startsWith("error: Cannot create file"));
+    }
+    QCOMPARE(form->studio.Cells.At(-20, 0, 1).Kind, 1);
+}
+
+void FilesTest::loadShowsTheSceneAndAFailedReadKeepsTheOldOne()
+{
+    Write(dir.filePath("one.tr1"), OneCube);
+    MoveTo(form->Image1, 60, 133);
+    form->studio.State.CurrentZ = 2;
+    dialogs.answer = dir.filePath("one.tr1");
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(form->studio.Cells.At(0, 0, 1).ColorIndex, 2);
+    // The final view equals a full refresh, with the highlight and ghost at the hovered cell.
+    const Surface shown = form->studio.Image1;
+    form->studio.RefreshView(0, 0);
+    QCOMPARE(shown, form->studio.Image1);
+
+    QDir(dir.path()).mkdir("folder.tr1");
+    for (const QString& bad : {dir.filePath("nothing-here.tr1"), dir.filePath("folder.tr1")}) {
+        messages.shown.clear();
+        dialogs.answer = bad;
+        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].startsWith("error: Cannot open file \"" + bad + "\""), qPrintable(messages.shown[0]));
+        QVERIFY(messages.shown[0].endsWith('.'));
+        QCOMPARE(CountCells(form->studio), 1);  // the scene is kept
+        QCOMPARE(form->studio.Image1, shown);
+    }
+}
+
+void FilesTest::invalidFileShowsItsGoodLinesBehindTheBoxThenEmpties()
+{
+    Write(dir.filePath("bad.tr1"), "1,1,1,1,1,1,1,1,0\n2,2,1,2,2,1,1,1,0\n3,3,1,3,3,1,1,1,0\n4,4,1,4,4,1,1,1,0\n"
+                                   "5,5,1,5,5,1,1,1\n6,6,1,6,6,1,1,1,0\n");
+    form->studio.Cells.Mutable(-9, -9, 3).Kind = 1;  // replaced by the load
+    int behindTheBox = -1;
+    Surface viewBehindTheBox;
+    messages.whileShown = [&] {
+        behindTheBox = CountCells(form->studio);
+        viewBehindTheBox = form->studio.Image1;
+    };
+    dialogs.answer = dir.filePath("bad.tr1");
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(messages.shown, QStringList{"information: Invalid file"});
+    // The grid holds the four good lines and what the bad one stored before it failed (its kind among
+    // them); the view shows the four blocks only.
+    QCOMPARE(behindTheBox, 5);
+    // At (54, 154) cube (4, 4, 1) shows its side 'a'; cube (5, 5, 1) would show its top face 'e' there.
+    QCOMPARE(viewBehindTheBox.Get(54, 154), Rgb(238, 64, 64));
+    QCOMPARE(CountCells(form->studio), 0);
+    QCOMPARE(form->studio.Image1, form->studio.bg);
+}
+
+void FilesTest::dropsLoadTheFirstSceneFileOnly()
+{
+    Write(dir.filePath("upper.TR1"), OneCube);
+    Write(dir.filePath("other.tr1"), "# Trevalo version 1.0.1\r\n5,5,1,5,5,1,1,1,0\r\n");
+    Write(dir.filePath("backup.tr1.bak"), OneCube);
+    Write(dir.filePath("noext"), OneCube);
+    const auto drop = [&](const QStringList& names) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& n : names) urls << QUrl::fromLocalFile(dir.filePath(n));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(100, 120), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &dropped);
+    };
+    for (const char* ignored : {"backup.tr1.bak", "noext"}) {
+        drop({ignored, "other.tr1"});
+        QCOMPARE(CountCells(form->studio), 0);
+    }
+    drop({"upper.TR1", "other.tr1", "backup.tr1.bak"});
+    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Cells.At(5, 5, 1).Kind, 0);
+    QCOMPARE(form->dd.FileCount, 3);
+    QCOMPARE(form->dd.FileExt, QString(".TR1"));
+    QCOMPARE(form->dd.DropX, 100);
+    QCOMPARE(form->dd.DropY, 120);
+
+    QStringList many;
+    for (int i = 0; i < 70; ++i) many << QString("f%1.txt").arg(i);
+    drop(many);
+    QCOMPARE(form->dd.FileCount, 70);
+    QCOMPARE(form->dd.FileNames.size(), 65);
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void FilesTest::exportWritesTheViewWithoutOverlay()
+{
+    form->studio.Cells.Mutable(0, 0, 1) = {0, 0, 1, true, 1, 3};
+    MoveTo(form->Image1, 60, 133);
+    const EditState before = form->studio.State;
+    dialogs.answer = dir.filePath("picture.png");  // a BMP whatever the name says
+    QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    const QByteArray bmp = ReadAll(dir.filePath("picture.png"));
+    QCOMPARE(bmp.size(), 54 + 240 * 160 * 3);
+    QCOMPARE(bmp.left(2), QByteArray("BM"));
+    QCOMPARE(form->studio.State.HoverX, before.HoverX);
+    QCOMPARE(form->studio.State.PlaceKind, before.PlaceKind);
+    const Surface& view = form->studio.Image1;
+    Surface full = form->studio.bg;
+    form->studio.ura = full;
+    form->studio.DrawScene();
+    QCOMPARE(view, form->studio.ura);  // no highlight and no ghost
+    for (const QPoint p : {QPoint(0, 0), QPoint(58, 122), QPoint(58, 134), QPoint(239, 159)}) {
+        const int at = 54 + ((159 - p.y()) * 240 + p.x()) * 3;
+        const Pixel px = view.Get(p.x(), p.y());
+        QCOMPARE(quint8(bmp[at]), quint8(BlueOf(px)));
+        QCOMPARE(quint8(bmp[at + 1]), quint8(GreenOf(px)));
+        QCOMPARE(quint8(bmp[at + 2]), quint8(RedOf(px)));
+    }
+    dialogs.answer = dir.filePath("missing/picture.bmp");
+    QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(messages.shown[0].startsWith("error: Cannot create file"));
+}
+
+void FilesTest::realDialogsCompleteNamesAndShareTheSaveName()
+{
+    DesktopFileDialogs real;
+    QStringList filters;
+    const auto answerWith = [&](const QString& name) {
+        QTimer::singleShot(50, [&, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            filters = dialog->nameFilters();
+            dialog->setDirectory(dir.path());
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    answerWith("scene");
+    QCOMPARE(real.SaveScene(form.get()), std::optional<QString>(dir.filePath("scene.tr1")));
+    QCOMPARE(filters, QStringList{"blockfile (*.tr1)"});
+    answerWith("view");
+    QCOMPARE(real.ExportPicture(form.get()), std::optional<QString>(dir.filePath("view.bmp")));
+    QCOMPARE(filters, QStringList{"Save Bitmap(*.bmp)"});
+    // The scene save offers the picture's name next time, under its own filter.
+    QString offered;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        filters = dialog->nameFilters();
+        offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        dialog->reject();
+    });
+    QCOMPARE(real.SaveScene(form.get()), std::nullopt);
+    QCOMPARE(filters, QStringList{"blockfile (*.tr1)"});
+    QCOMPARE(offered, QString("view.bmp"));
+}
+
+QTEST_MAIN(FilesTest)
+#include "files_test.moc"

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "files/atomic_file.h"
+#include "files/scene_file.h"
+#include "render/studio.h"
+#include "render/studio_fixture.h"
+
+namespace trevalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("trevalo-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+using AtomicWrite = TempFolder;
+
+TEST_F(AtomicWrite, ReplacesKeepingModeAndLinks)
+{
+    const fs::path file = dir / "scene.tr1";
+    std::ofstream(file) << "old";
+    ::chmod(file.c_str(), 0640);
+    fs::create_symlink(file, dir / "link.tr1");
+    EXPECT_EQ(WriteFileAtomically((dir / "link.tr1").string(), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.tr1"));
+    EXPECT_EQ(Slurp(file), "new");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(AtomicWrite, FailuresLeaveTheOldFileAndNoTemporary)
+{
+    const fs::path file = dir / "scene.tr1";
+    std::ofstream(file) << "old";
+    EXPECT_NE(WriteFileAtomically((dir / "missing" / "x.tr1").string(), "new"), "");
+    EXPECT_NE(WriteFileAtomically(dir.string(), "new"), "");
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const std::string reason = WriteFileAtomically(file.string(), std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_NE(reason, "");
+    EXPECT_EQ(Slurp(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST(LoadSceneText, ShowsEveryLineAndEndsOnAFullRefresh)
+{
+    Studio s;
+    testing::StartUp(s);
+    s.State.HoverX = 2, s.State.HoverY = -3;
+    int repaints = 0;
+    s.RepaintView = [&] { ++repaints; };
+    s.LoadFrameInterval = std::chrono::milliseconds(0);  // one refresh per line
+    s.Cells.Mutable(-20, -20, 5).Kind = 1;  // emptied by the load
+    const SceneReadResult r = s.LoadSceneText("# Trevalo version 1.0.1\n0,0,1,0,0,1,1,1,0\n1,0,1,1,0,1,1,2,3\n");
+    EXPECT_TRUE(r.Valid);
+    EXPECT_EQ(repaints, 1 + 2);  // the emptied grid, then each line
+    EXPECT_EQ(s.Cells.At(-20, -20, 5).Kind, 0);
+    const Surface loaded = s.Image1;
+    s.RefreshView(2, -3);
+    EXPECT_EQ(loaded, s.Image1);
+
+    s.LoadFrameInterval = std::chrono::hours(1);  // paced: the end still shows everything
+    s.LoadSceneText("0,0,2,0,0,2,1,1,4\n");
+    const Surface paced = s.Image1;
+    s.RefreshView(2, -3);
+    EXPECT_EQ(paced, s.Image1);
+    EXPECT_EQ(s.Cells.At(0, 0, 1).Kind, 0);
+}
+
+}  // namespace
+}  // namespace trevalo
