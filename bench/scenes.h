@@ -35,8 +35,8 @@ inline int FillDense(Studio& s, const Bounds& b = {})
                 const ScreenPoint box = BoxPosition(x, y, z);
                 if (box.X >= ViewWidth || box.Y >= ViewHeight || box.X + 12 <= 0 || box.Y + 16 <= 0) continue;
                 TBlockCell& c = s.Cells.Mutable(x, y, z);
-                c.Kind = kinds[(x * 7 + y * 3 + z) % 6];
-                c.ColorIndex = (x * 5 + y + z * 2 + 60) % 6;
+                c.Kind = kinds[((x * 7 + y * 3 + z) % 6 + 6) % 6];
+                c.ColorIndex = ((x * 5 + y + z * 2) % 6 + 6) % 6;
                 c.GroupX = x, c.GroupY = y, c.GroupZ = z, c.IsAnchor = true;
                 ++count;
             }

@@ -371,11 +371,12 @@ void Tmainform::Label1MouseDown(Qt::MouseButton Button)
 bool Tmainform::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == SpeedButton5) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A press of any button belongs to the pen button, so that its release comes back here.
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() != Qt::LeftButton) return true;
-        if (event->type() == QEvent::MouseButtonRelease)
-            SpeedButton5MouseUp(qFloor(mouse->position().x()), qFloor(mouse->position().y()));
+        if (type == QEvent::MouseButtonPress) return mouse->button() != Qt::LeftButton;
+        SpeedButton5MouseUp(qFloor(mouse->position().x()), qFloor(mouse->position().y()));
         return false;
     }
     if (watched != Label1 && watched != Label2) return QWidget::eventFilter(watched, event);

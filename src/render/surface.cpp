@@ -60,6 +60,23 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     }
 }
 
+namespace {
+
+// One row of a masked sprite. The pointers never overlap; saying so lets the compiler use vector
+// instructions, and a fixed width of a whole cell box lets it do so without a remainder loop.
+template <int Width>
+inline void MaskRowFixed(Pixel* __restrict t, const Pixel* __restrict m, const Pixel* __restrict s)
+{
+    for (int i = 0; i < Width; ++i) t[i] = (t[i] & m[i]) ^ s[i];
+}
+
+inline void MaskRow(Pixel* __restrict t, const Pixel* __restrict m, const Pixel* __restrict s, int w)
+{
+    for (int i = 0; i < w; ++i) t[i] = (t[i] & m[i]) ^ s[i];
+}
+
+}  // namespace
+
 void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& sprite)
 {
     Clip c = ClipCopy(dst, x, y, w, h, mask, 0, 0);
@@ -70,7 +87,8 @@ void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, c
         Pixel* t = dst.Row(c.dy + r) + c.dx;
         const Pixel* m = mask.Row(c.sy + r) + c.sx;
         const Pixel* s = sprite.Row(c.sy + r) + c.sx;
-        for (int i = 0; i < c.w; ++i) t[i] = (t[i] & m[i]) ^ s[i];
+        if (c.w == 12) MaskRowFixed<12>(t, m, s);
+        else MaskRow(t, m, s, c.w);
     }
 }
 
