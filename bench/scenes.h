@@ -6,18 +6,7 @@
 namespace trevalo::bench {
 
 // The studio after the window's start-up drawing.
-inline void StartUp(Studio& s)
-{
-    s.SetStartupState();
-    s.FillColorPresets();
-    s.BuildTintedSprites();
-    s.DrawPalette(1);
-    s.DrawFrame(s.Image3);
-    s.DrawFloor(200, 0, 0);
-    s.State.HoverX = s.State.HoverY = NoCell;
-    s.DrawFloor(120, 30, -50);
-    s.DrawScene();
-}
+inline void StartUp(Studio& s) { s.StartUpWithoutWindow(); }
 
 struct Bounds {
     int MinX = WorkMinXY, MaxX = WorkMaxXY, MinY = WorkMinXY, MaxY = WorkMaxXY, MinZ = 1, MaxZ = 12;

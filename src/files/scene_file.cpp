@@ -45,15 +45,11 @@ public:
     bool Next(std::string_view& line)
     {
         if (pos_ >= text_.size()) return false;
-        const std::size_t end = text_.find_first_of("\r\n", pos_);
-        if (end == std::string_view::npos) {
-            line = text_.substr(pos_);
-            pos_ = text_.size();
-            return true;
-        }
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
         line = text_.substr(pos_, end - pos_);
         pos_ = end + 1;
-        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
         return true;
     }
 
@@ -65,14 +61,10 @@ private:
 // Takes the text before the first comma and removes it with the comma; the whole rest without one.
 std::string_view TakeField(std::string_view& rest)
 {
-    const std::size_t comma = rest.find(',');
-    if (comma == std::string_view::npos) {
-        const std::string_view field = rest;
-        rest = {};
-        return field;
-    }
+    std::size_t comma = 0;
+    while (comma < rest.size() && rest[comma] != ',') ++comma;
     const std::string_view field = rest.substr(0, comma);
-    rest.remove_prefix(comma + 1);
+    rest.remove_prefix(comma < rest.size() ? comma + 1 : comma);
     return field;
 }
 

@@ -24,7 +24,7 @@ constexpr FloorScheme FloorSchemes[] = {
     {40, -255, 255},   // white
     {0, 255, 10},      // red
 };
-constexpr int SchemeCount = static_cast<int>(std::size(FloorSchemes));
+static_assert(std::size(FloorSchemes) == Studio::FloorSchemeCount);
 
 }  // namespace
 
@@ -58,13 +58,19 @@ void Studio::DrawFloor(int Hue, int SatDelta, int ValDelta)
     ++floorGeneration_;
 }
 
+bool Studio::DrawFloorScheme(int scheme)
+{
+    if (scheme < 0 || scheme >= FloorSchemeCount) return false;
+    const FloorScheme& s = FloorSchemes[scheme];
+    DrawFloor(s.Hue, s.SatDelta, s.ValDelta);
+    return true;
+}
+
 void Studio::SpeedButton4Click()
 {
-    if (State.Tag >= 0 && State.Tag < SchemeCount) {
-        const FloorScheme& s = FloorSchemes[State.Tag];
-        DrawFloor(s.Hue, s.SatDelta, s.ValDelta);
+    if (DrawFloorScheme(State.Tag)) {
         Repaint(RepaintView);  // the bare floor, for a moment
-        State.Tag = (State.Tag + 1) % SchemeCount;
+        State.Tag = (State.Tag + 1) % FloorSchemeCount;
     }
     RefreshView(State.HoverX, State.HoverY);
     Repaint(RepaintView);

@@ -68,6 +68,20 @@ void Studio::BuildTintedSprites()
     ++spriteGeneration_;
 }
 
+void Studio::StartUpWithoutWindow()
+{
+    SetStartupState();
+    FillColorPresets();
+    BuildTintedSprites();
+    DrawPalette(BlockKind::Cube);
+    DrawFrame(Image3);
+    DrawFloor(200, 0, 0);
+    State.HoverX = NoCell;
+    State.HoverY = NoCell;
+    DrawFloor(120, 30, -50);
+    DrawScene();
+}
+
 void Studio::ClearScene()
 {
     Cells.ClearWorkingRange();

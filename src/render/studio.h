@@ -57,6 +57,10 @@ public:
     void FillColorPresets();
     // The eighteen coloured block sprites, by tinting the red base sprites with each preset in turn.
     void BuildTintedSprites();
+    // Everything the window's creation draws, in the same order, for uses without a window: state,
+    // presets, tinted sprites, palette, frame, the floor drawn twice with no hovered cell between, the
+    // empty scene.
+    void StartUpWithoutWindow();
 
     // --- drawing ---------------------------------------------------------------------------------
     // Every block of the working range into ura, on top of what ura holds.
@@ -64,6 +68,9 @@ public:
     // The one path to the screen: floor, blocks, highlight and ghost of the hovered cell, then Image1.
     void RefreshView(int hx, int hy);
     void DrawFloor(int Hue, int SatDelta, int ValDelta);
+    // DrawFloor with background scheme 0..7; false for any other number.
+    bool DrawFloorScheme(int scheme);
+    static constexpr int FloorSchemeCount = 8;
     void DrawPalette(int SelectedKind);
     void DrawFrame(Surface& Target);
 

@@ -1,13 +1,48 @@
 #include "scene/grid.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+
 namespace trevalo {
+
+static_assert(std::is_aggregate_v<TBlockCell> && std::is_trivially_copyable_v<TBlockCell>,
+              "cells are created by zeroed allocation");
+
+std::unique_ptr<CellGrid> CellGrid::Create()
+{
+    constexpr std::size_t HugePage = std::size_t(2) << 20;
+    constexpr std::size_t Bytes = (CellCount * sizeof(TBlockCell) + HugePage - 1) / HugePage * HugePage;
+    std::unique_ptr<CellGrid> grid(new CellGrid);
+    Mapping& m = grid->cells_;
+    m.Bytes = Bytes + HugePage;  // room to start on a huge-page boundary
+    m.Base = mmap(nullptr, m.Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m.Base == MAP_FAILED) {
+        m.Base = nullptr;
+        throw std::bad_alloc();
+    }
+    const auto start = (reinterpret_cast<std::uintptr_t>(m.Base) + HugePage - 1) / HugePage * HugePage;
+    madvise(reinterpret_cast<void*>(start), Bytes, MADV_HUGEPAGE);  // a hint; fine if refused
+    m.Cells = reinterpret_cast<TBlockCell*>(start);
+    return grid;
+}
+
+CellGrid::Mapping::~Mapping()
+{
+    if (Base) munmap(Base, Bytes);
+}
 
 void CellGrid::ClearWorkingRange()
 {
     ++generation_;
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) cells_[Index(x, y, z)] = TBlockCell{};
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            TBlockCell* column = &cells_.get()[Index(x, y, WorkMinZ)];
+            std::fill(column, column + (WorkMaxZ - WorkMinZ + 1), TBlockCell{});
+        }
 }
 
 std::string CoordinateText(int hoverX, int hoverY, int currentZ)

@@ -42,7 +42,9 @@ public:
     static constexpr int SpanZ = GridMaxZ - GridMinZ + 1;     // 32
     static constexpr int CellCount = SpanXY * SpanXY * SpanZ; // 220,448
 
-    static std::unique_ptr<CellGrid> Create() { return std::make_unique<CellGrid>(); }
+    // The cells start all zero, which is an empty cell. They come from the system as zeroed pages, so
+    // a grid costs nothing until it is used.
+    static std::unique_ptr<CellGrid> Create();
 
     static constexpr bool InGrid(int x, int y, int z)
     {
@@ -56,12 +58,12 @@ public:
     }
 
     // Coordinates must lie within the grid bounds.
-    const TBlockCell& At(int x, int y, int z) const { return cells_[Index(x, y, z)]; }
+    const TBlockCell& At(int x, int y, int z) const { return cells_.get()[Index(x, y, z)]; }
     // Every write goes through here, so the generation tells readers the grid may have changed.
     TBlockCell& Mutable(int x, int y, int z)
     {
         ++generation_;
-        return cells_[Index(x, y, z)];
+        return cells_.get()[Index(x, y, z)];
     }
 
     // Empties every cell of the working range (all six fields to zero).
@@ -70,7 +72,7 @@ public:
     std::uint64_t Generation() const { return generation_; }
 
     // For whole-scene loops that want the z column of (x, y) in one piece: z from GridMinZ upwards.
-    const TBlockCell* Column(int x, int y) const { return &cells_[Index(x, y, GridMinZ)]; }
+    const TBlockCell* Column(int x, int y) const { return &cells_.get()[Index(x, y, GridMinZ)]; }
 
 private:
     static constexpr std::size_t Index(int x, int y, int z)
@@ -79,7 +81,21 @@ private:
                static_cast<std::size_t>(z - GridMinZ);
     }
 
-    std::array<TBlockCell, CellCount> cells_{};
+    // The cells' memory: mapped zeroed pages, asked to be huge pages so that the first pass over the
+    // grid does not fault page by page.
+    struct Mapping {
+        void* Base = nullptr;
+        std::size_t Bytes = 0;
+        TBlockCell* Cells = nullptr;
+        Mapping() = default;
+        Mapping(const Mapping&) = delete;
+        Mapping& operator=(const Mapping&) = delete;
+        ~Mapping();
+        TBlockCell* get() const { return Cells; }
+    };
+    CellGrid() = default;
+
+    Mapping cells_;
     std::uint64_t generation_ = 0;
 };
 

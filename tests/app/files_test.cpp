@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -276,6 +277,12 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
         QCOMPARE(quint8(bmp[at + 1]), quint8(GreenOf(px)));
         QCOMPARE(quint8(bmp[at + 2]), quint8(RedOf(px)));
     }
+    // The command-line renderer draws the same picture from the saved scene, byte for byte.
+    dialogs.answer = dir.filePath("exported.tr1");
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(QProcess::execute(TREVALO_RENDER_BINARY, {dir.filePath("exported.tr1"), dir.filePath("cli.bmp")}), 0);
+    QCOMPARE(ReadAll(dir.filePath("cli.bmp")), bmp);
+
     dialogs.answer = dir.filePath("missing/picture.bmp");
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
     QCOMPARE(messages.shown.size(), 1);

@@ -1,0 +1,12 @@
+#pragma once
+// Pictures as PNG files: 8-bit RGB, compressed with zlib.
+#include <cstdint>
+#include <vector>
+
+#include "render/surface.h"
+
+namespace trevalo {
+
+std::vector<std::uint8_t> EncodePng(const Surface& picture);
+
+}  // namespace trevalo

@@ -1,0 +1,224 @@
+#include "cli/render_command.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "cli/png.h"
+#include "files/atomic_file.h"
+#include "files/bitmap.h"
+#include "files/scene_file.h"
+#include "render/projection.h"
+#include "render/studio.h"
+
+namespace trevalo {
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: trevalo-render [options] SCENE OUTPUT\n"
+    "Draws a scene file (\"-\" for standard input) as the view shows it, into OUTPUT (.png or .bmp).\n"
+    "\n"
+    "  --floor N     background scheme 0..7 (default 1, the floor shown at start-up)\n"
+    "  --hover X,Y   show the cell highlight and the block to be placed over floor cell X,Y\n"
+    "  --level Z     level of that block, 1..12 (default 1)\n"
+    "  --kind K      its kind: 1, 2, 21, 22 or 30 (default 1)\n"
+    "  --color C     its colour, 0..5 (default 0)\n"
+    "  --scale N     enlarge every pixel to an N x N square, 1..16 (default 1)\n"
+    "  --size S      the largest whole enlargement that fits in S x S pixels (at least 1)\n"
+    "  --check       only read the scene and report\n"
+    "  --help        show this text\n"
+    "  --version     show the version\n";
+
+struct Options {
+    int Floor = 1;
+    std::optional<std::pair<int, int>> Hover;
+    int Level = 1;
+    int Kind = 1;
+    int Color = 0;
+    int Scale = 1;
+    std::optional<int> Size;
+    bool Check = false;
+    std::string Scene;
+    std::string Output;
+};
+
+struct UsageError {
+    std::string Message;
+};
+
+int Number(const std::string& option, const std::string& text, int lo, int hi)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+        throw UsageError{option + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)};
+    return value;
+}
+
+bool EndsWith(std::string text, const std::string& suffix)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+Options Parse(const std::vector<std::string>& args)
+{
+    Options o;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+            return args[++i];
+        };
+        if (a == "--floor") o.Floor = Number(a, value(), 0, Studio::FloorSchemeCount - 1);
+        else if (a == "--level") o.Level = Number(a, value(), 1, 12);
+        else if (a == "--color") o.Color = Number(a, value(), 0, 5);
+        else if (a == "--scale") o.Scale = Number(a, value(), 1, 16);
+        else if (a == "--size") o.Size = Number(a, value(), 1, 1 << 16);
+        else if (a == "--check") o.Check = true;
+        else if (a == "--kind") {
+            o.Kind = Number(a, value(), 1, 30);
+            if (o.Kind != 1 && o.Kind != 2 && o.Kind != 21 && o.Kind != 22 && o.Kind != 30)
+                throw UsageError{"--kind is one of 1, 2, 21, 22 and 30"};
+        } else if (a == "--hover") {
+            const std::string& v = value();
+            const std::size_t comma = v.find(',');
+            if (comma == std::string::npos) throw UsageError{"--hover needs X,Y"};
+            o.Hover = std::pair{Number(a, v.substr(0, comma), WorkMinXY, WorkMaxXY),
+                                Number(a, v.substr(comma + 1), WorkMinXY, WorkMaxXY)};
+        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+            throw UsageError{"unknown option " + a};
+        } else {
+            positional.push_back(a);
+        }
+    }
+    const std::size_t wanted = o.Check ? 1 : 2;
+    if (positional.size() != wanted)
+        throw UsageError{o.Check ? "--check needs one SCENE" : "needs a SCENE and an OUTPUT"};
+    o.Scene = positional[0];
+    if (!o.Check) {
+        o.Output = positional[1];
+        if (!EndsWith(o.Output, ".png") && !EndsWith(o.Output, ".bmp"))
+            throw UsageError{"OUTPUT must end in .png or .bmp"};
+    }
+    return o;
+}
+
+std::optional<std::string> ReadScene(const std::string& path, std::istream& in, std::string& error)
+{
+    std::istream* source = &in;
+    std::ifstream file;
+    if (path != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            error = "cannot read " + path + ": " + std::strerror(EISDIR);
+            return std::nullopt;
+        }
+        file.open(path, std::ios::binary);
+        if (!file) {
+            error = "cannot read " + path + ": " + std::strerror(errno);
+            return std::nullopt;
+        }
+        source = &file;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    while (source->read(buffer, sizeof buffer) || source->gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(source->gcount()));
+    if (source->bad()) {
+        error = "cannot read " + (path == "-" ? std::string("standard input") : path);
+        return std::nullopt;
+    }
+    return text;
+}
+
+Surface Enlarged(const Surface& picture, int scale)
+{
+    if (scale == 1) return picture;
+    Surface big(picture.Width() * scale, picture.Height() * scale);
+    for (int y = 0; y < big.Height(); ++y) {
+        const Pixel* src = picture.Row(y / scale);
+        Pixel* dst = big.Row(y);
+        for (int x = 0; x < big.Width(); ++x) dst[x] = src[x / scale];
+    }
+    return big;
+}
+
+}  // namespace
+
+int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        out << Usage;
+        return ExitCode::Success;
+    }
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        out << "trevalo-render 1.0.0\n";
+        return ExitCode::Success;
+    }
+    Options o;
+    try {
+        o = Parse(args);
+    } catch (const UsageError& e) {
+        err << "trevalo-render: " << e.Message << "\n" << Usage;
+        return ExitCode::Usage;
+    }
+
+    std::string error;
+    const std::optional<std::string> text = ReadScene(o.Scene, in, error);
+    if (!text) {
+        err << "trevalo-render: " << error << "\n";
+        return ExitCode::FileError;
+    }
+
+    // Only what the view needs: the state, the block colours and the floor. (The floor covers the whole
+    // view and does not depend on what was drawn before it, so the window's first floor is left out.)
+    auto studio = std::make_unique<Studio>();
+    studio->SetStartupState();
+    studio->FillColorPresets();
+    studio->BuildTintedSprites();
+    studio->State.HoverX = studio->State.HoverY = NoCell;
+    studio->DrawFloorScheme(o.Floor);
+    const SceneReadResult result = ReadSceneText(*text, studio->Cells);
+    if (!result.Valid) {
+        err << "Invalid file\n" << (o.Scene == "-" ? "standard input" : o.Scene) << ": line " << result.BadLine
+            << "\n";
+        return ExitCode::InvalidScene;
+    }
+    if (o.Check) {
+        out << (o.Scene == "-" ? "standard input" : o.Scene) << ": " << result.CellLines << " cells\n";
+        return ExitCode::Success;
+    }
+
+    if (o.Hover) {
+        studio->State.HoverX = o.Hover->first;
+        studio->State.HoverY = o.Hover->second;
+        studio->State.CurrentZ = o.Level;
+        studio->State.PlaceKind = o.Kind;
+        studio->State.CurrentColor = o.Color;
+    }
+    studio->RefreshView(studio->State.HoverX, studio->State.HoverY);
+
+    const int scale = o.Size ? std::max(1, std::min(*o.Size / ViewWidth, *o.Size / ViewHeight)) : o.Scale;
+    const Surface picture = Enlarged(studio->Image1, scale);
+    const std::vector<std::uint8_t> bytes = EndsWith(o.Output, ".png") ? EncodePng(picture) : EncodeBmp(picture);
+    const std::string reason =
+        WriteFileAtomically(o.Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!reason.empty()) {
+        err << "trevalo-render: cannot write " << o.Output << ": " << reason << "\n";
+        return ExitCode::FileError;
+    }
+    return ExitCode::Success;
+}
+
+}  // namespace trevalo

@@ -1,0 +1,188 @@
+// trevalo-render, in process for its rules and as a real program for its exit status and files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "cli/render_command.h"
+#include "files/bitmap.h"
+#include "files/scene_file.h"
+#include "render/studio.h"
+
+namespace trevalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome Render(std::vector<std::string> args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int code = RunRenderCommand(args, in, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string Slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class RenderCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("trevalo-cli-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        std::ofstream(dir / "cube.tr1", std::ios::binary) << OneCube;
+        std::ofstream(dir / "bad.tr1", std::ios::binary) << OneCube << "1,1,1,1,1,1,1,1\r\n";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string P(const char* name) const { return (dir / name).string(); }
+    fs::path dir;
+};
+
+// The view of the window after loading the scene, as the window's export writes it.
+Surface WindowView(const std::string& text, int floor = 1)
+{
+    auto s = std::make_unique<Studio>();
+    s->StartUpWithoutWindow();
+    if (floor != 1) s->DrawFloorScheme(floor);
+    s->LoadSceneText(text);
+    s->RefreshView(NoCell, 0);
+    return s->Image1;
+}
+
+TEST_F(RenderCommand, BmpIsTheWindowsExportByteForByte)
+{
+    ASSERT_EQ(Render({P("cube.tr1"), P("out.bmp")}).code, ExitCode::Success);
+    const std::vector<std::uint8_t> expected = EncodeBmp(WindowView(OneCube));
+    EXPECT_EQ(Slurp(dir / "out.bmp"), std::string(expected.begin(), expected.end()));
+    ASSERT_EQ(Render({"--floor", "4", P("cube.tr1"), P("orange.BMP")}).code, ExitCode::Success);
+    const std::vector<std::uint8_t> orange = EncodeBmp(WindowView(OneCube, 4));
+    EXPECT_EQ(Slurp(dir / "orange.BMP"), std::string(orange.begin(), orange.end()));
+}
+
+TEST_F(RenderCommand, PngDecodesToTheSamePixelsAndScales)
+{
+    ASSERT_EQ(Render({"--scale", "3", P("cube.tr1"), P("big.png")}).code, ExitCode::Success);
+    const QImage png(QString::fromStdString(P("big.png")));
+    ASSERT_EQ(png.size(), QSize(720, 480));
+    const Surface view = WindowView(OneCube);
+    for (int y = 0; y < 480; y += 7)
+        for (int x = 0; x < 720; x += 5) {
+            const QRgb c = png.pixel(x, y);
+            ASSERT_EQ(Rgb(qRed(c), qGreen(c), qBlue(c)), view.Get(x / 3, y / 3)) << x << "," << y;
+        }
+}
+
+TEST_F(RenderCommand, SizePicksTheLargestWholeFactorThatFits)
+{
+    struct Case {
+        int size, width;
+    };
+    for (const Case c : {Case{128, 240}, Case{256, 240}, Case{480, 480}, Case{1000, 960}}) {
+        ASSERT_EQ(Render({"--size", std::to_string(c.size), P("cube.tr1"), P("t.png")}).code, ExitCode::Success);
+        EXPECT_EQ(QImage(QString::fromStdString(P("t.png"))).width(), c.width) << c.size;
+    }
+}
+
+TEST_F(RenderCommand, HoverDrawsHighlightAndGhost)
+{
+    ASSERT_EQ(Render({"--hover", "0,0", P("cube.tr1"), P("h.bmp")}).code, ExitCode::Success);
+    auto s = std::make_unique<Studio>();
+    s->StartUpWithoutWindow();
+    s->LoadSceneText(OneCube);
+    s->State.CurrentZ = 2;
+    s->RefreshView(0, 0);
+    ASSERT_EQ(Render({"--hover", "0,0", "--level", "2", P("cube.tr1"), P("h2.bmp")}).code, ExitCode::Success);
+    const auto expected = EncodeBmp(s->Image1);
+    EXPECT_EQ(Slurp(dir / "h2.bmp"), std::string(expected.begin(), expected.end()));
+    EXPECT_NE(Slurp(dir / "h.bmp"), Slurp(dir / "h2.bmp"));
+}
+
+TEST_F(RenderCommand, StandardInputAndCheck)
+{
+    ASSERT_EQ(Render({"-", P("stdin.bmp")}, OneCube).code, ExitCode::Success);
+    const auto expected = EncodeBmp(WindowView(OneCube));
+    EXPECT_EQ(Slurp(dir / "stdin.bmp"), std::string(expected.begin(), expected.end()));
+    const Outcome check = Render({"--check", P("cube.tr1")});
+    EXPECT_EQ(check.code, ExitCode::Success);
+    EXPECT_NE(check.out.find("1 cells"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);  // nothing written
+}
+
+TEST_F(RenderCommand, FailuresByClass)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"invalid scene", {P("bad.tr1"), P("x.png")}, ExitCode::InvalidScene, "Invalid file\n.*line 4"},
+        {"invalid scene, check only", {"--check", P("bad.tr1")}, ExitCode::InvalidScene, "line 4"},
+        {"no arguments", {}, ExitCode::Usage, "Usage:"},
+        {"unknown option", {"--shiny", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "unknown option --shiny"},
+        {"other picture type", {P("cube.tr1"), P("x.jpg")}, ExitCode::Usage, ".png or .bmp"},
+        {"floor out of range", {"--floor", "8", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "--floor"},
+        {"scale not a number", {"--scale", "2x", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "--scale"},
+        {"kind not placeable", {"--kind", "31", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "--kind"},
+        {"hover without comma", {"--hover", "3", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "X,Y"},
+        {"missing value", {P("cube.tr1"), P("x.png"), "--level"}, ExitCode::Usage, "--level needs a value"},
+        {"missing scene", {P("none.tr1"), P("x.png")}, ExitCode::FileError, "none.tr1: No such file"},
+        {"scene is a folder", {dir.string(), P("x.png")}, ExitCode::FileError, "Is a directory"},
+        {"missing output folder", {P("cube.tr1"), P("no/x.png")}, ExitCode::FileError, "cannot write .*no/x.png"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Render(c.args);
+        EXPECT_EQ(r.code, c.code) << c.name;
+        EXPECT_TRUE(std::regex_search(r.err, std::regex(c.message))) << c.name << ": " << r.err;
+        EXPECT_FALSE(fs::exists(dir / "x.png")) << c.name;
+    }
+    EXPECT_EQ(Render({"--help"}).code, ExitCode::Success);
+    EXPECT_EQ(Render({"--version"}).out, "trevalo-render 1.0.0\n");
+}
+
+int RunProgram(const std::string& command) { return WEXITSTATUS(std::system(command.c_str())); }
+
+TEST_F(RenderCommand, TheProgramAndItsThumbnailerLine)
+{
+    const std::string program = TREVALO_RENDER_BINARY;
+    EXPECT_EQ(RunProgram(program + " " + P("bad.tr1") + " " + P("x.png") + " 2>/dev/null"), 1);
+    EXPECT_EQ(RunProgram(program + " 2>/dev/null"), 2);
+    EXPECT_EQ(RunProgram(program + " " + P("none.tr1") + " " + P("x.png") + " 2>/dev/null"), 3);
+    EXPECT_EQ(RunProgram(program + " - " + P("pipe.bmp") + " < " + P("cube.tr1")), 0);
+    EXPECT_FALSE(fs::exists(dir / "x.png"));
+
+    // The file manager's command line, with its size, input and output put in.
+    std::ifstream entry(TREVALO_THUMBNAILER_ENTRY);
+    std::string line, exec;
+    while (std::getline(entry, line))
+        if (line.rfind("Exec=", 0) == 0) exec = line.substr(5);
+    ASSERT_EQ(exec.rfind("trevalo-render ", 0), 0u);
+    exec.replace(0, std::string("trevalo-render").size(), program);
+    exec = std::regex_replace(exec, std::regex("%s"), "256");
+    exec = std::regex_replace(exec, std::regex("%i"), P("cube.tr1"));
+    exec = std::regex_replace(exec, std::regex("%o"), P("thumb.png"));
+    ASSERT_EQ(RunProgram(exec), 0);
+    const QImage thumb(QString::fromStdString(P("thumb.png")));
+    EXPECT_EQ(thumb.size(), QSize(240, 160));
+}
+
+}  // namespace
+}  // namespace trevalo
