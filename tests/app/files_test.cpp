@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "app/dialogs.h"
+#include "app/file_io.h"
 #include "app/mainform.h"
 #include "app/sound.h"
 #include "app/surface_view.h"
@@ -98,6 +99,7 @@ private slots:
     void dropsLoadTheFirstSceneFileOnly();
     void exportWritesTheViewWithoutOverlay();
     void realDialogsCompleteNamesAndShareTheSaveName();
+    void oversizedFilesAreRefusedBeforeReading();
 
 private:
     SilentSound sound;
@@ -321,6 +323,15 @@ void FilesTest::realDialogsCompleteNamesAndShareTheSaveName()
     QCOMPARE(real.SaveScene(form.get()), std::nullopt);
     QCOMPARE(filters, QStringList{"blockfile (*.tr1)"});
     QCOMPARE(offered, QString("view.bmp"));
+}
+
+void FilesTest::oversizedFilesAreRefusedBeforeReading()
+{
+    Write(dir.filePath("big.tr1"), QByteArray(100, '#'));
+    QString error;
+    QVERIFY(!ReadWholeFile(dir.filePath("big.tr1"), error, 99));
+    QVERIFY2(error.contains("too large"), qPrintable(error));
+    QCOMPARE(ReadWholeFile(dir.filePath("big.tr1"), error, 100)->size(), 100);
 }
 
 QTEST_MAIN(FilesTest)

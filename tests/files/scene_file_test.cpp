@@ -134,6 +134,21 @@ TEST(ReadSceneText, StoredValues)
     EXPECT_EQ(cells->At(3, 3, 3).ColorIndex, 99);
 }
 
+TEST(ReadSceneText, HugeInputsEndWithoutFuss)
+{
+    auto cells = CellGrid::Create();
+    std::string text;
+    for (int i = 0; i < 1000000; ++i) text += "#\n";
+    text += std::string(16 << 20, '7') + "\n";  // one line of sixteen million digits
+    const SceneReadResult r = ReadSceneText(text, *cells);
+    EXPECT_FALSE(r.Valid);
+    EXPECT_EQ(r.BadLine, 1000001);
+
+    std::string many;
+    for (int i = 0; i < 300000; ++i) many += "0,0,1,0,0,1,1,1,2\r\n";  // the same cell, over and over
+    EXPECT_EQ(ReadSceneText(many, *cells).CellLines, 300000);
+}
+
 TEST(ReadSceneText, AFailingLineKeepsWhatItStoredBeforeTheFailure)
 {
     auto cells = CellGrid::Create();
