@@ -1,13 +1,10 @@
 // Open, save, drop and picture export through the real window, with scripted dialogs and real files.
-#include <sys/resource.h>
-
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 #include "app/dialogs.h"
 #include "app/file_io.h"
@@ -17,6 +14,7 @@
 #include <QToolButton>
 #include "files/scene_file.h"
 #include "pointer.h"
+#include "support/file_size_limit.h"
 
 using namespace trevalo;
 
@@ -144,15 +142,11 @@ void FilesTest::failedSavesKeepTheOldFile()
     const QString path = dir.filePath("kept.tr1");
     Write(path, "old contents");
     for (int x = -20; x < 20; ++x) form->studio.Cells.Mutable(x, 0, 1) = {x, 0, 1, true, 1, 0};
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tiny);
     dialogs.answer = path;
-    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
-    setrlimit(RLIMIT_FSIZE, &old);
+    {
+        testing::FileSizeLimit limit(64);
+        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    }
     QCOMPARE(ReadAll(path), QByteArray("old contents"));
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY2(messages.shown[0].startsWith("error: Cannot create file \"" + path + "\""), qPrintable(messages.shown[0]));

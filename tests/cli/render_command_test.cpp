@@ -13,6 +13,7 @@
 #include "files/bitmap.h"
 #include "files/scene_file.h"
 #include "render/studio.h"
+#include "support/temp_folder.h"
 
 namespace trevalo {
 namespace {
@@ -34,25 +35,15 @@ Outcome Render(std::vector<std::string> args, const std::string& input = "")
     return {code, out.str(), err.str()};
 }
 
-std::string Slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class RenderCommand : public ::testing::Test {
+class RenderCommand : public testing::TempFolder {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("trevalo-cli-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+        TempFolder::SetUp();
         std::ofstream(dir / "cube.tr1", std::ios::binary) << OneCube;
         std::ofstream(dir / "bad.tr1", std::ios::binary) << OneCube << "1,1,1,1,1,1,1,1\r\n";
     }
-    void TearDown() override { fs::remove_all(dir); }
     std::string P(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
 };
 
 // The view of the window after loading the scene, as the window's export writes it.

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -11,31 +9,15 @@
 #include "files/scene_file.h"
 #include "render/studio.h"
 #include "render/studio_fixture.h"
+#include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace trevalo {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class TempFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("trevalo-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
-
-using AtomicWrite = TempFolder;
+using AtomicWrite = testing::TempFolder;
 
 TEST_F(AtomicWrite, ReplacesKeepingModeAndLinks)
 {
@@ -57,14 +39,11 @@ TEST_F(AtomicWrite, FailuresLeaveTheOldFileAndNoTemporary)
     EXPECT_NE(WriteFileAtomically((dir / "missing" / "x.tr1").string(), "new"), "");
     EXPECT_NE(WriteFileAtomically(dir.string(), "new"), "");
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const std::string reason = WriteFileAtomically(file.string(), std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &old);
+    std::string reason;
+    {
+        testing::FileSizeLimit limit(16);
+        reason = WriteFileAtomically(file.string(), std::string(1000, 'x'));
+    }
     EXPECT_NE(reason, "");
     EXPECT_EQ(Slurp(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
