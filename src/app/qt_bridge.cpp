@@ -32,17 +32,6 @@ QImage ToQImage(const Surface& surface, Pixel transparent)
     return image;
 }
 
-Surface FromQImage(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    Surface s(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) s.Set(x, y, Rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
-    }
-    return s;
-}
-
 QCursor ToCursor(const CursorImage& cursor)
 {
     // Two bitmaps: the first holds the black pixels, the second every pixel that is drawn at all.

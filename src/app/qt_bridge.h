@@ -12,9 +12,6 @@ namespace trevalo {
 QImage ToQImage(const Surface& surface);
 // The same, with every pixel of the given colour fully transparent.
 QImage ToQImage(const Surface& surface, Pixel transparent);
-// The surface as it was, read back from an image (any format).
-Surface FromQImage(const QImage& image);
-
 QCursor ToCursor(const CursorImage& cursor);
 
 }  // namespace trevalo

@@ -13,7 +13,6 @@ public:
     SurfaceView(const Surface& surface, QWidget* parent, const QString& name);
     // Pixels of this colour show what lies beneath (the emblem's white).
     void SetTransparentColour(Pixel colour);
-    const Surface& Shown() const { return surface_; }
 
 signals:
     void Pressed(Qt::MouseButton button, int x, int y);

@@ -5,10 +5,7 @@ namespace trevalo {
 LetterPalette::LetterPalette(std::initializer_list<std::pair<char, Pixel>> entries)
 {
     for (Pixel& c : colours_) c = Hex(0xFF00FF);
-    for (const auto& [letter, colour] : entries) {
-        colours_[static_cast<unsigned char>(letter) & 0x7F] = colour;
-        known_[static_cast<unsigned char>(letter) & 0x7F] = true;
-    }
+    for (const auto& [letter, colour] : entries) colours_[static_cast<unsigned char>(letter) & 0x7F] = colour;
 }
 
 Pixel LetterPalette::operator[](char letter) const { return colours_[static_cast<unsigned char>(letter) & 0x7F]; }

@@ -16,7 +16,6 @@ public:
 
 private:
     Pixel colours_[128];
-    bool known_[128] = {};
 };
 
 Surface Decode(const PixelMap& rows, const LetterPalette& palette);

@@ -46,11 +46,6 @@ public:
     // a grid costs nothing until it is used.
     static std::unique_ptr<CellGrid> Create();
 
-    static constexpr bool InGrid(int x, int y, int z)
-    {
-        return x >= GridMinXY && x <= GridMaxXY && y >= GridMinXY && y <= GridMaxXY && z >= GridMinZ &&
-               z <= GridMaxZ;
-    }
     static constexpr bool InWorkingRange(int x, int y, int z)
     {
         return x >= WorkMinXY && x <= WorkMaxXY && y >= WorkMinXY && y <= WorkMaxXY && z >= WorkMinZ &&
