@@ -119,10 +119,11 @@ Surface SplashPicture()
         for (int y = 2; y <= 3; ++y) cube(x, y, 1, 2), cube(x, y, 2, 2);
     cube(2, 3, 1, 1);  // door posts
     cube(3, 3, 1, 1);
-    model.push_back({2, 2, 3, &maps::kBlock21, &maps::kBlock21mask, 0});
-    model.push_back({2, 3, 3, &maps::kBlock21, &maps::kBlock21mask, 0});
-    model.push_back({3, 2, 3, &maps::kBlock22, &maps::kBlock22mask, 0});
-    model.push_back({3, 3, 3, &maps::kBlock22, &maps::kBlock22mask, 0});
+    // A gable roof: the x column falls to the left, the x + 1 column to the right.
+    model.push_back({2, 2, 3, &maps::kBlock22, &maps::kBlock22mask, 0});
+    model.push_back({2, 3, 3, &maps::kBlock22, &maps::kBlock22mask, 0});
+    model.push_back({3, 2, 3, &maps::kBlock21, &maps::kBlock21mask, 0});
+    model.push_back({3, 3, 3, &maps::kBlock21, &maps::kBlock21mask, 0});
     cube(2, 2, 4, 0);  // chimney
     std::stable_sort(model.begin(), model.end(), [](const Piece& a, const Piece& b) {
         return a.X != b.X ? a.X < b.X : a.Y != b.Y ? a.Y < b.Y : a.Z < b.Z;
@@ -147,17 +148,19 @@ Surface DocumentIcon()
 {
     Surface s(32, 32, Black);
     // A page with its upper-right corner folded over.
-    s.FillRect(5, 1, 22, 30, Hex(0x202020));
-    s.FillRect(6, 2, 20, 28, White);
-    for (int i = 0; i < 7; ++i) {
-        s.FillRect(26 - 7 + i + 1, 1 + i, 7 - i, 1, Black);
-        s.Set(26 - 7 + i, 1 + i, Hex(0x202020));
-        s.FillRect(19, 1 + i, i + 1, 1, Hex(0xC8C8C8));
+    constexpr Pixel Edge = Hex(0x202020), Fold = Hex(0xC8C8C8);
+    constexpr int left = 5, right = 26, fold = 6;
+    s.FillRect(left, 0, right - left + 1, 32, Edge);
+    s.FillRect(left + 1, 1, right - left - 1, 30, White);
+    for (int i = 0; i < fold; ++i) {
+        s.FillRect(right - fold + 1 + i, i, fold - i, 1, Black);  // cut away beyond the fold
+        s.Set(right - fold + i, i, Edge);
+        s.FillRect(right - fold, i, i, 1, Fold);
     }
-    s.FillRect(19, 8, 7, 1, Hex(0x202020));
-    s.FillRect(6, 10, 20, 9, Hex(0xD01818));
-    DrawText(s, 16 - TextWidth("TR1") / 2, 11, "TR1", White);
-    Stamp(s, 10, 16, Tinted(maps::kBlock, 0), maps::kBlockmask);
+    s.FillRect(right - fold, fold, fold + 1, 1, Edge);
+    s.FillRect(left + 1, 6, right - left - 1, 9, Hex(0xD01818));  // the banner
+    DrawText(s, 16 - TextWidth("TR1") / 2, 7, "TR1", White);
+    Stamp(s, 10, 15, Tinted(maps::kBlock, 0), maps::kBlockmask);
     return s;
 }
 
