@@ -30,17 +30,28 @@ TEST(SdlSound, ANewClipCutsOffTheOneStillPlaying)
     const auto file = std::filesystem::temp_directory_path() / ("trevalo-sound-" + std::to_string(::getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    // Each buffer of 512 samples takes 100 ms to "play", so the click lasts four buffers (400 ms): the pop,
+    // started 150 ms after it, cuts it off after one or two of them, with room to spare on a busy machine.
+    setenv("SDL_DISKAUDIODELAY", "100", 1);
+    const auto x1 = SoundX1().Samples, x2 = SoundX2().Samples;
+    std::vector<std::int16_t> out;
     {
         SdlSound sound;
         ASSERT_TRUE(sound.WaitUntilReady());
         sound.Play("X1");
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
         sound.Play("X2");
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        // Wait until the pop has been written whole and some silence after it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            out = ReadSamples(file);
+            const auto pop = std::search(out.begin(), out.end(), x2.begin(), x2.end());
+            if (pop != out.end() && out.end() - pop >= static_cast<long>(x2.size()) + 100) break;
+        }
     }
-    const auto out = ReadSamples(file);
+    unsetenv("SDL_DISKAUDIODELAY");
     std::filesystem::remove(file);
-    const auto x1 = SoundX1().Samples, x2 = SoundX2().Samples;
 
     // The click starts somewhere after the leading silence ...
     const auto start = std::search(out.begin(), out.end(), x1.begin(), x1.begin() + 200);
