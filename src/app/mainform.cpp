@@ -284,7 +284,6 @@ void Tmainform::Image1MouseUp(Qt::MouseButton)
 {
     // The view already shows the refreshed picture; a release changes nothing on screen.
     Running running(*this);
-    Image1->repaint();
 }
 
 namespace {

@@ -19,7 +19,6 @@ void Studio::RemoveBlock()
     if (!State.HasHover()) return;
     if (!RemoveBlockAt(Cells, State.HoverX, State.HoverY, State.CurrentZ)) return;
     RefreshView(State.HoverX, State.HoverY);
-    Repaint(RepaintView);
     if (PlaySound) PlaySound("X2");
 }
 
@@ -28,7 +27,6 @@ void Studio::ShiftScene(int dx, int dy, int dz)
     if (!ShiftCells(Cells, CellsCopy, dx, dy, dz)) return;
     RefreshView(State.HoverX, State.HoverY);
     DrawScene();  // into the back buffer only; the screen already shows the refreshed view
-    Repaint(RepaintView);
 }
 
 void Studio::RotateScene()
@@ -36,12 +34,7 @@ void Studio::RotateScene()
     if (!RotateCells(Cells, CellsCopy)) return;
     RefreshView(State.HoverX, State.HoverY);
     DrawScene();
-    Repaint(RepaintView);
 }
-
-}  // namespace trevalo
-
-namespace trevalo {
 
 SceneReadResult Studio::LoadSceneText(std::string_view text)
 {

@@ -73,7 +73,6 @@ void Studio::SpeedButton4Click()
         State.Tag = (State.Tag + 1) % FloorSchemeCount;
     }
     RefreshView(State.HoverX, State.HoverY);
-    Repaint(RepaintView);
 }
 
 }  // namespace trevalo

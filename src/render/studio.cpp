@@ -88,7 +88,6 @@ void Studio::ClearScene()
     RefreshView(State.HoverX, State.HoverY);
     // Drawn once more into the back buffer only; the screen already shows the refreshed view.
     DrawScene();
-    Repaint(RepaintView);
 }
 
 }  // namespace trevalo
