@@ -66,6 +66,10 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     BuildMenu();
     setFocusPolicy(Qt::StrongFocus);  // the form sees every key first
     FormCreate();
+    // Placed before it is first shown. Moving it from its show event races the window manager's own
+    // placement: Qt may then keep the screen's origin as the window's position, and every point it maps
+    // to the screen (the menu, the system move, dialogs) lands in the wrong place.
+    CentreOnScreen();
 }
 
 Tmainform::~Tmainform() = default;
@@ -218,7 +222,6 @@ void Tmainform::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    CentreOnScreen();
     // The splash comes up once the window itself is on screen.
     QTimer::singleShot(0, this, &Tmainform::FormShow);
 }
@@ -335,8 +338,9 @@ void Tmainform::RewriteCoordinates()
 
 void Tmainform::SpeedButton5MouseUp(int X, int Y)
 {
-    // At the release point, whichever button it was and wherever it was released.
-    PopupMenu1->popup(SpeedButton5->mapToGlobal(QPoint(X, Y)));
+    // At the release point, whichever button it was and wherever it was released. The window's true
+    // corner comes from the pointer itself, not from what Qt last heard of the window's position.
+    PopupMenu1->popup(windowOrigin_ + SpeedButton5->pos() + QPoint(X, Y));
 }
 
 void Tmainform::putFaceBlock1Click()
@@ -357,35 +361,49 @@ void Tmainform::SpeedButton6Click() { close(); }
 void Tmainform::Label1MouseDown(Qt::MouseButton Button)
 {
     if (Button != Qt::LeftButton) return;
-    // The window system moves the window with the pointer where it can; elsewhere we follow it.
-    if (QWindow* window = windowHandle(); window && window->startSystemMove()) return;
+    // The window manager moves the window where Qt knows where the window is: Qt tells it the pointer's
+    // screen position as it maps it, and a stale mapping makes the window jump. Elsewhere, and where
+    // there is no window manager, we follow the pointer ourselves.
+    QWindow* window = windowHandle();
+    const bool mapsTruly = window && window->mapToGlobal(QPoint(0, 0)) == windowOrigin_;
+    if (mapsTruly && window->startSystemMove()) return;
     dragging_ = true;
-    dragOffset_ = QCursor::pos() - pos();
+    dragFrom_ = windowOrigin_;
+    dragPointerFrom_ = pointer_;
+}
+
+void Tmainform::NotePointer(const QObject* watched, const QMouseEvent& mouse)
+{
+    pointer_ = mouse.globalPosition().toPoint();
+    const QPoint inWindow = static_cast<const QWidget*>(watched)->mapTo(this, mouse.position().toPoint());
+    windowOrigin_ = pointer_ - inWindow;
 }
 
 bool Tmainform::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+    if ((watched != SpeedButton5 && watched != Label1 && watched != Label2) || !mouse)
+        return QWidget::eventFilter(watched, event);
+    const auto* m = static_cast<QMouseEvent*>(event);
+    NotePointer(watched, *m);
     if (watched == SpeedButton5) {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseMove) return false;
         // A press of any button belongs to the pen button, so that its release comes back here.
-        if (type == QEvent::MouseButtonPress) return mouse->button() != Qt::LeftButton;
-        SpeedButton5MouseUp(qFloor(mouse->position().x()), qFloor(mouse->position().y()));
+        if (type == QEvent::MouseButtonPress) return m->button() != Qt::LeftButton;
+        SpeedButton5MouseUp(qFloor(m->position().x()), qFloor(m->position().y()));
         return false;
     }
-    if (watched != Label1 && watched != Label2) return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
-        Label1MouseDown(static_cast<QMouseEvent*>(event)->button());
+        Label1MouseDown(m->button());
         return true;
     case QEvent::MouseMove:
-        if (dragging_) move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
+        if (dragging_) move(dragFrom_ + pointer_ - dragPointerFrom_);
         return dragging_;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) dragging_ = false;
+    default:
+        if (m->button() == Qt::LeftButton) dragging_ = false;
         return false;
-    default: return false;
     }
 }
 

@@ -12,6 +12,7 @@ class QAction;
 class QDropEvent;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QToolButton;
 
 namespace trevalo {
@@ -146,9 +147,15 @@ private:
 
     Tsubform* subform_ = nullptr;
     bool shown_ = false;
-    // Moving the window by hand where the window system offers no move of its own.
+    // Where the pointer was at the last mouse event on the labels or the pen button, and where that puts
+    // the window's corner on the screen: the X server's word, whatever Qt believes of the window.
+    void NotePointer(const QObject* watched, const QMouseEvent& mouse);
+    QPoint pointer_;
+    QPoint windowOrigin_;
+    // Moving the window by hand where the window system's own move cannot be trusted or is missing.
     bool dragging_ = false;
-    QPoint dragOffset_;
+    QPoint dragFrom_;
+    QPoint dragPointerFrom_;
 };
 
 }  // namespace trevalo

@@ -24,6 +24,9 @@ SdlSound::~SdlSound()
 
 void SdlSound::Open()
 {
+    // SDL would otherwise take SIGTERM and SIGINT for itself and the program would ignore them: a desktop
+    // logging out, or Ctrl+C in a terminal, could no longer end it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{};
         want.freq = SoundClip::SampleRate;

@@ -32,13 +32,9 @@ Tsubform::Tsubform(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
     Timer1.setInterval(TimerInterval);
     connect(&Timer1, &QTimer::timeout, this, &Tsubform::Timer1Timer);
     Timer1.start();
-}
-
-void Tsubform::showEvent(QShowEvent* event)
-{
+    // Centred before it is shown, so the window manager never sees it anywhere else.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
 }
 
 void Tsubform::Image1Click()

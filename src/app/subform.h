@@ -28,7 +28,6 @@ public:
     QTimer Timer1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     Surface picture_;
