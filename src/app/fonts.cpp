@@ -11,4 +11,13 @@ QFont UiFont(int pixelSize, bool bold)
     return font;
 }
 
+QFont CoordinateFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(CoordinatePixelSize);
+    font.setStretch(QFont::Condensed);  // where the family is not found by that name
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 }  // namespace trevalo

@@ -16,6 +16,7 @@
 
 #include "app/dialogs.h"
 #include "app/fonts.h"
+#include "app/glyph_button.h"
 #include "app/keys.h"
 #include "app/sound.h"
 #include "app/qt_bridge.h"
@@ -83,11 +84,9 @@ SurfaceView* Tmainform::MakeView(const Surface& surface, const QString& name, co
 
 QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QString& tooltip)
 {
-    auto* button = new QToolButton(this);
-    button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
     const Glyph glyph = ButtonGlyph(number);
-    button->setIcon(QIcon(QPixmap::fromImage(ToQImage(glyph.Picture, glyph.Transparent))));
-    button->setIconSize(QSize(glyph.Picture.Width(), glyph.Picture.Height()));
+    auto* button = new GlyphButton(ToQImage(glyph.Picture, glyph.Transparent), this);
+    button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
     button->setAutoRaise(true);  // flat until the pointer is over it
     button->setFocusPolicy(Qt::NoFocus);  // every key goes to the form
     button->setGeometry(geometry);
@@ -125,8 +124,10 @@ void Tmainform::BuildControls()
 
     Label2 = new QLabel(QString::fromStdString(InitialCoordinateText), this);
     Label2->setObjectName("Label2");
-    Label2->setGeometry(232, 35, 73, 16);
-    Label2->setFont(UiFont(LabelPixelSize, false));
+    // Wider than designed, into the white space before the frame: the widest text, "x:-12  y:-22  z:12",
+    // needs 76 pixels even in the condensed face.
+    Label2->setGeometry(232, 35, 76, 16);
+    Label2->setFont(CoordinateFont());
     Label2->setStyleSheet("color: black; background: transparent;");
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -151,6 +152,7 @@ void Tmainform::BuildMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    PopupMenu1->setSeparatorsCollapsible(false);  // the last visible line is a separator, and it shows
     const auto item = [this](const char* name, const QString& caption, bool visible) {
         QAction* a = PopupMenu1->addAction(caption);
         a->setObjectName(name);

@@ -172,6 +172,9 @@ void EditTest::penButtonOpensTheMenuAtTheReleasePoint()
         QTest::mouseRelease(form->SpeedButton5, button, {}, QPoint(30, 40));  // released outside the button
         QTRY_VERIFY(form->PopupMenu1->isVisible());
         QCOMPARE(form->PopupMenu1->pos(), form->SpeedButton5->mapToGlobal(QPoint(30, 40)));
+        // Both separators show, also the one that ends the visible items.
+        for (QAction* separator : {actions[1], actions[3]})
+            QVERIFY(form->PopupMenu1->actionGeometry(separator).height() > 0);
         form->PopupMenu1->hide();
     }
 }

@@ -24,6 +24,8 @@ class MainformTest : public QObject {
 private slots:
     void layoutAfterStartUp();
     void startUpState();
+    void coordinateTextFitsItsLabel_data();
+    void coordinateTextFitsItsLabel();
     void cursorsOverViewAndSwatches();
     void pointerMovePicksAndShowsOverlay();
     void gapPixelKeepsTheLabelAndDropsTheOverlay();
@@ -52,7 +54,7 @@ void MainformTest::layoutAfterStartUp()
         {form.Image4, {9, 37, 51, 14}},         {form.Image5, {9, 169, 51, 14}},     {form.Image6, {9, 185, 51, 32}},
         {form.SpeedButton1, {96, 32, 30, 20}},  {form.SpeedButton2, {130, 32, 30, 20}}, {form.SpeedButton3, {64, 32, 30, 20}},
         {form.SpeedButton4, {162, 32, 30, 20}}, {form.SpeedButton7, {194, 32, 30, 20}}, {form.Image7, {6, 3, 16, 16}},
-        {form.Label2, {232, 35, 73, 16}},       {form.SpeedButton5, {280, 2, 17, 17}},
+        {form.Label2, {232, 35, 76, 16}},       {form.SpeedButton5, {280, 2, 17, 17}},
     };
     for (const Row& r : rows) QCOMPARE(r.w->geometry(), r.geometry);
     // Stacking order, bottom to top, is the order of the table.
@@ -69,6 +71,39 @@ void MainformTest::layoutAfterStartUp()
     QVERIFY(form.SpeedButton6->toolTip().isEmpty());
     QVERIFY(form.SpeedButton7->toolTip().isEmpty());
     for (QToolButton* b : {form.SpeedButton1, form.SpeedButton6}) QVERIFY(b->autoRaise());
+}
+
+void MainformTest::coordinateTextFitsItsLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    // Digits share one advance, so these are the widest texts the hovered cells and levels can make.
+    QTest::newRow("both minus signs, level 12") << "x:-12  y:-22  z:12";
+    QTest::newRow("far corner, level 12") << "x:66  y:56  z:12";
+    QTest::newRow("minus x, two-digit y") << "x:-10  y:56  z:10";
+    QTest::newRow("minus y, level 1") << "x:66  y:-22  z:1";
+    QTest::newRow("first text") << "x:0 , y:0";
+}
+
+void MainformTest::coordinateTextFitsItsLabel()
+{
+    QFETCH(QString, text);
+    Tmainform form;
+    QLabel* label = form.Label2;
+    const QFontMetrics metrics(label->font());
+    const QRect ink = metrics.boundingRect(text);
+    QVERIFY2(metrics.horizontalAdvance(text) <= label->width() && ink.right() < label->width(),
+             qPrintable(QString("%1 px in a %2 px label").arg(metrics.horizontalAdvance(text)).arg(label->width())));
+    QVERIFY(metrics.height() <= label->height());
+    QVERIFY(metrics.tightBoundingRect("0123456789").height() >= 7);
+    QVERIFY(!label->font().bold());
+    // The label lies on the window's white, clear of the frame.
+    const QRect r = label->geometry();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) QCOMPARE(form.studio.Image3.Get(x, y), White);
+    // Drawn, the text keeps within the label: nothing dark in the label's last column.
+    label->setText(text);
+    const QImage drawn = form.grab(label->geometry()).toImage();
+    for (int y = 0; y < drawn.height(); ++y) QCOMPARE(qGray(drawn.pixel(drawn.width() - 1, y)) > 128, true);
 }
 
 void MainformTest::startUpState()

@@ -1,0 +1,40 @@
+#include "app/glyph_button.h"
+
+#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <cmath>
+
+namespace trevalo {
+
+GlyphButton::GlyphButton(const QImage& glyph, QWidget* parent) : QToolButton(parent), glyph_(glyph)
+{
+    // Kept as the icon too, for the style's size hints and for anything that asks the button for it.
+    setIcon(QIcon(QPixmap::fromImage(glyph_)));
+    setIconSize(glyph_.size());
+}
+
+QPoint GlyphButton::GlyphOrigin() const
+{
+    return {(width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2};
+}
+
+void GlyphButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.icon = QIcon();  // the panel only; the glyph follows unscaled
+    option.text.clear();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+    // Enlarged by the nearest whole factor, never smoothed; on a fractional screen the painter's last
+    // step is a plain pixel repeat too.
+    const int factor = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+    QImage scaled = factor == 1 ? glyph_ : glyph_.scaled(glyph_.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(factor);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(GlyphOrigin(), scaled);
+}
+
+}  // namespace trevalo

@@ -1,0 +1,24 @@
+#pragma once
+// A flat button that shows its pixel-art glyph pixel for pixel: at its own size, centred, and enlarged
+// only by whole factors on high-density screens. A plain QToolButton insets the icon by the style's
+// frame and scales it smoothly, which blurs a 16 × 16 glyph on a 16 × 16 button.
+#include <QImage>
+#include <QToolButton>
+
+namespace trevalo {
+
+class GlyphButton : public QToolButton {
+public:
+    GlyphButton(const QImage& glyph, QWidget* parent);
+
+    // The glyph's top-left corner in the button.
+    QPoint GlyphOrigin() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage glyph_;
+};
+
+}  // namespace trevalo
