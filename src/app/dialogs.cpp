@@ -5,37 +5,58 @@
 
 namespace trevalo {
 
-const DesktopFileDialogs::Settings DesktopFileDialogs::SceneOpen{"blockfile (*.tr1)", "tr1"};
-const DesktopFileDialogs::Settings DesktopFileDialogs::SceneSave{"blockfile (*.tr1)", "tr1"};
-const DesktopFileDialogs::Settings DesktopFileDialogs::Picture{"Save Bitmap(*.bmp)", "bmp"};
+QString CompletedFileName(const QString& name, const QString& suffix)
+{
+    const QString base = name.mid(name.lastIndexOf('/') + 1);
+    if (suffix.isEmpty() || base.isEmpty() || base.contains('.')) return name;
+    return name + '.' + suffix;
+}
 
-std::optional<QString> DesktopFileDialogs::Show(QWidget* parent, bool save, const Settings& settings,
-                                                QString& lastFileName)
+const DesktopFileDialogs::Settings DesktopFileDialogs::SceneOpen{{"blockfile (*.tr1)", "tr1"}};
+const DesktopFileDialogs::Settings DesktopFileDialogs::SceneSave{{"blockfile (*.tr1)", "tr1"}};
+const DesktopFileDialogs::Settings DesktopFileDialogs::Picture{{"Save Bitmap(*.bmp)", "bmp"}, {"PNG image (*.png)", "png"}};
+
+std::optional<SaveChoice> DesktopFileDialogs::Show(QWidget* parent, bool save, const Settings& settings,
+                                                   QString& lastFileName)
 {
     QFileDialog dialog(parent);
     dialog.setObjectName(save ? "SaveDialog1" : "OpenDialog1");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Opening accepts a name that does not exist; the load then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(settings.Filter);
-    dialog.setDefaultSuffix(settings.DefaultSuffix);
+    // The window asks about replacing a file, once it knows the name with its suffix.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList names;
+    for (const Filter& f : settings) names << f.Name;
+    dialog.setNameFilters(names);
+    const auto suffixOf = [&](const QString& filterName) {
+        for (const Filter& f : settings)
+            if (f.Name == filterName) return f.Suffix;
+        return settings.constFirst().Suffix;
+    };
+    dialog.setDefaultSuffix(settings.constFirst().Suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (!lastFileName.isEmpty()) dialog.selectFile(lastFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    lastFileName = dialog.selectedFiles().constFirst();
-    return lastFileName;
+    const QString suffix = suffixOf(dialog.selectedNameFilter());
+    lastFileName = CompletedFileName(dialog.selectedFiles().constFirst(), suffix);
+    return SaveChoice{dialog.selectedFiles().constFirst(), suffix};
 }
 
 std::optional<QString> DesktopFileDialogs::OpenScene(QWidget* parent)
 {
-    return Show(parent, false, SceneOpen, openFileName_);
+    const std::optional<SaveChoice> choice = Show(parent, false, SceneOpen, openFileName_);
+    if (!choice) return std::nullopt;
+    return choice->Name;
 }
 
-std::optional<QString> DesktopFileDialogs::SaveScene(QWidget* parent)
+std::optional<SaveChoice> DesktopFileDialogs::SaveScene(QWidget* parent)
 {
     return Show(parent, true, SceneSave, saveFileName_);
 }
 
-std::optional<QString> DesktopFileDialogs::ExportPicture(QWidget* parent)
+std::optional<SaveChoice> DesktopFileDialogs::ExportPicture(QWidget* parent)
 {
     // The picture settings hold for this dialog only; the scene save keeps its own and the shared name.
     return Show(parent, true, Picture, saveFileName_);
@@ -51,6 +72,16 @@ void DesktopMessageBoxes::Error(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, "Trevalo", text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool DesktopMessageBoxes::ConfirmReplace(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, "Trevalo",
+                    QString("\"%1\" already exists.\nDo you want to replace it?").arg(path),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName("ReplaceQuestion");
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace trevalo

@@ -7,16 +7,29 @@ class QWidget;
 
 namespace trevalo {
 
+// A name chosen in a save dialog, as the dialog gives it: with or without a suffix, depending on the
+// dialog and on what the user typed; and the suffix of the filter that was chosen, without the dot.
+struct SaveChoice {
+    QString Name;
+    QString FilterSuffix;
+};
+
+// The name a save writes to: a name without any suffix gets the chosen filter's, as the dialogs
+// themselves complete it.
+QString CompletedFileName(const QString& name, const QString& suffix);
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // The scene to load; the file need not exist.
     virtual std::optional<QString> OpenScene(QWidget* parent) = 0;
-    // Where to save the scene; an existing file is replaced only after the user agreed.
-    virtual std::optional<QString> SaveScene(QWidget* parent) = 0;
-    // Where to save the picture. The scene save dialog is borrowed with picture settings, which it gets
-    // back afterwards; the two share the last file name.
-    virtual std::optional<QString> ExportPicture(QWidget* parent) = 0;
+    // Where to save the scene. The dialogs never ask about replacing a file themselves: a native dialog
+    // asks before the suffix is added and so misses the file that is really replaced. The window asks,
+    // once, about the completed name.
+    virtual std::optional<SaveChoice> SaveScene(QWidget* parent) = 0;
+    // Where to save the picture, as a bitmap (the first filter) or a PNG. The scene save dialog is
+    // borrowed with picture settings, which it gets back afterwards; the two share the last file name.
+    virtual std::optional<SaveChoice> ExportPicture(QWidget* parent) = 0;
 };
 
 class MessageBoxes {
@@ -26,23 +39,26 @@ public:
     virtual void Information(QWidget* parent, const QString& text, const QString& caption) = 0;
     // The application's error report: its title as caption and an error icon.
     virtual void Error(QWidget* parent, const QString& text) = 0;
+    // Whether the existing file at `path` may be replaced; No is the default answer.
+    virtual bool ConfirmReplace(QWidget* parent, const QString& path) = 0;
 };
 
 // The desktop's own dialogs where the platform offers them, Qt's otherwise.
 class DesktopFileDialogs final : public FileDialogs {
 public:
     std::optional<QString> OpenScene(QWidget* parent) override;
-    std::optional<QString> SaveScene(QWidget* parent) override;
-    std::optional<QString> ExportPicture(QWidget* parent) override;
+    std::optional<SaveChoice> SaveScene(QWidget* parent) override;
+    std::optional<SaveChoice> ExportPicture(QWidget* parent) override;
 
-    struct Settings {
-        QString Filter;
-        QString DefaultSuffix;
+    struct Filter {
+        QString Name;
+        QString Suffix;
     };
+    using Settings = QList<Filter>;  // the first is the default
     static const Settings SceneOpen, SceneSave, Picture;
 
 private:
-    std::optional<QString> Show(QWidget* parent, bool save, const Settings& settings, QString& lastFileName);
+    std::optional<SaveChoice> Show(QWidget* parent, bool save, const Settings& settings, QString& lastFileName);
 
     QString openFileName_;
     QString saveFileName_;  // shared by the scene save and the picture export
@@ -52,6 +68,7 @@ class DesktopMessageBoxes final : public MessageBoxes {
 public:
     void Information(QWidget* parent, const QString& text, const QString& caption) override;
     void Error(QWidget* parent, const QString& text) override;
+    bool ConfirmReplace(QWidget* parent, const QString& path) override;
 };
 
 }  // namespace trevalo

@@ -5,6 +5,7 @@
 #include <memory>
 #include <QWidget>
 
+#include "app/dialogs.h"
 #include "app/drop_file.h"
 #include "render/studio.h"
 
@@ -17,8 +18,6 @@ class QToolButton;
 
 namespace trevalo {
 
-class FileDialogs;
-class MessageBoxes;
 class SoundOutput;
 class SurfaceView;
 class Tsubform;
@@ -135,6 +134,8 @@ private:
     int maxHandlerDepth_ = 0;
     // Repaints what the closed dialog uncovered, without running any input handler in between.
     void SettleAfterDialog();
+    // The file a save dialog's choice writes to, once the user agreed to replace an existing one.
+    std::optional<QString> SaveTarget(const std::optional<SaveChoice>& choice);
 
     std::unique_ptr<SoundOutput> ownSound_;
     std::unique_ptr<FileDialogs> ownDialogs_;

@@ -2,22 +2,34 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMimeData>
 
 #include "app/dialogs.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
 #include "files/bitmap.h"
+#include "files/png.h"
 #include "files/scene_file.h"
 
 namespace trevalo {
 
 void Tmainform::SettleAfterDialog() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
+std::optional<QString> Tmainform::SaveTarget(const std::optional<SaveChoice>& choice)
+{
+    if (!choice) return std::nullopt;
+    const QString path = CompletedFileName(choice->Name, choice->FilterSuffix);
+    // A folder is not replaced: the write reports it.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isDir() && !messages_->ConfirmReplace(this, path)) return std::nullopt;
+    return path;
+}
+
 void Tmainform::SpeedButton2Click()
 {
     Running running(*this);
-    const std::optional<QString> path = dialogs_->SaveScene(this);
+    const std::optional<QString> path = SaveTarget(dialogs_->SaveScene(this));
     if (!path) return;
     SettleAfterDialog();
     const std::string text = WriteSceneText(studio.Cells);
@@ -54,14 +66,20 @@ void Tmainform::LoadScene(const QString& path)
 void Tmainform::SpeedButton7Click()
 {
     Running running(*this);
-    const std::optional<QString> path = dialogs_->ExportPicture(this);
+    const std::optional<SaveChoice> choice = dialogs_->ExportPicture(this);
+    const std::optional<QString> path = SaveTarget(choice);
     if (!path) return;
     // The picture shows the scene without the highlight and ghost; so does the view until the next move.
     studio.RefreshView(NoCell, 0);
-    const std::vector<std::uint8_t> bmp = EncodeBmp(studio.Image1);
+    // A name ending in .png or .bmp says the format; any other follows the chosen filter.
+    const QString suffix = QFileInfo(*path).suffix().toLower();
+    const bool png = suffix == "png" || (suffix != "bmp" && choice->FilterSuffix == "png");
+    const std::vector<std::uint8_t> bytes = png ? EncodePng(studio.Image1) : EncodeBmp(studio.Image1);
     QString error;
-    if (!WriteWholeFile(*path, QByteArray(reinterpret_cast<const char*>(bmp.data()), static_cast<qsizetype>(bmp.size())),
-                        error))
+    if (bytes.empty())
+        messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(*path));
+    else if (!WriteWholeFile(*path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+                             error))
         messages_->Error(this, error);
 }
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/png.h"
+#include "files/png.h"
 #include "files/atomic_file.h"
 #include "files/bitmap.h"
 #include "files/scene_file.h"
@@ -213,7 +213,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
     const Surface picture = Enlarged(studio->Image1, scale);
     const std::vector<std::uint8_t> bytes = EndsWith(o.Output, ".png") ? EncodePng(picture) : EncodeBmp(picture);
     const std::string reason =
-        WriteFileAtomically(o.Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        bytes.empty() ? "out of memory"
+                      : WriteFileAtomically(o.Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!reason.empty()) {
         err << "trevalo-render: cannot write " << o.Output << ": " << reason << "\n";
         return ExitCode::FileError;

@@ -25,15 +25,21 @@ public:
     void Play(const std::string&) override {}
 };
 
+// Answers every dialog with the same name, as a native dialog gives it: exactly as typed.
 class ScriptedDialogs : public FileDialogs {
 public:
-    std::optional<QString> OpenScene(QWidget*) override { return Next(); }
-    std::optional<QString> SaveScene(QWidget*) override { return Next(); }
-    std::optional<QString> ExportPicture(QWidget*) override { return Next(); }
+    std::optional<QString> OpenScene(QWidget*) override { return answer; }
+    std::optional<SaveChoice> SaveScene(QWidget*) override { return Choice("tr1"); }
+    std::optional<SaveChoice> ExportPicture(QWidget*) override { return Choice(pictureFilter); }
     std::optional<QString> answer;
+    QString pictureFilter = "bmp";
 
 private:
-    std::optional<QString> Next() { return answer; }
+    std::optional<SaveChoice> Choice(const QString& suffix) const
+    {
+        if (!answer) return std::nullopt;
+        return SaveChoice{*answer, suffix};
+    }
 };
 
 class RecordingMessages : public MessageBoxes {
@@ -44,7 +50,14 @@ public:
         if (whileShown) whileShown();
     }
     void Error(QWidget*, const QString& text) override { shown << "error: " + text; }
+    bool ConfirmReplace(QWidget*, const QString& path) override
+    {
+        questions << path;
+        return replace;
+    }
     QStringList shown;
+    QStringList questions;  // the files the user was asked about replacing
+    bool replace = true;
     std::function<void()> whileShown;
 };
 
@@ -80,8 +93,11 @@ private slots:
     void init()
     {
         messages.shown.clear();
+        messages.questions.clear();
+        messages.replace = true;
         messages.whileShown = {};
         dialogs.answer.reset();
+        dialogs.pictureFilter = "bmp";
         form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -91,6 +107,8 @@ private slots:
 
     void saveWritesTheSceneFile();
     void cancelledDialogsChangeNothing();
+    void replacingAFileIsAskedOnce_data();
+    void replacingAFileIsAskedOnce();
     void failedSavesKeepTheOldFile();
     void loadShowsTheSceneAndAFailedReadKeepsTheOldOne();
     void invalidFileShowsItsGoodLinesBehindTheBoxThenEmpties();
@@ -136,6 +154,55 @@ void FilesTest::cancelledDialogsChangeNothing()
     QVERIFY(messages.shown.isEmpty());
 }
 
+void FilesTest::replacingAFileIsAskedOnce_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("filter");  // the chosen filter's suffix
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing");  // a file already there, or none
+    QTest::addColumn<bool>("replace");      // the user's answer, if asked
+    QTest::addColumn<QString>("written");   // the file the command writes, or none
+    QTest::newRow("scene typed without suffix over a file") << false << "tr1" << "castle" << "castle.tr1" << true << "castle.tr1";
+    QTest::newRow("scene typed without suffix, answered no") << false << "tr1" << "castle" << "castle.tr1" << false << "";
+    QTest::newRow("scene typed with suffix over a file") << false << "tr1" << "castle.tr1" << "castle.tr1" << true << "castle.tr1";
+    QTest::newRow("scene over nothing is not asked") << false << "tr1" << "castle" << "" << false << "castle.tr1";
+    QTest::newRow("scene without suffix beside a bare name") << false << "tr1" << "castle" << "castle" << false << "castle.tr1";
+    QTest::newRow("picture typed without suffix over a bitmap") << true << "bmp" << "view" << "view.bmp" << false << "";
+    QTest::newRow("picture with the PNG filter over a PNG") << true << "png" << "view" << "view.png" << true << "view.png";
+    QTest::newRow("picture named .png under the bitmap filter") << true << "bmp" << "view.png" << "" << false << "view.png";
+}
+
+void FilesTest::replacingAFileIsAskedOnce()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(bool, replace);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    const QByteArray old = "old contents";
+    if (!existing.isEmpty()) Write(folder.filePath(existing), old);
+    form->studio.Cells.Mutable(0, 0, 1) = {0, 0, 1, true, 1, 2};
+    dialogs.answer = folder.filePath(typed);
+    dialogs.pictureFilter = filter;
+    messages.replace = replace;
+    QTest::mouseClick(picture ? form->SpeedButton7 : form->SpeedButton2, Qt::LeftButton);
+    // Asked exactly when the completed name is taken, and about that name.
+    const QString completed = CompletedFileName(folder.filePath(typed), filter);
+    const bool taken = !existing.isEmpty() && folder.filePath(existing) == completed;
+    QCOMPARE(messages.questions, taken ? QStringList{completed} : QStringList{});
+    QVERIFY(messages.shown.isEmpty());
+    if (written.isEmpty()) {
+        QCOMPARE(ReadAll(folder.filePath(existing)), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
+        return;
+    }
+    const QByteArray bytes = ReadAll(folder.filePath(written));
+    if (!picture) QCOMPARE(bytes, OneCube);
+    else QCOMPARE(bytes.left(4), written.endsWith(".png") ? QByteArray("\x89PNG") : QByteArray("BM\x36\x70"));
+}
+
 void FilesTest::failedSavesKeepTheOldFile()
 {
     // A write that fails part-way: the file size limit stops it after a few bytes.
@@ -153,13 +220,15 @@ void FilesTest::failedSavesKeepTheOldFile()
     QCOMPARE(QDir(dir.path()).entryList({".kept*"}, QDir::Files | QDir::Hidden), QStringList{});  // no temporary left
 
     // A missing folder and a folder in the file's place are refused the same way.
-    for (const QString& bad : {dir.filePath("missing/scene.tr1"), dir.path()}) {
+    QDir(dir.path()).mkdir("taken.tr1");
+    for (const QString& bad : {dir.filePath("missing/scene.tr1"), dir.filePath("taken.tr1")}) {
         messages.shown.clear();
         dialogs.answer = bad;
         QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].startsWith("error: Cannot create file"));
     }
+    QCOMPARE(messages.questions, QStringList{path});  // asked about the file, never about the folder
     QCOMPARE(form->studio.Cells.At(-20, 0, 1).Kind, 1);
 }
 
@@ -254,9 +323,9 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
     form->studio.Cells.Mutable(0, 0, 1) = {0, 0, 1, true, 1, 3};
     MoveTo(form->Image1, 60, 133);
     const EditState before = form->studio.State;
-    dialogs.answer = dir.filePath("picture.png");  // a BMP whatever the name says
+    dialogs.answer = dir.filePath("picture");  // completed by the chosen filter, the bitmap
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
-    const QByteArray bmp = ReadAll(dir.filePath("picture.png"));
+    const QByteArray bmp = ReadAll(dir.filePath("picture.bmp"));
     QCOMPARE(bmp.size(), 54 + 240 * 160 * 3);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
     QCOMPARE(form->studio.State.HoverX, before.HoverX);
@@ -278,6 +347,16 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
     QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
     QCOMPARE(QProcess::execute(TREVALO_RENDER_BINARY, {dir.filePath("exported.tr1"), dir.filePath("cli.bmp")}), 0);
     QCOMPARE(ReadAll(dir.filePath("cli.bmp")), bmp);
+    // The PNG filter gives the same pixels, byte for byte the renderer's PNG.
+    dialogs.answer = dir.filePath("picture");
+    dialogs.pictureFilter = "png";
+    QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    const QByteArray png = ReadAll(dir.filePath("picture.png"));
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32),
+             QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QProcess::execute(TREVALO_RENDER_BINARY, {dir.filePath("exported.tr1"), dir.filePath("cli.png")}), 0);
+    QCOMPARE(ReadAll(dir.filePath("cli.png")), png);
+    QVERIFY(messages.questions.isEmpty());
 
     dialogs.answer = dir.filePath("missing/picture.bmp");
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
@@ -299,12 +378,15 @@ void FilesTest::realDialogsCompleteNamesAndShareTheSaveName()
             QMetaObject::invokeMethod(dialog, "accept");
         });
     };
+    const auto completed = [](const std::optional<SaveChoice>& c) {
+        return c ? CompletedFileName(c->Name, c->FilterSuffix) : QString("<cancelled>");
+    };
     answerWith("scene");
-    QCOMPARE(real.SaveScene(form.get()), std::optional<QString>(dir.filePath("scene.tr1")));
+    QCOMPARE(completed(real.SaveScene(form.get())), dir.filePath("scene.tr1"));
     QCOMPARE(filters, QStringList{"blockfile (*.tr1)"});
     answerWith("view");
-    QCOMPARE(real.ExportPicture(form.get()), std::optional<QString>(dir.filePath("view.bmp")));
-    QCOMPARE(filters, QStringList{"Save Bitmap(*.bmp)"});
+    QCOMPARE(completed(real.ExportPicture(form.get())), dir.filePath("view.bmp"));
+    QCOMPARE(filters, (QStringList{"Save Bitmap(*.bmp)", "PNG image (*.png)"}));
     // The scene save offers the picture's name next time, under its own filter.
     QString offered;
     QTimer::singleShot(50, [&] {
@@ -314,7 +396,7 @@ void FilesTest::realDialogsCompleteNamesAndShareTheSaveName()
         offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
         dialog->reject();
     });
-    QCOMPARE(real.SaveScene(form.get()), std::nullopt);
+    QVERIFY(!real.SaveScene(form.get()));
     QCOMPARE(filters, QStringList{"blockfile (*.tr1)"});
     QCOMPARE(offered, QString("view.bmp"));
 }

@@ -1,8 +1,16 @@
-// Starts the real program under Xvfb, drives it with xdotool and reads the screen back.
+// Starts the real program under Xvfb, drives it with xdotool and reads the screen back. The suite runs
+// twice: on a bare X server and under a window manager (TREVALO_E2E_WM names it), where the window
+// manager places, maps and moves windows as on a user's desktop.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include "app/fonts.h"
+#include "render/projection.h"
+#include "scene/grid.h"
 
 namespace {
 
@@ -14,19 +22,26 @@ QString Xdotool(const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+void MouseTo(QPoint p) { Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())}); }
+
 // The first visible window whose title is exactly the given one, or an empty id.
 QString FindWindow(const QString& title) { return Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0); }
 
-QPoint WindowPosition(const QString& id)
+QRect WindowGeometry(const QString& id)
 {
     const QString out = Xdotool({"getwindowgeometry", "--shell", id});
-    int x = 0, y = 0;
+    QRect r;
     for (const QString& line : out.split('\n')) {
-        if (line.startsWith("X=")) x = line.mid(2).toInt();
-        if (line.startsWith("Y=")) y = line.mid(2).toInt();
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X=")) r.moveLeft(value);
+        if (line.startsWith("Y=")) r.moveTop(value);
+        if (line.startsWith("WIDTH=")) r.setWidth(value);
+        if (line.startsWith("HEIGHT=")) r.setHeight(value);
     }
-    return {x, y};
+    return r;
 }
+
+QPoint WindowPosition(const QString& id) { return WindowGeometry(id).topLeft(); }
 
 QImage Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
@@ -43,12 +58,60 @@ bool WaitFor(const std::function<bool()>& condition, int ms)
     return condition();
 }
 
+bool UnderWindowManager() { return qEnvironmentVariableIsSet("TREVALO_E2E_WM"); }
+
+// One run of the real program, from its start until the splash has gone.
+class Program {
+public:
+    explicit Program(const QStringList& args = {}, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                     const QString& folder = {})
+    {
+        process.setProcessEnvironment(env);
+        if (!folder.isEmpty()) process.setWorkingDirectory(folder);
+        process.start(TREVALO_BINARY, args);
+    }
+    ~Program()
+    {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(5000)) process.kill();
+        process.waitForFinished(5000);
+    }
+    // Waits for the main window once the splash has closed; false if either never happened.
+    bool Ready()
+    {
+        if (!process.waitForStarted(10000)) return false;
+        if (!WaitFor([&] { return !FindWindow("subform").isEmpty(); }, 10000)) return false;
+        if (!WaitFor([] { return FindWindow("subform").isEmpty(); }, 5000)) return false;
+        main = FindWindow("Trevalo");
+        return !main.isEmpty();
+    }
+    // The program's visible windows other than the main one: menus, dialogs, message boxes.
+    QStringList Others() const
+    {
+        QStringList ids = Xdotool({"search", "--onlyvisible", "--pid", QString::number(process.processId())})
+                              .split('\n', Qt::SkipEmptyParts);
+        ids.removeAll(main);
+        for (auto it = ids.begin(); it != ids.end();) {
+            const QRect r = WindowGeometry(*it);
+            it = r.width() > 1 && r.height() > 1 ? it + 1 : ids.erase(it);  // Qt's hidden helper windows
+        }
+        return ids;
+    }
+    QProcess process;
+    QString main;
+};
+
 }  // namespace
 
 class EndToEnd : public QObject {
     Q_OBJECT
 private slots:
     void startUpPickDragAndClose();
+    void freshStartsPlaceMenuAndDragExactly();
+    void coordinateTextShowsTheLevelWhole();
+    void savingOverAFileAsksFirst_data();
+    void savingOverAFileAsksFirst();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -80,9 +143,7 @@ void EndToEnd::startUpPickDragAndClose()
     // A real pointer move over cell (0, 0): highlight and ghost appear in the view.
     const QPoint view = at + QPoint(68, 56);
     const QImage bareFloor = shot;
-    const auto pointAt = [&](int x, int y) {
-        Xdotool({"mousemove", QString::number(view.x() + x), QString::number(view.y() + y)});
-    };
+    const auto pointAt = [&](int x, int y) { MouseTo(view + QPoint(x, y)); };
     const auto viewPixel = [&](int x, int y) { return Screen().pixel(view + QPoint(x, y)); };
     pointAt(60, 133);
     QVERIFY(WaitFor([&] { return viewPixel(58, 136) == Colour(184, 80, 80); }, 5000));
@@ -98,6 +159,7 @@ void EndToEnd::startUpPickDragAndClose()
     Xdotool({"key", "Num_Lock"});
     Xdotool({"key", "KP_3"});
     QVERIFY(WaitFor([&] { return viewPixel(70, 135) == Colour(0x78, 0x0F, 0x0F); }, 5000));
+    Xdotool({"key", "Num_Lock"});
 
     // A right click on the moved block removes it; over a gap pixel the view is the bare floor again.
     pointAt(65, 135);
@@ -107,20 +169,185 @@ void EndToEnd::startUpPickDragAndClose()
     QCOMPARE(viewPixel(58, 122), bareFloor.pixel(view + QPoint(58, 122)));
 
     // The title label drags the window.
-    Xdotool({"mousemove", QString::number(at.x() + 100), QString::number(at.y() + 10)});
+    MouseTo(at + QPoint(100, 10));
     Xdotool({"mousedown", "1"});
-    Xdotool({"mousemove", QString::number(at.x() + 140), QString::number(at.y() + 40)});
-    Xdotool({"mousemove", QString::number(at.x() + 150), QString::number(at.y() + 50)});
+    MouseTo(at + QPoint(140, 40));
+    MouseTo(at + QPoint(150, 50));
     Xdotool({"mouseup", "1"});
     QVERIFY(WaitFor([&] { return WindowPosition(main) == at + QPoint(50, 40); }, 5000));
 
     // The close button ends the program.
     const QPoint moved = WindowPosition(main);
-    Xdotool({"mousemove", QString::number(moved.x() + 307), QString::number(moved.y() + 10)});
+    MouseTo(moved + QPoint(307, 10));
     Xdotool({"click", "1"});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+void EndToEnd::freshStartsPlaceMenuAndDragExactly()
+{
+    // A window manager that maps the window while the program is still placing it makes Qt lose track
+    // of where the window is, on some starts only: so several fresh starts.
+    const int starts = UnderWindowManager() ? 5 : 1;
+    for (int start = 0; start < starts; ++start) {
+        Program program;
+        QVERIFY(program.Ready());
+        const QPoint at = WindowPosition(program.main);
+        QCOMPARE(at, QPoint((1024 - 321) / 2, (768 - 233) / 2));
+
+        // The pen button's menu opens at the release point, beside the button.
+        MouseTo(at + QPoint(288, 10));
+        Xdotool({"click", "1"});
+        QStringList menus;
+        QVERIFY(WaitFor([&] { return !(menus = program.Others()).isEmpty(); }, 5000));
+        QCOMPARE(WindowPosition(menus.first()), at + QPoint(288, 10));
+        Xdotool({"key", "Escape"});
+        QVERIFY(WaitFor([&] { return program.Others().isEmpty(); }, 5000));
+
+        // The right and middle buttons on a label do nothing.
+        for (const char* button : {"3", "2"}) {
+            MouseTo(at + QPoint(100, 10));
+            Xdotool({"mousedown", button});
+            MouseTo(at + QPoint(60, 30));
+            Xdotool({"mouseup", button});
+            QTest::qWait(200);
+            QCOMPARE(WindowPosition(program.main), at);
+        }
+
+        // The left button on the title, then on the coordinate text: the window follows the pointer
+        // exactly at every step and stays where it was released.
+        QPoint window = at;
+        for (const QPoint grip : {QPoint(100, 10), QPoint(240, 43)}) {
+            const QPoint from = window + grip;
+            MouseTo(from);
+            Xdotool({"mousedown", "1"});
+            const QPoint step = grip.y() < 20 ? QPoint(-10, -5) : QPoint(12, 7);
+            for (int i = 1; i <= 10; ++i) {
+                MouseTo(from + step * i);
+                const QPoint expected = window + step * i;
+                QVERIFY2(WaitFor([&] { return WindowPosition(program.main) == expected; }, 3000),
+                         qPrintable(QString("start %1, step %2: window at %3,%4, expected %5,%6")
+                                        .arg(start).arg(i).arg(WindowPosition(program.main).x())
+                                        .arg(WindowPosition(program.main).y()).arg(expected.x()).arg(expected.y())));
+            }
+            Xdotool({"mouseup", "1"});
+            window += step * 10;
+            QTest::qWait(200);
+            QCOMPARE(WindowPosition(program.main), window);
+        }
+        // And the menu still opens beside the button after the move.
+        MouseTo(window + QPoint(288, 10));
+        Xdotool({"click", "1"});
+        QVERIFY(WaitFor([&] { return !(menus = program.Others()).isEmpty(); }, 5000));
+        QCOMPARE(WindowPosition(menus.first()), window + QPoint(288, 10));
+        Xdotool({"key", "Escape"});
+    }
+}
+
+void EndToEnd::coordinateTextShowsTheLevelWhole()
+{
+    Program program;
+    QVERIFY(program.Ready());
+    const QPoint at = WindowPosition(program.main);
+    // The view pixel over the cell with the longest coordinate text.
+    QPoint best;
+    std::string text;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const trevalo::FloorCell cell = trevalo::PickCell(x, y);
+            if (cell.X == trevalo::NoCell) continue;
+            const std::string t = trevalo::CoordinateText(cell.X, cell.Y, 12);
+            if (t.size() > text.size()) text = t, best = {x, y};
+        }
+    MouseTo(at + QPoint(68, 56) + best);
+    for (int i = 0; i < 11; ++i) Xdotool({"key", "Up"});
+    // The label on screen shows the whole text, drawn as the label's own font draws it on white.
+    QLabel expected(QString::fromStdString(text));
+    expected.setFont(trevalo::CoordinateFont());
+    expected.setStyleSheet("color: black; background: white;");
+    expected.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    expected.resize(76, 16);
+    const QImage wanted = expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown;
+    QVERIFY2(WaitFor([&] { return (shown = Screen().copy(QRect(at + QPoint(232, 35), QSize(76, 16)))
+                                               .convertToFormat(QImage::Format_RGB32)) == wanted; }, 5000),
+             qPrintable(QString::fromStdString(text)));
+    // The level's last digit is there: ink in the text's last few columns.
+    const int right = QFontMetrics(trevalo::CoordinateFont()).horizontalAdvance(QString::fromStdString(text));
+    bool ink = false;
+    for (int x = right - 5; x < right; ++x)
+        for (int y = 0; y < 16; ++y) ink |= qGray(shown.pixel(x, y)) < 100;
+    QVERIFY(ink);
+}
+
+void EndToEnd::savingOverAFileAsksFirst_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("Qt's own dialog") << "";
+    QTest::newRow("GTK's dialog") << "gtk3";
+}
+
+void EndToEnd::savingOverAFileAsksFirst()
+{
+    // Dialogs take the keyboard focus only where a window manager gives it.
+    if (!UnderWindowManager()) QSKIP("dialogs are driven under the window manager");
+    QFETCH(QString, theme);
+    QTemporaryDir folder;
+    const QString castle = folder.filePath("castle.tr1");
+    const QByteArray old = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+    {
+        QFile f(castle);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORMTHEME");
+    if (!theme.isEmpty()) env.insert("QT_QPA_PLATFORMTHEME", theme);
+    env.insert("HOME", folder.path());  // no recent files or bookmarks from the machine
+    Program program({}, env, folder.path());
+    QVERIFY(program.Ready());
+    const QRect window = WindowGeometry(program.main);
+
+    // Save, type the name without its suffix, Return; then the answer to the one question asked.
+    const auto save = [&](const char* answer) {
+        MouseTo(window.topLeft() + QPoint(145, 42));
+        Xdotool({"click", "1"});
+        QStringList dialogs;
+        QVERIFY(WaitFor([&] { return !(dialogs = program.Others()).isEmpty(); }, 10000));
+        // The dialog comes up over the window.
+        QVERIFY(WindowGeometry(dialogs.first()).intersects(window));
+        QTest::qWait(700);  // until the name field has the focus
+        Xdotool({"key", "ctrl+a"});
+        Xdotool({"type", "--delay", "50", "castle"});
+        QTest::qWait(700);
+        QString question;
+        const auto asked = [&] {
+            const QStringList others = program.Others();
+            if (others.size() != 1 || others.first() == dialogs.first()) return false;
+            question = others.first();
+            return true;
+        };
+        // GTK's name field may take the first Return for its completion of "castle" to "castle.tr1".
+        Xdotool({"key", "Return"});
+        if (!WaitFor(asked, 3000) && program.Others() == dialogs) Xdotool({"key", "Return"});
+        QVERIFY2(WaitFor(asked, 10000), qPrintable(program.Others().join(' ')));
+        // The question stands over the window.
+        QVERIFY(window.contains(WindowGeometry(question).center()));
+        Xdotool({"key", answer});
+        QVERIFY(WaitFor([&] { return program.Others().isEmpty(); }, 5000));
+        QTest::qWait(500);
+        QVERIFY(program.Others().isEmpty());  // never a second question
+    };
+    save("n");
+    QFile f(castle);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    f.close();
+    save("y");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("# Trevalo version 1.0.1\r\n# Size=1\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"castle.tr1"});
 }
 
 QTEST_MAIN(EndToEnd)

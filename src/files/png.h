@@ -7,6 +7,7 @@
 
 namespace trevalo {
 
+// Empty only when zlib could not get the memory it needs.
 std::vector<std::uint8_t> EncodePng(const Surface& picture);
 
 }  // namespace trevalo

@@ -1,4 +1,4 @@
-#include "cli/png.h"
+#include "files/png.h"
 
 #include <zlib.h>
 
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> EncodePng(const Surface& picture)
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 3);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 3) != Z_OK) return {};
     packed.resize(packedSize);
 
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
