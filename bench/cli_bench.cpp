@@ -17,12 +17,7 @@ void BM_RenderScene(benchmark::State& state)
 {
     const auto dir = std::filesystem::temp_directory_path() / ("trevalo-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    {
-        auto s = std::make_unique<Studio>();
-        StartUp(*s);
-        FillDense(*s);
-        std::ofstream(dir / "dense.tr1", std::ios::binary) << WriteSceneText(s->Cells);
-    }
+    std::ofstream(dir / "dense.tr1", std::ios::binary) << DenseSceneText();
     const std::vector<std::string> args{(dir / "dense.tr1").string(), (dir / "dense.png").string()};
     for (auto _ : state) {
         std::istringstream in;

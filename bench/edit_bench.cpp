@@ -13,15 +13,14 @@ void BM_Click(benchmark::State& state)
     auto s = std::make_unique<Studio>();
     StartUp(*s);
     FillDense(*s);
-    s->State.HoverX = 0, s->State.HoverY = 0, s->State.CurrentZ = 12;
-    s->RefreshView(0, 0);
+    s->HoverCell(0, 0);
+    s->StepLevel(HighestLevel - LowestLevel);
     for (auto _ : state) {
         state.PauseTiming();
-        s->Cells.Mutable(0, 0, 12) = TBlockCell{};
-        s->RefreshView(0, 0);
+        s->Remove();  // the cell at the top level is free again
         state.ResumeTiming();
-        s->PlaceBlock();
-        benchmark::DoNotOptimize(s->Image1.Data());
+        s->Place();
+        benchmark::DoNotOptimize(s->Image1().Data());
     }
 }
 
@@ -32,12 +31,12 @@ void BM_Shift(benchmark::State& state)
     auto s = std::make_unique<Studio>();
     StartUp(*s);
     FillDense(*s, {-24, 17, -35, 7, 2, 11});
-    s->RefreshView(NoCell, 0);
+    s->ShowViewWithoutOverlay();
     int i = 0;
     for (auto _ : state) {
         const int dx = (i++ % 2) ? 1 : -1;
-        s->ShiftScene(dx, 0, 0);
-        benchmark::DoNotOptimize(s->Image1.Data());
+        s->Shift(dx, 0, 0);
+        benchmark::DoNotOptimize(s->Image1().Data());
     }
 }
 

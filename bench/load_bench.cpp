@@ -14,13 +14,13 @@ void Load(benchmark::State& state, const Bounds& bounds)
 {
     auto s = std::make_unique<Studio>();
     StartUp(*s);
-    const int cells = FillDense(*s, bounds);
-    const std::string text = WriteSceneText(s->Cells);
-    s->State.HoverX = 0, s->State.HoverY = 0;
+    int cells = 0;
+    const std::string text = DenseSceneText(bounds, &cells);
+    s->HoverCell(0, 0);
     for (auto _ : state) {
-        const SceneReadResult r = s->LoadSceneText(text);
+        const SceneReadResult r = s->Load(text);
         if (!r.Valid || r.CellLines != cells) state.SkipWithError("the scene did not load");
-        benchmark::DoNotOptimize(s->Image1.Data());
+        benchmark::DoNotOptimize(s->Image1().Data());
     }
     state.counters["lines"] = cells;
 }
@@ -34,14 +34,16 @@ void BM_LoadFull(benchmark::State& state)
     auto s = std::make_unique<Studio>();
     StartUp(*s);
     int cells = 0;
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z, ++cells) s->Cells.Mutable(x, y, z) = {x, y, z, true, 1, (x + y + z + 90) % 6};
-    const std::string text = WriteSceneText(s->Cells);
+    const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+    ForEachWorkingCell([&](int x, int y, int z) {
+        grid->Mutable(x, y, z) = {x, y, z, true, 1, (x + y + z + 90) % 6};
+        ++cells;
+    });
+    const std::string text = WriteSceneText(*grid);
     for (auto _ : state) {
-        const SceneReadResult r = s->LoadSceneText(text);
+        const SceneReadResult r = s->Load(text);
         if (!r.Valid || r.CellLines != cells) state.SkipWithError("the scene did not load");
-        benchmark::DoNotOptimize(s->Image1.Data());
+        benchmark::DoNotOptimize(s->Image1().Data());
     }
     state.counters["lines"] = cells;
 }

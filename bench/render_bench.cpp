@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "bench/scenes.h"
+#include "color/tint.h"
+#include "render/floor.h"
+#include "render/palette.h"
 
 namespace trevalo::bench {
 namespace {
@@ -14,7 +17,7 @@ std::unique_ptr<Studio> MakeStudio(bool dense)
     auto s = std::make_unique<Studio>();
     StartUp(*s);
     if (dense) FillDense(*s);
-    s->RefreshView(NoCell, 0);
+    s->ShowViewWithoutOverlay();
     return s;
 }
 
@@ -26,43 +29,43 @@ void PointerMove(benchmark::State& state, bool dense)
     for (auto _ : state) {
         const int x = (i * 37) % ViewWidth, y = (i * 53) % ViewHeight;
         ++i;
-        const FloorCell cell = PickCell(x, y, s->TileWidth());
-        s->State.HoverX = cell.X;
-        s->State.HoverY = cell.Y;
-        s->RefreshView(cell.X, cell.Y);
-        benchmark::DoNotOptimize(s->Image1.Data());
+        s->HoverAt(x, y);
+        benchmark::DoNotOptimize(s->Image1().Data());
     }
 }
 
 void BM_RefreshAfterChange(benchmark::State& state)
 {
+    // A cube at the top level over the hovered cell, taken away and put back.
     auto s = MakeStudio(true);
-    s->State.HoverX = 0, s->State.HoverY = 0;
+    s->HoverCell(0, 0);
+    s->StepLevel(HighestLevel - LowestLevel);
     int i = 0;
     for (auto _ : state) {
-        TBlockCell& c = s->Cells.Mutable(0, 0, 12);
-        c.Kind = (++i % 2) ? 0 : 1;
-        s->RefreshView(0, 0);
-        benchmark::DoNotOptimize(s->Image1.Data());
+        if (++i % 2) s->Remove();
+        else s->Place();
+        benchmark::DoNotOptimize(s->Image1().Data());
     }
 }
 
 void BM_DrawFloor(benchmark::State& state)
 {
-    auto s = MakeStudio(false);
+    Pictures pictures;
     for (auto _ : state) {
-        s->DrawFloor(120, 30, -50);
-        benchmark::DoNotOptimize(s->bg.Data());
+        DrawFloor(pictures, 120, 30, -50);
+        benchmark::DoNotOptimize(pictures.bg.Data());
     }
 }
 
 void BM_DrawPalette(benchmark::State& state)
 {
-    auto s = MakeStudio(false);
+    Pictures pictures;
+    EditState editing;
+    editing.ColorPresets = DefaultColorPresets;
     int i = 0;
     for (auto _ : state) {
-        s->DrawPalette((++i % 2) ? 1 : 21);
-        benchmark::DoNotOptimize(s->pre.Data());
+        DrawPalette(pictures, editing, (++i % 2) ? 1 : 21);
+        benchmark::DoNotOptimize(pictures.pre.Data());
     }
 }
 

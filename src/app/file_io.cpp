@@ -1,7 +1,6 @@
 #include "app/file_io.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "files/atomic_file.h"
 
@@ -18,37 +17,11 @@ QString CannotOpen(const QString& path, const QString& reason)
 
 }  // namespace
 
-std::optional<QByteArray> ReadWholeFile(const QString& path, QString& error, qint64 maxBytes)
+std::optional<std::string> ReadSceneFile(const QString& path, QString& error, std::uint64_t maxBytes)
 {
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        error = CannotOpen(path, "it is a folder");
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = CannotOpen(path, file.errorString());
-        return std::nullopt;
-    }
-    if (file.size() > maxBytes) {
-        error = CannotOpen(path, "the file is too large to be a scene");
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    // Read in pieces so that a file growing while it is read cannot take all memory.
-    while (!file.atEnd()) {
-        const QByteArray piece = file.read(1 << 20);
-        if (piece.isEmpty() && file.error() != QFileDevice::NoError) {
-            error = CannotOpen(path, file.errorString());
-            return std::nullopt;
-        }
-        if (piece.isEmpty()) break;
-        bytes += piece;
-        if (bytes.size() > maxBytes) {
-            error = CannotOpen(path, "the file is too large to be a scene");
-            return std::nullopt;
-        }
-    }
+    std::string reason;
+    std::optional<std::string> bytes = ReadWholeFile(QFile::encodeName(path).toStdString(), reason, maxBytes);
+    if (!bytes) error = CannotOpen(path, QString::fromLocal8Bit(reason.c_str()));
     return bytes;
 }
 

@@ -3,14 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
+
+#include "files/whole_file.h"
 
 namespace trevalo {
 
-// Larger files cannot be scenes (a full scene is under 3 MB) and are refused before they are read.
-constexpr qint64 MaxSceneFileBytes = 256LL * 1024 * 1024;
-
 // The whole file, or nothing with the message for the user in `error`.
-std::optional<QByteArray> ReadWholeFile(const QString& path, QString& error, qint64 maxBytes = MaxSceneFileBytes);
+std::optional<std::string> ReadSceneFile(const QString& path, QString& error, std::uint64_t maxBytes = MaxSceneFileBytes);
 
 // Writes through a temporary file that replaces the target only once it is complete, so a failed write
 // leaves the file that was there. False with the message for the user in `error`.

@@ -23,6 +23,7 @@
 #include "app/subform.h"
 #include "app/surface_view.h"
 #include "assets/catalogue.h"
+#include "render/palette.h"
 #include "render/projection.h"
 
 namespace trevalo {
@@ -51,18 +52,12 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     if (!dialogs_) dialogs_ = (ownDialogs_ = std::make_unique<DesktopFileDialogs>()).get();
     messages_ = services.Messages;
     if (!messages_) messages_ = (ownMessages_ = std::make_unique<DesktopMessageBoxes>()).get();
-    studio.PlaySound = [this](const std::string& name) { sound_->Play(name); };
     setObjectName("mainform");
     setWindowTitle("Trevalo");
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ApplicationIcon(), Black))));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
-    studio.RepaintView = [this] {
-        if (Image1) Image1->repaint();
-    };
-    studio.RepaintPalette = [this] {
-        if (pre) pre->repaint();
-    };
+    studio.SetObserver(this);
     BuildControls();
     BuildMenu();
     setFocusPolicy(Qt::StrongFocus);  // the form sees every key first
@@ -73,7 +68,19 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     CentreOnScreen();
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform() { studio.SetObserver(nullptr); }
+
+void Tmainform::ViewChanged()
+{
+    if (Image1) Image1->repaint();
+}
+
+void Tmainform::PaletteChanged()
+{
+    if (pre) pre->repaint();
+}
+
+void Tmainform::PlaySound(const std::string& name) { sound_->Play(name); }
 
 SurfaceView* Tmainform::MakeView(const Surface& surface, const QString& name, const QRect& geometry)
 {
@@ -96,10 +103,10 @@ QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QStr
 
 void Tmainform::BuildControls()
 {
-    Image3 = MakeView(studio.Image3, "Image3", {0, 0, 321, 233});
+    Image3 = MakeView(studio.Image3(), "Image3", {0, 0, 321, 233});
     Shape1 = new TShape(this);
     Shape1->setObjectName("Shape1");
-    Image1 = MakeView(studio.Image1, "Image1", {68, 56, 240, 160});
+    Image1 = MakeView(studio.Image1(), "Image1", {68, 56, 240, 160});
     Image1->setMouseTracking(true);  // moves without a button held pick the hovered cell too
 
     Label1 = new QLabel("Trevalo 1.0.0", this);
@@ -110,7 +117,7 @@ void Tmainform::BuildControls()
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     SpeedButton6 = MakeButton(6, {300, 3, 16, 16}, {});
-    pre = MakeView(studio.pre, "pre", {8, 56, 49, 113});
+    pre = MakeView(studio.pre(), "pre", {8, 56, 49, 113});
     Image4 = MakeView(*studio.FindSurface("Image4"), "Image4", {9, 37, 51, 14});
     Image5 = MakeView(*studio.FindSurface("Image5"), "Image5", {9, 169, 51, 14});
     Image6 = MakeView(*studio.FindSurface("Image6"), "Image6", {9, 185, 51, 32});
@@ -174,7 +181,7 @@ void Tmainform::BuildMenu()
     const auto shift = [this](QAction* a, int dx, int dy, int dz) {
         connect(a, &QAction::triggered, this, [this, dx, dy, dz] {
             Running running(*this);
-            studio.ShiftScene(dx, dy, dz);
+            studio.Shift(dx, dy, dz);
         });
     };
     shift(incX1, -1, 0, 0), shift(decX1, 1, 0, 0);
@@ -184,33 +191,16 @@ void Tmainform::BuildMenu()
 
 void Tmainform::FormCreate()
 {
-    // 1. The window takes the size of its background picture.
-    setFixedSize(studio.Image3.Width(), studio.Image3.Height());
-    // 2. Dropped files are accepted on the whole window.
+    // The window takes the size of its background picture, and dropped files are accepted on all of it.
+    setFixedSize(studio.Image3().Width(), studio.Image3().Height());
     dd.AcceptDrops();
-    // 3.-5. Background scheme, kind, level, colour and the colour presets.
-    studio.SetStartupState();
-    studio.FillColorPresets();
-    // 6. The eighteen coloured block sprites.
-    studio.BuildTintedSprites();
-    // 7. The palette with the cube selected.
-    studio.DrawPalette(BlockKind::Cube);
-    // 8. The frame.
-    studio.DrawFrame(studio.Image3);
-    // 9. A one-pixel outline around the view.
-    Shape1->setGeometry(Image1->x() - 1, Image1->y() - 1, Image1->width() + 2, Image1->height() + 2);
-    // 10. The pencil over the view, the dropper over the colour swatches.
-    Image1->setCursor(ToCursor(Cursor6()));
-    Image6->setCursor(ToCursor(Cursor7()));
-    // 11.-13. The floor is drawn twice, with no hovered cell in between; the second scheme is the one
-    // the user first sees, while Tag still names the first.
-    studio.DrawFloor(200, 0, 0);
-    studio.State.HoverX = NoCell;
-    studio.State.HoverY = NoCell;
-    studio.DrawFloor(120, 30, -50);
-    // 14. The empty scene into the back buffer; the view shows the bare floor.
-    studio.DrawScene();
-    Image1->repaint();
+    studio.StartUp([this] {
+        // Once the frame is drawn: a one-pixel outline around the view, the pencil over the view and
+        // the dropper over the colour swatches.
+        Shape1->setGeometry(Image1->x() - 1, Image1->y() - 1, Image1->width() + 2, Image1->height() + 2);
+        Image1->setCursor(ToCursor(Cursor6()));
+        Image6->setCursor(ToCursor(Cursor7()));
+    });
 }
 
 void Tmainform::CentreOnScreen()
@@ -240,49 +230,42 @@ void Tmainform::FormShow()
 void Tmainform::Image1MouseMove(int X, int Y)
 {
     Running running(*this);
-    const FloorCell cell = PickCell(X, Y, studio.TileWidth());
-    studio.State.HoverX = cell.X;
-    studio.State.HoverY = cell.Y;
-    if (studio.State.HasHover())
-        Label2->setText(QString::fromStdString(CoordinateText(cell.X, cell.Y, studio.State.CurrentZ)));
     // The refresh repaints the view synchronously, so nothing is left pending that another handler
     // would have to run inside this one.
-    studio.RefreshView(studio.State.HoverX, studio.State.HoverY);
+    const FloorCell cell = studio.HoverAt(X, Y);
+    if (studio.State().HasHover())
+        Label2->setText(QString::fromStdString(CoordinateText(cell.X, cell.Y, studio.State().CurrentZ)));
 }
 
 void Tmainform::preMouseDown(Qt::MouseButton, int, int Y)
 {
     Running running(*this);
-    const std::optional<int> kind = KindBandAt(Y);
-    if (!kind) return;
-    studio.State.PlaceKind = *kind;
-    studio.DrawPalette(studio.State.PlaceKind);
+    if (const std::optional<int> kind = KindBandAt(Y)) studio.ChooseKind(*kind);
 }
 
 void Tmainform::Image6MouseDown(Qt::MouseButton, int X, int Y)
 {
     Running running(*this);
-    if (const std::optional<int> colour = SwatchAt(X, Y)) studio.State.CurrentColor = *colour;
-    studio.DrawPalette(studio.State.PlaceKind);
+    studio.ChooseColor(SwatchAt(X, Y));
 }
 
 void Tmainform::SpeedButton3Click()
 {
     Running running(*this);
-    studio.ClearScene();
+    studio.Clear();
 }
 
 void Tmainform::SpeedButton4Click()
 {
     Running running(*this);
-    studio.SpeedButton4Click();
+    studio.NextFloorScheme();
 }
 
 void Tmainform::Image1MouseDown(Qt::MouseButton Button)
 {
     Running running(*this);
-    if (Button == Qt::LeftButton) studio.PlaceBlock();
-    else studio.RemoveBlock();
+    if (Button == Qt::LeftButton) studio.Place();
+    else studio.Remove();
 }
 
 void Tmainform::Image1MouseUp(Qt::MouseButton)
@@ -309,7 +292,6 @@ constexpr KeyAction KeyActions[] = {
     {VirtualKey::Numpad0 + 2, 0, 0, 0, 1},   // one level down
     {VirtualKey::Numpad0 + 8, 0, 0, 0, -1},  // one level up
 };
-constexpr int LowestLevel = 1, HighestLevel = 12;
 
 }  // namespace
 
@@ -324,17 +306,17 @@ void Tmainform::FormKeyDown(int Key)
     Running running(*this);
     for (const KeyAction& a : KeyActions) {
         if (a.Key != Key) continue;
-        if (a.LevelStep) studio.State.CurrentZ = std::clamp(studio.State.CurrentZ + a.LevelStep, LowestLevel, HighestLevel);
-        else studio.ShiftScene(a.Dx, a.Dy, a.Dz);
+        if (a.LevelStep) studio.StepLevel(a.LevelStep);
+        else studio.Shift(a.Dx, a.Dy, a.Dz);
         // Also after a refused shift or at a level limit, so the ghost follows at once.
-        studio.RefreshView(studio.State.HoverX, studio.State.HoverY);
+        studio.Refresh();
     }
     RewriteCoordinates();
 }
 
 void Tmainform::RewriteCoordinates()
 {
-    const EditState& s = studio.State;
+    const EditState& s = studio.State();
     if (s.HasHover()) Label2->setText(QString::fromStdString(CoordinateText(s.HoverX, s.HoverY, s.CurrentZ)));
 }
 
@@ -349,13 +331,13 @@ void Tmainform::putFaceBlock1Click()
 {
     // The palette keeps showing the kind chosen before; the ghost changes at the next refresh.
     Running running(*this);
-    studio.State.PlaceKind = BlockKind::FaceLeft;
+    studio.ChooseFaceBlock();
 }
 
 void Tmainform::rotate1801Click()
 {
     Running running(*this);
-    studio.RotateScene();
+    studio.Rotate();
 }
 
 void Tmainform::SpeedButton6Click() { close(); }

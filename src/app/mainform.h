@@ -7,7 +7,7 @@
 
 #include "app/dialogs.h"
 #include "app/drop_file.h"
-#include "render/studio.h"
+#include "studio/studio.h"
 
 class QAction;
 class QDropEvent;
@@ -38,7 +38,7 @@ struct Services {
     MessageBoxes* Messages = nullptr;
 };
 
-class Tmainform : public QWidget {
+class Tmainform : public QWidget, private StudioObserver {
     Q_OBJECT
 public:
     explicit Tmainform(const Services& services = {}, QWidget* parent = nullptr);
@@ -47,7 +47,7 @@ public:
     // The splash shown modally when this window is first shown; none in tests.
     void SetSplash(Tsubform* splash) { subform_ = splash; }
 
-    Studio studio;  // the scene, the editing state and every picture
+    Studio studio;  // the editing session: the scene, the editing state and every picture
     TDropFile dd{this};  // files dropped onto the window
 
     // Controls, in stacking order from the bottom.
@@ -116,6 +116,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ViewChanged() override;
+    void PaletteChanged() override;
+    void PlaySound(const std::string& name) override;
     void BuildControls();
     void BuildMenu();
     void RewriteCoordinates();

@@ -32,7 +32,7 @@ void Tmainform::SpeedButton2Click()
     const std::optional<QString> path = SaveTarget(dialogs_->SaveScene(this));
     if (!path) return;
     SettleAfterDialog();
-    const std::string text = WriteSceneText(studio.Cells);
+    const std::string text = WriteSceneText(studio.Cells());
     QString error;
     if (!WriteWholeFile(*path, QByteArray::fromStdString(text), error)) messages_->Error(this, error);
 }
@@ -51,16 +51,16 @@ void Tmainform::LoadScene(const QString& path)
     // The whole file is read before anything else happens: a file that cannot be read leaves the
     // user's scene as it was.
     QString error;
-    const std::optional<QByteArray> bytes = ReadWholeFile(path, error);
+    const std::optional<std::string> bytes = ReadSceneFile(path, error);
     if (!bytes) {
         messages_->Error(this, error);
         return;
     }
-    const SceneReadResult result = studio.LoadSceneText(std::string_view(bytes->constData(), bytes->size()));
+    const SceneReadResult result = studio.Load(*bytes);
     if (result.Valid) return;
     // Behind the box the view shows what was stored before the bad line; then the scene is emptied.
     messages_->Information(this, "Invalid file", "information");
-    studio.ClearScene();
+    studio.Clear();
 }
 
 void Tmainform::SpeedButton7Click()
@@ -70,11 +70,11 @@ void Tmainform::SpeedButton7Click()
     const std::optional<QString> path = SaveTarget(choice);
     if (!path) return;
     // The picture shows the scene without the highlight and ghost; so does the view until the next move.
-    studio.RefreshView(NoCell, 0);
+    studio.ShowViewWithoutOverlay();
     // A name ending in .png or .bmp says the format; any other follows the chosen filter.
     const QString suffix = QFileInfo(*path).suffix().toLower();
     const bool png = suffix == "png" || (suffix != "bmp" && choice->FilterSuffix == "png");
-    const std::vector<std::uint8_t> bytes = png ? EncodePng(studio.Image1) : EncodeBmp(studio.Image1);
+    const std::vector<std::uint8_t> bytes = png ? EncodePng(studio.Image1()) : EncodeBmp(studio.Image1());
     QString error;
     if (bytes.empty())
         messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(*path));

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "assets/catalogue.h"
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 namespace trevalo {
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 class QLabel;
 

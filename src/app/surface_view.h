@@ -3,7 +3,7 @@
 // picture's pixels.
 #include <QWidget>
 
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 namespace trevalo {
 

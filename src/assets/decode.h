@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "assets/pixel_maps.h"
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 namespace trevalo {
 

@@ -2,7 +2,7 @@
 // A small seven-pixel-high font for the lettering in the built-in pictures.
 #include <string>
 
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 namespace trevalo {
 

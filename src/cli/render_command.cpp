@@ -17,7 +17,9 @@
 #include "files/bitmap.h"
 #include "files/scene_file.h"
 #include "render/projection.h"
-#include "render/studio.h"
+#include "files/whole_file.h"
+#include "render/floor.h"
+#include "studio/studio.h"
 
 namespace trevalo {
 
@@ -49,6 +51,7 @@ struct Options {
     bool Check = false;
     std::string Scene;
     std::string Output;
+    bool Png = false;  // else a bitmap, by OUTPUT's suffix
 };
 
 struct UsageError {
@@ -80,9 +83,9 @@ Options Parse(const std::vector<std::string>& args)
             if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
             return args[++i];
         };
-        if (a == "--floor") o.Floor = Number(a, value(), 0, Studio::FloorSchemeCount - 1);
-        else if (a == "--level") o.Level = Number(a, value(), 1, 12);
-        else if (a == "--color") o.Color = Number(a, value(), 0, 5);
+        if (a == "--floor") o.Floor = Number(a, value(), 0, FloorSchemeCount - 1);
+        else if (a == "--level") o.Level = Number(a, value(), LowestLevel, HighestLevel);
+        else if (a == "--color") o.Color = Number(a, value(), 0, ColorCount - 1);
         else if (a == "--scale") o.Scale = Number(a, value(), 1, 16);
         else if (a == "--size") o.Size = Number(a, value(), 1, 1 << 16);
         else if (a == "--check") o.Check = true;
@@ -108,38 +111,26 @@ Options Parse(const std::vector<std::string>& args)
     o.Scene = positional[0];
     if (!o.Check) {
         o.Output = positional[1];
-        if (!EndsWith(o.Output, ".png") && !EndsWith(o.Output, ".bmp"))
-            throw UsageError{"OUTPUT must end in .png or .bmp"};
+        o.Png = EndsWith(o.Output, ".png");
+        if (!o.Png && !EndsWith(o.Output, ".bmp")) throw UsageError{"OUTPUT must end in .png or .bmp"};
     }
     return o;
 }
 
 std::optional<std::string> ReadScene(const std::string& path, std::istream& in, std::string& error)
 {
-    std::istream* source = &in;
-    std::ifstream file;
-    if (path != "-") {
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) {
-            error = "cannot read " + path + ": " + std::strerror(EISDIR);
-            return std::nullopt;
-        }
-        file.open(path, std::ios::binary);
-        if (!file) {
-            error = "cannot read " + path + ": " + std::strerror(errno);
-            return std::nullopt;
-        }
-        source = &file;
-    }
-    std::string text;
-    char buffer[1 << 16];
-    while (source->read(buffer, sizeof buffer) || source->gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(source->gcount()));
-    if (source->bad()) {
-        error = "cannot read " + (path == "-" ? std::string("standard input") : path);
-        return std::nullopt;
-    }
+    std::string reason;
+    std::optional<std::string> text = path == "-" ? ReadWholeStream(in, reason) : ReadWholeFile(path, reason);
+    if (!text) error = "cannot read " + (path == "-" ? std::string("standard input") : path) + ": " + reason;
     return text;
+}
+
+std::string SceneName(const Options& o) { return o.Scene == "-" ? "standard input" : o.Scene; }
+
+int Invalid(const Options& o, const SceneReadResult& result, std::ostream& err)
+{
+    err << "Invalid file\n" << SceneName(o) << ": line " << result.BadLine << "\n";
+    return ExitCode::InvalidScene;
 }
 
 Surface Enlarged(const Surface& picture, int scale)
@@ -181,37 +172,33 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         return ExitCode::FileError;
     }
 
-    // Only what the view needs: the state, the block colours and the floor. (The floor covers the whole
-    // view and does not depend on what was drawn before it, so the window's first floor is left out.)
-    auto studio = std::make_unique<Studio>();
-    studio->SetStartupState();
-    studio->FillColorPresets();
-    studio->BuildTintedSprites();
-    studio->State.HoverX = studio->State.HoverY = NoCell;
-    studio->DrawFloorScheme(o.Floor);
-    const SceneReadResult result = ReadSceneText(*text, studio->Cells);
-    if (!result.Valid) {
-        err << "Invalid file\n" << (o.Scene == "-" ? "standard input" : o.Scene) << ": line " << result.BadLine
-            << "\n";
-        return ExitCode::InvalidScene;
-    }
     if (o.Check) {
-        out << (o.Scene == "-" ? "standard input" : o.Scene) << ": " << result.CellLines << " cells\n";
+        const std::unique_ptr<CellGrid> cells = CellGrid::Create();
+        const SceneReadResult result = ReadSceneText(*text, *cells);
+        if (!result.Valid) return Invalid(o, result, err);
+        out << SceneName(o) << ": " << result.CellLines << " cells\n";
         return ExitCode::Success;
     }
 
+    // The window's start-up, then its floor button until the chosen scheme shows (start-up shows 1).
+    auto studio = std::make_unique<Studio>();
+    studio->LoadFrameInterval = std::chrono::hours(1);  // nobody watches the scene grow
+    studio->StartUp();
+    if (o.Floor != 1)
+        for (int scheme = 0; scheme <= o.Floor; ++scheme) studio->NextFloorScheme();
+    const SceneReadResult result = studio->Load(*text);
+    if (!result.Valid) return Invalid(o, result, err);
     if (o.Hover) {
-        studio->State.HoverX = o.Hover->first;
-        studio->State.HoverY = o.Hover->second;
-        studio->State.CurrentZ = o.Level;
-        studio->State.PlaceKind = o.Kind;
-        studio->State.CurrentColor = o.Color;
+        if (o.Kind == BlockKind::FaceLeft) studio->ChooseFaceBlock();
+        else studio->ChooseKind(o.Kind);
+        studio->ChooseColor(o.Color);
+        studio->StepLevel(o.Level - studio->State().CurrentZ);
+        studio->HoverCell(o.Hover->first, o.Hover->second);
     }
-    studio->RefreshView(studio->State.HoverX, studio->State.HoverY);
 
     const int scale = o.Size ? std::max(1, std::min(*o.Size / ViewWidth, *o.Size / ViewHeight)) : o.Scale;
-    const Surface picture = Enlarged(studio->Image1, scale);
-    const std::vector<std::uint8_t> bytes = EndsWith(o.Output, ".png") ? EncodePng(picture) : EncodeBmp(picture);
+    const Surface picture = Enlarged(studio->Image1(), scale);
+    const std::vector<std::uint8_t> bytes = o.Png ? EncodePng(picture) : EncodeBmp(picture);
     const std::string reason =
         bytes.empty() ? "out of memory"
                       : WriteFileAtomically(o.Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

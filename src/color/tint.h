@@ -2,7 +2,7 @@
 // Recolouring of sprites in HSV space.
 #include <array>
 
-#include "render/surface.h"
+#include "gfx/surface.h"
 #include "scene/grid.h"
 
 namespace trevalo {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 namespace trevalo {
 

@@ -2,48 +2,29 @@
 #include <algorithm>
 
 #include "render/projection.h"
-#include "render/studio.h"
+#include "render/compositor.h"
 
 namespace trevalo {
 
-void Studio::ResolveSprites()
-{
-    // Sprites are found once by the names the program composes for them ("block_3", "block21_0",
-    // "block_30"); drawing then uses the resolved table.
-    const auto ref = [&](const char* mask, const std::string& sprite, const char* sizeFrom) {
-        const Surface* box = FindSurface(sizeFrom);
-        return SpriteRef{FindSurface(mask), FindSurface(sprite), box->Width(), box->Height()};
-    };
-    for (int c = 0; c <= 5; ++c) {
-        cubes_[c] = ref("blockmask", "block_" + std::to_string(c), "Image2");
-        ramps21_[c] = ref("block21mask", "block21_" + std::to_string(c), "block21");
-        ramps22_[c] = ref("block22mask", "block22_" + std::to_string(c), "block21");
-    }
-    faces_[0] = ref("blockmask", "block_30", "block21");
-    faces_[1] = ref("blockmask", "block_31", "block21");
-}
-
-const Studio::SpriteRef* Studio::SpriteFor(int kind, int colorIndex) const
+const SpriteRef* SpriteFor(const Pictures& pictures, int kind, int colorIndex)
 {
     // The Face Block halves have one fixed colouring; their colour number is not used.
-    if (kind == BlockKind::FaceLeft || kind == BlockKind::FaceRight) return &faces_[kind - BlockKind::FaceLeft];
+    if (kind == BlockKind::FaceLeft || kind == BlockKind::FaceRight) return &pictures.Faces[kind - BlockKind::FaceLeft];
     // A colour number without a sprite of that name draws nothing.
-    if (colorIndex < 0 || colorIndex > 5) return nullptr;
-    if (kind >= 1 && kind <= 19) return &cubes_[colorIndex];
-    if (kind == BlockKind::RampRight) return &ramps21_[colorIndex];
-    if (kind == BlockKind::RampLeft) return &ramps22_[colorIndex];
+    if (colorIndex < 0 || colorIndex >= ColorCount) return nullptr;
+    if (kind >= BlockKind::Cube && kind <= BlockKind::LastCubeKind) return &pictures.Cubes[colorIndex];
+    if (kind == BlockKind::RampRight) return &pictures.Ramps21[colorIndex];
+    if (kind == BlockKind::RampLeft) return &pictures.Ramps22[colorIndex];
     return nullptr;
 }
 
-void Studio::DrawScene() { DrawSceneInto(ura); }
-
-void Studio::DrawSceneInto(Surface& target) const
+void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target)
 {
     // Levels above the highest one holding a drawn kind are not visited; with none, levels up to 1 are.
     int top = WorkMinZ - 1;
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-            const TBlockCell* column = Cells.Column(x, y);
+            const TBlockCell* column = cells.Column(x, y);
             for (int z = WorkMaxZ; z > top; --z)
                 if (column[z - GridMinZ].Kind >= 1) {
                     top = z;
@@ -52,14 +33,14 @@ void Studio::DrawSceneInto(Surface& target) const
         }
     if (top < WorkMinZ) top = 1;
 
-    const int tileWidth = TileWidth();
+    const int tileWidth = pictures.Image2.Width();
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-            const TBlockCell* column = Cells.Column(x, y);
+            const TBlockCell* column = cells.Column(x, y);
             for (int z = WorkMinZ; z <= top; ++z) {
                 const TBlockCell& cell = column[z - GridMinZ];
                 if (cell.Kind == BlockKind::Empty) continue;
-                const SpriteRef* sprite = SpriteFor(cell.Kind, cell.ColorIndex);
+                const SpriteRef* sprite = SpriteFor(pictures, cell.Kind, cell.ColorIndex);
                 if (!sprite) continue;
                 const ScreenPoint box = BoxPosition(x, y, z, tileWidth);
                 if (box.X >= target.Width() || box.Y >= target.Height() || box.X + sprite->Width <= 0 ||

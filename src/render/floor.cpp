@@ -1,17 +1,13 @@
 // The floor: a field of level-0 tiles in one colour, and the eight background schemes.
+#include <algorithm>
+
 #include "color/hsv.h"
 #include "render/projection.h"
-#include "render/studio.h"
+#include "render/floor.h"
 
 namespace trevalo {
 
 namespace {
-
-struct FloorScheme {
-    int Hue;  // replaces the tile's own hue
-    int SatDelta;
-    int ValDelta;
-};
 
 // Indexed by the form's Tag; a press applies the scheme of Tag and then moves Tag to the next row.
 constexpr FloorScheme FloorSchemes[] = {
@@ -24,14 +20,21 @@ constexpr FloorScheme FloorSchemes[] = {
     {40, -255, 255},   // white
     {0, 255, 10},      // red
 };
-static_assert(std::size(FloorSchemes) == Studio::FloorSchemeCount);
+static_assert(std::size(FloorSchemes) == FloorSchemeCount);
 
 }  // namespace
 
-void Studio::DrawFloor(int Hue, int SatDelta, int ValDelta)
+const FloorScheme* FloorSchemeAt(int scheme)
 {
-    const Surface& block = *FindSurface("block");
-    const Surface& mask = *FindSurface("blockmask");
+    return scheme >= 0 && scheme < FloorSchemeCount ? &FloorSchemes[scheme] : nullptr;
+}
+
+void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta)
+{
+    const Surface& block = pictures.FloorBase;
+    const Surface& mask = pictures.FloorMask;
+    Surface& Image1 = pictures.Image1;
+    Surface& Image2 = pictures.Image2;
     for (int y = 0; y < Image2.Height(); ++y)
         for (int x = 0; x < Image2.Width(); ++x) {
             if (mask.Get(x, y) == White) continue;
@@ -48,31 +51,13 @@ void Studio::DrawFloor(int Hue, int SatDelta, int ValDelta)
 
     // Later tiles cover the lower parts of earlier ones, so only each tile's top face stays visible,
     // and the tiles cover the whole view.
-    const int tileWidth = TileWidth();
+    const int tileWidth = Image2.Width();
     for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
         for (int x = WorkMinXY; x <= WorkMaxXY; ++x) {
             const ScreenPoint box = BoxPosition(x, y, 0, tileWidth);
             DrawMasked(Image1, box.X, box.Y, mask.Width(), mask.Height(), mask, Image2);
         }
-    BitBlt(bg, 0, 0, Image1.Width(), Image1.Height(), Image1, 0, 0, RasterOp::Copy);
-    ++floorGeneration_;
-}
-
-bool Studio::DrawFloorScheme(int scheme)
-{
-    if (scheme < 0 || scheme >= FloorSchemeCount) return false;
-    const FloorScheme& s = FloorSchemes[scheme];
-    DrawFloor(s.Hue, s.SatDelta, s.ValDelta);
-    return true;
-}
-
-void Studio::SpeedButton4Click()
-{
-    if (DrawFloorScheme(State.Tag)) {
-        Repaint(RepaintView);  // the bare floor, for a moment
-        State.Tag = (State.Tag + 1) % FloorSchemeCount;
-    }
-    RefreshView(State.HoverX, State.HoverY);
+    BitBlt(pictures.bg, 0, 0, Image1.Width(), Image1.Height(), Image1, 0, 0, RasterOp::Copy);
 }
 
 }  // namespace trevalo

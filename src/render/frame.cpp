@@ -1,17 +1,17 @@
 // The window's drawn frame: corners copied, edges stretched from a thin strip, the inside white.
-#include "render/studio.h"
+#include "render/frame.h"
 
 namespace trevalo {
 
-void Studio::DrawFrame(Surface& Target)
+void DrawFrame(const Pictures& pictures, Surface& Target)
 {
     const int W = Target.Width(), H = Target.Height();
-    const Surface& lt = *FindSurface("Imagelt");
-    const Surface& rt = *FindSurface("Imagert");
-    const Surface& lb = *FindSurface("Imagelb");
-    const Surface& rb = *FindSurface("Imagerb");
-    const Surface& l = *FindSurface("Imagel");
-    const Surface& r = *FindSurface("Imager");
+    const Surface& lt = pictures.FrameLeftTop;
+    const Surface& rt = pictures.FrameRightTop;
+    const Surface& lb = pictures.FrameLeftBottom;
+    const Surface& rb = pictures.FrameRightBottom;
+    const Surface& l = pictures.FrameLeft;
+    const Surface& r = pictures.FrameRight;
     const auto copy = [&](const Surface& piece, int x, int y) {
         BitBlt(Target, x, y, piece.Width(), piece.Height(), piece, 0, 0, RasterOp::Copy);
     };

@@ -1,10 +1,9 @@
-// The view refresh: floor, blocks, then the highlight of the hovered cell and the ghost of the block a
-// left click would place.
+// The highlight of the hovered cell and the ghost of the block a left click would place.
 #include <cmath>
 
 #include "color/tint.h"
 #include "render/projection.h"
-#include "render/studio.h"
+#include "render/overlay.h"
 
 namespace trevalo {
 
@@ -37,63 +36,21 @@ void BlendSprite(Surface& Target, int X, int Y, int Width, int Height, const Sur
     }
 }
 
-namespace {
-
-// The translucent picture of what a left click would place, by PlaceKind.
-struct GhostRow {
-    int Kind;
-    const char* Sprite;
-    bool FixedColours;  // tinted with (0, 0, 0) instead of the current preset
-    const char* Mask;
-    const char* WidthFrom;
-    const char* HeightFrom;
-    int RaiseBy;  // the 24 × 22 pictures start three rows above the box
-    float Opacity;
-};
-
-constexpr GhostRow GhostTable[] = {
-    {1, "block", false, "blockmask", "Image2", "Image2", 0, 0.6f},
-    {2, "block2", false, "block2mask", "block2", "block2", 3, 0.5f},
-    {21, "block21p", false, "block21pm", "block21p", "block21p", 3, 0.5f},
-    {22, "block22p", false, "block22pm", "block22p", "block21p", 3, 0.5f},
-    {30, "block30p", true, "block30pmask", "block30p", "block30p", 0, 0.5f},
-};
-
-}  // namespace
-
-void Studio::DrawOverlay(int hx, int hy)
+void DrawOverlay(Pictures& pictures, const EditState& state, int hx, int hy)
 {
-    const int tileWidth = TileWidth();
+    const int tileWidth = pictures.Image2.Width();
     const ScreenPoint floor = BoxPosition(hx, hy, 0, tileWidth);
-    BlendSprite(ura, floor.X, floor.Y, Image2.Width(), Image2.Height(), *FindSurface("cur"), *FindSurface("curm"),
-                1.0f);
+    BlendSprite(pictures.ura, floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height(), pictures.Highlight,
+                pictures.HighlightMask, 1.0f);
 
-    for (const GhostRow& row : GhostTable) {
-        if (row.Kind != State.PlaceKind) continue;
-        const ColorPreset tint = row.FixedColours ? ColorPreset{} : State.ColorPresets[State.CurrentColor];
-        TintSprite(blocktemp, *FindSurface(row.Sprite), tint);
-        const ScreenPoint at = BoxPosition(hx, hy, State.CurrentZ, tileWidth);
-        BlendSprite(ura, at.X, at.Y - row.RaiseBy, FindSurface(row.WidthFrom)->Width(),
-                    FindSurface(row.HeightFrom)->Height(), blocktemp, *FindSurface(row.Mask), row.Opacity);
+    for (const GhostPicture& ghost : pictures.Ghosts) {
+        if (ghost.Kind != state.PlaceKind) continue;
+        const ColorPreset tint = ghost.FixedColours ? ColorPreset{} : state.ColorPresets[state.CurrentColor];
+        TintSprite(pictures.blocktemp, *ghost.Sprite, tint);
+        const ScreenPoint at = BoxPosition(hx, hy, state.CurrentZ, tileWidth);
+        BlendSprite(pictures.ura, at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height, pictures.blocktemp,
+                    *ghost.Mask, ghost.Opacity);
     }
-}
-
-void Studio::RefreshView(int hx, int hy)
-{
-    // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
-    // changed, the last full redraw is reused. It holds exactly the pixels a full redraw gives.
-    const ComposedKey key{Cells.Generation(), floorGeneration_, spriteGeneration_};
-    if (key == composedKey_ && composed_.Width() == ura.Width()) {
-        BitBlt(ura, 0, 0, Image1.Width(), Image1.Height(), composed_, 0, 0, RasterOp::Copy);
-    } else {
-        BitBlt(ura, 0, 0, Image1.Width(), Image1.Height(), bg, 0, 0, RasterOp::Copy);
-        DrawScene();
-        composed_ = ura;
-        composedKey_ = key;
-    }
-    if (hx != NoCell) DrawOverlay(hx, hy);
-    BitBlt(Image1, 0, 0, Image1.Width(), Image1.Height(), ura, 0, 0, RasterOp::Copy);
-    Repaint(RepaintView);
 }
 
 }  // namespace trevalo

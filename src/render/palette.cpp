@@ -1,47 +1,31 @@
 // The kind palette: four previews, the chosen kind in the chosen colour and the others in grey.
 #include "color/tint.h"
-#include "render/studio.h"
+#include "render/overlay.h"
+#include "render/palette.h"
 
 namespace trevalo {
 
-namespace {
-
-struct PreviewRow {
-    int Kind;
-    const char* Sprite;
-    const char* Mask;
-    const char* WidthFrom;   // the picture whose width centres the preview
-    const char* HeightFrom;
-    int Top;
-};
-
-constexpr PreviewRow PreviewTable[] = {
-    {1, "block", "blockmask", "Image2", "Image2", 0},
-    {2, "block2", "block2mask", "block2", "block2", 26},
-    {21, "block21p", "block21pm", "block21p", "block21p", 52},
-    {22, "block22p", "block22pm", "block21p", "block21p", 78},
-};
-
-const char* CentreFrom(const PreviewRow& row)
+void DrawPalette(Pictures& pictures, const EditState& state, int SelectedKind)
 {
-    // The cube is centred by the width of `block`, the others by their own 2 × 2 pictures.
-    return row.Kind == 1 ? "block" : row.Kind == 2 ? "block2" : "block21p";
-}
-
-}  // namespace
-
-void Studio::DrawPalette(int SelectedKind)
-{
-    for (const PreviewRow& row : PreviewTable) {
-        const ColorPreset tint = row.Kind == SelectedKind ? State.ColorPresets[State.CurrentColor] : GreyPreview;
-        TintSprite(blocktemp, *FindSurface(row.Sprite), tint);
-        const int left = (pre.Width() - FindSurface(CentreFrom(row))->Width()) / 2;
-        BlendSprite(preura, left, row.Top, FindSurface(row.WidthFrom)->Width(), FindSurface(row.HeightFrom)->Height(),
-                    blocktemp, *FindSurface(row.Mask), 1.0f);
+    for (const PreviewPicture& preview : pictures.Previews) {
+        const ColorPreset tint = preview.Kind == SelectedKind ? state.ColorPresets[state.CurrentColor] : GreyPreview;
+        TintSprite(pictures.blocktemp, *preview.Sprite, tint);
+        BlendSprite(pictures.preura, preview.Left, preview.Top, preview.Width, preview.Height, pictures.blocktemp,
+                    *preview.Mask, 1.0f);
     }
     // Of the back buffer's 161 rows, the 113 that fit the panel arrive.
-    BitBlt(pre, 0, 0, preura.Width(), preura.Height(), preura, 0, 0, RasterOp::Copy);
-    Repaint(RepaintPalette);
+    BitBlt(pictures.pre, 0, 0, pictures.preura.Width(), pictures.preura.Height(), pictures.preura, 0, 0,
+           RasterOp::Copy);
+}
+
+void BuildTintedSprites(Pictures& pictures, const std::array<ColorPreset, ColorCount>& presets)
+{
+    const Surface& cube = pictures.FloorBase;
+    for (const Pictures::TintFamily& family : pictures.TintFamilies)
+        for (int c = 0; c < ColorCount; ++c) {
+            TintSprite(pictures.blocktemp, *family.Base, presets[c]);
+            BitBlt(*family.Tinted[c], 0, 0, cube.Width(), cube.Height(), pictures.blocktemp, 0, 0, RasterOp::Copy);
+        }
 }
 
 std::optional<int> KindBandAt(int y)

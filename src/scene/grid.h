@@ -22,6 +22,7 @@ struct TBlockCell {
 namespace BlockKind {
 constexpr int Empty = 0;
 constexpr int Cube = 1;       // a single cube
+constexpr int LastCubeKind = 19;  // kinds 1..19 are all drawn as the plain cube
 constexpr int SlabCube = 2;   // a cube cell of a 2×2 slab or ramp
 constexpr int RampRight = 21; // ramp piece of a kind-21 block (its x+1 column)
 constexpr int RampLeft = 22;  // ramp piece of a kind-22 block (its x column)
@@ -35,6 +36,8 @@ constexpr int GridMinZ = -1, GridMaxZ = 30;
 // The working range: every whole-scene loop visits these cells and no others.
 constexpr int WorkMinXY = -39, WorkMaxXY = 39;
 constexpr int WorkMinZ = -1, WorkMaxZ = 12;
+// The levels the user places blocks on.
+constexpr int LowestLevel = 1, HighestLevel = 12;
 
 class CellGrid {
 public:
@@ -94,10 +97,22 @@ private:
     std::uint64_t generation_ = 0;
 };
 
+// Calls visit(x, y, z) for every cell of the working range: x-major, then y, then z upwards.
+template <class Visit>
+void ForEachWorkingCell(Visit&& visit)
+{
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) visit(x, y, z);
+}
+
 // A floor cell that is not hovered carries this value in both coordinates.
 constexpr int NoCell = -5000;
 // Anything above this counts as a real cell.
 constexpr int HoverThreshold = -100;
+
+// Colour numbers 0..5, one preset each.
+constexpr int ColorCount = 6;
 
 struct ColorPreset {
     int HueShift = 0;
@@ -112,7 +127,7 @@ struct EditState {
     int HoverY = 0;
     int PlaceKind = 0;
     int CurrentZ = 0;
-    std::array<ColorPreset, 6> ColorPresets{};
+    std::array<ColorPreset, ColorCount> ColorPresets{};
     int CurrentColor = 0;
     int Tag = 0;  // background scheme that the next press of the background button applies
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/mainform.h"
+#include "support/studio_access.h"
 #include "app/sound.h"
 #include "app/surface_view.h"
 #include "pointer.h"
@@ -25,7 +26,7 @@ int Count(const Studio& s, int kind)
     int n = 0;
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) n += s.Cells.At(x, y, z).Kind == kind;
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) n += s.Cells().At(x, y, z).Kind == kind;
     return n;
 }
 
@@ -63,20 +64,20 @@ void EditTest::leftPressPlacesAndClicks()
 {
     MoveTo(form->Image1, 60, 133);
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
-    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, 1);
     QCOMPARE(sound.played, std::vector<std::string>{"X1"});
     // The red cube at (54, 122) shows its top face row 0 under the grey-free ghost area above it.
-    QCOMPARE(form->studio.Image1.Get(58, 122) != form->studio.bg.Get(58, 122), true);
+    QCOMPARE(form->studio.Image1().Get(58, 122) != form->studio.bg().Get(58, 122), true);
 }
 
 void EditTest::leftPressWithoutHoverOrOnAnOccupiedCellOnlyClicks()
 {
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(62, 137));  // never hovered
     QCOMPARE(Count(form->studio, 1), 0);
-    QCOMPARE(form->studio.Image1, form->studio.bg);  // no highlight, no ghost
+    QCOMPARE(form->studio.Image1(), form->studio.bg());  // no highlight, no ghost
     MoveTo(form->Image1, 60, 133);
-    form->studio.Cells.Mutable(1, -1, 1).Kind = 1;
-    form->studio.State.PlaceKind = 2;
+    testing::Cells(form->studio).Mutable(1, -1, 1).Kind = 1;
+    testing::State(form->studio).PlaceKind = 2;
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
     QCOMPARE(Count(form->studio, 2), 0);
     QCOMPARE(sound.played, (std::vector<std::string>{"X1", "X1"}));
@@ -85,7 +86,7 @@ void EditTest::leftPressWithoutHoverOrOnAnOccupiedCellOnlyClicks()
 void EditTest::otherButtonsRemoveTheWholeBlockWithAPop()
 {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        form->studio.State.PlaceKind = 30;
+        testing::State(form->studio).PlaceKind = 30;
         MoveTo(form->Image1, 60, 133);
         QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
         QCOMPARE(Count(form->studio, 31), 1);
@@ -99,36 +100,36 @@ void EditTest::otherButtonsRemoveTheWholeBlockWithAPop()
 void EditTest::removalOnAnEmptyCellIsSilent()
 {
     MoveTo(form->Image1, 60, 133);
-    form->studio.Cells.Mutable(0, 0, 1).Kind = 1;
-    form->studio.State.CurrentZ = 2;
+    testing::Cells(form->studio).Mutable(0, 0, 1).Kind = 1;
+    testing::State(form->studio).CurrentZ = 2;
     QTest::mouseClick(form->Image1, Qt::RightButton, {}, QPoint(60, 133));
-    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, 1);
     QVERIFY(sound.played.empty());
-    const Surface before = form->studio.Image1;
+    const Surface before = form->studio.Image1();
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
-    QCOMPARE(form->studio.Image1, before);
+    QCOMPARE(form->studio.Image1(), before);
 }
 
 void EditTest::upAndDownChangeTheLevelWithinLimits()
 {
     MoveTo(form->Image1, 60, 133);
     QTest::keyClick(form.get(), Qt::Key_Up);
-    QCOMPARE(form->studio.State.CurrentZ, 2);
+    QCOMPARE(form->studio.State().CurrentZ, 2);
     QCOMPARE(form->Label2->text(), QString("x:27  y:17  z:2"));
     // The ghost moved up at once: its box now starts at (54, 112).
-    QVERIFY(form->studio.Image1.Get(58, 112) != form->studio.bg.Get(58, 112));
+    QVERIFY(form->studio.Image1().Get(58, 112) != form->studio.bg().Get(58, 112));
     for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
-    QCOMPARE(form->studio.State.CurrentZ, 12);
+    QCOMPARE(form->studio.State().CurrentZ, 12);
     for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(form->studio.State.CurrentZ, 1);
+    QCOMPARE(form->studio.State().CurrentZ, 1);
     // With Num Lock off the pad's 8 arrives as Up, and moves the level.
     QTest::keyClick(form.get(), Qt::Key_Up, Qt::KeypadModifier);
-    QCOMPARE(form->studio.State.CurrentZ, 2);
+    QCOMPARE(form->studio.State().CurrentZ, 2);
 }
 
 void EditTest::numericPadShiftsTheSceneButTheDigitRowDoesNot()
 {
-    form->studio.Cells.Mutable(0, 0, 3) = TBlockCell{0, 0, 3, true, 1, 0};
+    testing::Cells(form->studio).Mutable(0, 0, 3) = TBlockCell{0, 0, 3, true, 1, 0};
     struct Case {
         Qt::Key key;
         int x, y, z;  // where the cube is afterwards
@@ -140,14 +141,14 @@ void EditTest::numericPadShiftsTheSceneButTheDigitRowDoesNot()
     for (const Case& c : cases) {
         QTest::keyClick(form.get(), c.key);  // the digit row: nothing moves
         QTest::keyClick(form.get(), c.key, Qt::KeypadModifier);
-        QCOMPARE(form->studio.Cells.At(c.x, c.y, c.z).Kind, 1);
-        QCOMPARE(form->studio.Cells.At(c.x, c.y, c.z).GroupX, c.x);
+        QCOMPARE(form->studio.Cells().At(c.x, c.y, c.z).Kind, 1);
+        QCOMPARE(form->studio.Cells().At(c.x, c.y, c.z).GroupX, c.x);
     }
     QCOMPARE(Count(form->studio, 1), 1);
-    form->studio.Cells.ClearWorkingRange();
-    form->studio.Cells.Mutable(0, 0, 1).Kind = 1;
+    testing::Cells(form->studio).ClearWorkingRange();
+    testing::Cells(form->studio).Mutable(0, 0, 1).Kind = 1;
     QTest::keyClick(form.get(), Qt::Key_2, Qt::KeypadModifier);  // refused: already on level 1
-    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, 1);
 }
 
 void EditTest::anyKeyRewritesTheCoordinatesWhileHovered()
@@ -155,7 +156,7 @@ void EditTest::anyKeyRewritesTheCoordinatesWhileHovered()
     QTest::keyClick(form.get(), Qt::Key_Up);
     QCOMPARE(form->Label2->text(), QString("x:0 , y:0"));  // nothing hovered yet
     MoveTo(form->Image1, 60, 133);
-    form->studio.State.CurrentZ = 9;
+    testing::State(form->studio).CurrentZ = 9;
     QTest::keyClick(form.get(), Qt::Key_Q);
     QCOMPARE(form->Label2->text(), QString("x:27  y:17  z:9"));
 }
@@ -182,22 +183,22 @@ void EditTest::penButtonOpensTheMenuAtTheReleasePoint()
 void EditTest::faceBlockAndRotationFromTheMenu()
 {
     form->putFaceBlock1->trigger();
-    QCOMPARE(form->studio.State.PlaceKind, 30);
-    QCOMPARE(form->studio.pre.Get(22, 0), Rgb(238, 64, 64));  // the palette still shows the cube
-    form->studio.State.CurrentColor = 4;
+    QCOMPARE(form->studio.State().PlaceKind, 30);
+    QCOMPARE(form->studio.pre().Get(22, 0), Rgb(238, 64, 64));  // the palette still shows the cube
+    testing::State(form->studio).CurrentColor = 4;
     MoveTo(form->Image1, 60, 133);
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
-    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 30);
-    QCOMPARE(form->studio.Cells.At(1, 0, 1).ColorIndex, 4);
-    form->studio.Cells.Mutable(3, 1, 1) = TBlockCell{3, 1, 1, true, 1, 2};
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, 30);
+    QCOMPARE(form->studio.Cells().At(1, 0, 1).ColorIndex, 4);
+    testing::Cells(form->studio).Mutable(3, 1, 1) = TBlockCell{3, 1, 1, true, 1, 2};
     form->rotate1801->trigger();
     // Turned about the centre of x 0..3, y 0..1: the cube and the Face Block change corners, and the
     // kind-30 half is again the one with the lower x.
-    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
-    QCOMPARE(form->studio.Cells.At(2, 1, 1).Kind, 30);
-    QCOMPARE(form->studio.Cells.At(3, 1, 1).Kind, 31);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Cells().At(2, 1, 1).Kind, 30);
+    QCOMPARE(form->studio.Cells().At(3, 1, 1).Kind, 31);
     form->incZ1->trigger();  // hidden, but its action still works
-    QCOMPARE(form->studio.Cells.At(0, 0, 2).Kind, 1);
+    QCOMPARE(form->studio.Cells().At(0, 0, 2).Kind, 1);
 }
 
 void EditTest::aBurstOfQueuedEventsRunsOneHandlerAtATime()

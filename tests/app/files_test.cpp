@@ -9,6 +9,7 @@
 #include "app/dialogs.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
+#include "support/studio_access.h"
 #include "app/sound.h"
 #include "app/surface_view.h"
 #include <QToolButton>
@@ -66,7 +67,7 @@ int CountCells(const Studio& s)
     int n = 0;
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) n += s.Cells.At(x, y, z).Kind != 0;
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) n += s.Cells().At(x, y, z).Kind != 0;
     return n;
 }
 
@@ -127,13 +128,13 @@ private:
 
 void FilesTest::saveWritesTheSceneFile()
 {
-    form->studio.Cells.Mutable(0, 0, 1) = {0, 0, 1, true, 1, 2};
+    testing::Cells(form->studio).Mutable(0, 0, 1) = {0, 0, 1, true, 1, 2};
     dialogs.answer = dir.filePath("one.tr1");
     QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
     QCOMPARE(ReadAll(dir.filePath("one.tr1")), OneCube);
     QVERIFY(messages.shown.isEmpty());
     // Saving the empty scene and loading it back gives the empty scene without a word.
-    form->studio.Cells.ClearWorkingRange();
+    testing::Cells(form->studio).ClearWorkingRange();
     dialogs.answer = dir.filePath("empty.tr1");
     QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
@@ -144,13 +145,13 @@ void FilesTest::saveWritesTheSceneFile()
 
 void FilesTest::cancelledDialogsChangeNothing()
 {
-    form->studio.Cells.Mutable(0, 0, 1).Kind = 1;
+    testing::Cells(form->studio).Mutable(0, 0, 1).Kind = 1;
     MoveTo(form->Image1, 60, 133);
-    const Surface view = form->studio.Image1;
+    const Surface view = form->studio.Image1();
     for (QToolButton* button : {form->SpeedButton1, form->SpeedButton2, form->SpeedButton7})
         QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(form->studio.Image1, view);
-    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Image1(), view);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, 1);
     QVERIFY(messages.shown.isEmpty());
 }
 
@@ -183,7 +184,7 @@ void FilesTest::replacingAFileIsAskedOnce()
     QTemporaryDir folder;
     const QByteArray old = "old contents";
     if (!existing.isEmpty()) Write(folder.filePath(existing), old);
-    form->studio.Cells.Mutable(0, 0, 1) = {0, 0, 1, true, 1, 2};
+    testing::Cells(form->studio).Mutable(0, 0, 1) = {0, 0, 1, true, 1, 2};
     dialogs.answer = folder.filePath(typed);
     dialogs.pictureFilter = filter;
     messages.replace = replace;
@@ -208,7 +209,7 @@ void FilesTest::failedSavesKeepTheOldFile()
     // A write that fails part-way: the file size limit stops it after a few bytes.
     const QString path = dir.filePath("kept.tr1");
     Write(path, "old contents");
-    for (int x = -20; x < 20; ++x) form->studio.Cells.Mutable(x, 0, 1) = {x, 0, 1, true, 1, 0};
+    for (int x = -20; x < 20; ++x) testing::Cells(form->studio).Mutable(x, 0, 1) = {x, 0, 1, true, 1, 0};
     dialogs.answer = path;
     {
         testing::FileSizeLimit limit(64);
@@ -229,21 +230,21 @@ void FilesTest::failedSavesKeepTheOldFile()
         QVERIFY(messages.shown[0].startsWith("error: Cannot create file"));
     }
     QCOMPARE(messages.questions, QStringList{path});  // asked about the file, never about the folder
-    QCOMPARE(form->studio.Cells.At(-20, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Cells().At(-20, 0, 1).Kind, 1);
 }
 
 void FilesTest::loadShowsTheSceneAndAFailedReadKeepsTheOldOne()
 {
     Write(dir.filePath("one.tr1"), OneCube);
     MoveTo(form->Image1, 60, 133);
-    form->studio.State.CurrentZ = 2;
+    testing::State(form->studio).CurrentZ = 2;
     dialogs.answer = dir.filePath("one.tr1");
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(form->studio.Cells.At(0, 0, 1).ColorIndex, 2);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).ColorIndex, 2);
     // The final view equals a full refresh, with the highlight and ghost at the hovered cell.
-    const Surface shown = form->studio.Image1;
-    form->studio.RefreshView(0, 0);
-    QCOMPARE(shown, form->studio.Image1);
+    const Surface shown = form->studio.Image1();
+    testing::RefreshView(form->studio, 0, 0);
+    QCOMPARE(shown, form->studio.Image1());
 
     QDir(dir.path()).mkdir("folder.tr1");
     for (const QString& bad : {dir.filePath("nothing-here.tr1"), dir.filePath("folder.tr1")}) {
@@ -254,7 +255,7 @@ void FilesTest::loadShowsTheSceneAndAFailedReadKeepsTheOldOne()
         QVERIFY2(messages.shown[0].startsWith("error: Cannot open file \"" + bad + "\""), qPrintable(messages.shown[0]));
         QVERIFY(messages.shown[0].endsWith('.'));
         QCOMPARE(CountCells(form->studio), 1);  // the scene is kept
-        QCOMPARE(form->studio.Image1, shown);
+        QCOMPARE(form->studio.Image1(), shown);
     }
 }
 
@@ -262,12 +263,12 @@ void FilesTest::invalidFileShowsItsGoodLinesBehindTheBoxThenEmpties()
 {
     Write(dir.filePath("bad.tr1"), "1,1,1,1,1,1,1,1,0\n2,2,1,2,2,1,1,1,0\n3,3,1,3,3,1,1,1,0\n4,4,1,4,4,1,1,1,0\n"
                                    "5,5,1,5,5,1,1,1\n6,6,1,6,6,1,1,1,0\n");
-    form->studio.Cells.Mutable(-9, -9, 3).Kind = 1;  // replaced by the load
+    testing::Cells(form->studio).Mutable(-9, -9, 3).Kind = 1;  // replaced by the load
     int behindTheBox = -1;
     Surface viewBehindTheBox;
     messages.whileShown = [&] {
         behindTheBox = CountCells(form->studio);
-        viewBehindTheBox = form->studio.Image1;
+        viewBehindTheBox = form->studio.Image1();
     };
     dialogs.answer = dir.filePath("bad.tr1");
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
@@ -278,7 +279,7 @@ void FilesTest::invalidFileShowsItsGoodLinesBehindTheBoxThenEmpties()
     // At (54, 154) cube (4, 4, 1) shows its side 'a'; cube (5, 5, 1) would show its top face 'e' there.
     QCOMPARE(viewBehindTheBox.Get(54, 154), Rgb(238, 64, 64));
     QCOMPARE(CountCells(form->studio), 0);
-    QCOMPARE(form->studio.Image1, form->studio.bg);
+    QCOMPARE(form->studio.Image1(), form->studio.bg());
 }
 
 void FilesTest::dropsLoadTheFirstSceneFileOnly()
@@ -303,8 +304,8 @@ void FilesTest::dropsLoadTheFirstSceneFileOnly()
         QCOMPARE(CountCells(form->studio), 0);
     }
     drop({"upper.TR1", "other.tr1", "backup.tr1.bak"});
-    QCOMPARE(form->studio.Cells.At(0, 0, 1).Kind, 1);
-    QCOMPARE(form->studio.Cells.At(5, 5, 1).Kind, 0);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, 1);
+    QCOMPARE(form->studio.Cells().At(5, 5, 1).Kind, 0);
     QCOMPARE(form->dd.FileCount, 3);
     QCOMPARE(form->dd.FileExt, QString(".TR1"));
     QCOMPARE(form->dd.DropX, 100);
@@ -320,21 +321,21 @@ void FilesTest::dropsLoadTheFirstSceneFileOnly()
 
 void FilesTest::exportWritesTheViewWithoutOverlay()
 {
-    form->studio.Cells.Mutable(0, 0, 1) = {0, 0, 1, true, 1, 3};
+    testing::Cells(form->studio).Mutable(0, 0, 1) = {0, 0, 1, true, 1, 3};
     MoveTo(form->Image1, 60, 133);
-    const EditState before = form->studio.State;
+    const EditState before = form->studio.State();
     dialogs.answer = dir.filePath("picture");  // completed by the chosen filter, the bitmap
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
     const QByteArray bmp = ReadAll(dir.filePath("picture.bmp"));
     QCOMPARE(bmp.size(), 54 + 240 * 160 * 3);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
-    QCOMPARE(form->studio.State.HoverX, before.HoverX);
-    QCOMPARE(form->studio.State.PlaceKind, before.PlaceKind);
-    const Surface& view = form->studio.Image1;
-    Surface full = form->studio.bg;
-    form->studio.ura = full;
-    form->studio.DrawScene();
-    QCOMPARE(view, form->studio.ura);  // no highlight and no ghost
+    QCOMPARE(form->studio.State().HoverX, before.HoverX);
+    QCOMPARE(form->studio.State().PlaceKind, before.PlaceKind);
+    const Surface& view = form->studio.Image1();
+    Surface full = form->studio.bg();
+    testing::Pics(form->studio).ura = full;
+    testing::DrawScene(form->studio);
+    QCOMPARE(view, form->studio.ura());  // no highlight and no ghost
     for (const QPoint p : {QPoint(0, 0), QPoint(58, 122), QPoint(58, 134), QPoint(239, 159)}) {
         const int at = 54 + ((159 - p.y()) * 240 + p.x()) * 3;
         const Pixel px = view.Get(p.x(), p.y());
@@ -405,9 +406,9 @@ void FilesTest::oversizedFilesAreRefusedBeforeReading()
 {
     Write(dir.filePath("big.tr1"), QByteArray(100, '#'));
     QString error;
-    QVERIFY(!ReadWholeFile(dir.filePath("big.tr1"), error, 99));
+    QVERIFY(!ReadSceneFile(dir.filePath("big.tr1"), error, 99));
     QVERIFY2(error.contains("too large"), qPrintable(error));
-    QCOMPARE(ReadWholeFile(dir.filePath("big.tr1"), error, 100)->size(), 100);
+    QCOMPARE(ReadSceneFile(dir.filePath("big.tr1"), error, 100)->size(), std::size_t(100));
 }
 
 QTEST_MAIN(FilesTest)

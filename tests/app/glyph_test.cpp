@@ -5,6 +5,7 @@
 
 #include "app/glyph_button.h"
 #include "app/mainform.h"
+#include "support/studio_access.h"
 #include "assets/catalogue.h"
 
 using namespace trevalo;

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/mainform.h"
+#include "support/studio_access.h"
 #include "app/subform.h"
 #include "app/surface_view.h"
 #include "pointer.h"
@@ -99,7 +100,7 @@ void MainformTest::coordinateTextFitsItsLabel()
     // The label lies on the window's white, clear of the frame.
     const QRect r = label->geometry();
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) QCOMPARE(form.studio.Image3.Get(x, y), White);
+        for (int x = r.left(); x <= r.right(); ++x) QCOMPARE(form.studio.Image3().Get(x, y), White);
     // Drawn, the text keeps within the label: nothing dark in the label's last column.
     label->setText(text);
     const QImage drawn = form.grab(label->geometry()).toImage();
@@ -109,7 +110,7 @@ void MainformTest::coordinateTextFitsItsLabel()
 void MainformTest::startUpState()
 {
     Tmainform form;
-    const EditState& s = form.studio.State;
+    const EditState& s = form.studio.State();
     QCOMPARE(s.PlaceKind, 1);
     QCOMPARE(s.CurrentZ, 1);
     QCOMPARE(s.CurrentColor, 0);
@@ -138,15 +139,15 @@ void MainformTest::pointerMovePicksAndShowsOverlay()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MoveTo(form.Image1, 60, 133);
-    QCOMPARE(form.studio.State.HoverX, 0);
-    QCOMPARE(form.studio.State.HoverY, 0);
+    QCOMPARE(form.studio.State().HoverX, 0);
+    QCOMPARE(form.studio.State().HoverY, 0);
     QCOMPARE(form.Label2->text(), QString("x:27  y:17  z:1"));
     // Highlight 'm' (#686868) under the red ghost cube at opacity 0.6.
     QCOMPARE(At(form.Image1, 58, 136), Q(184, 80, 80));
     MoveTo(form.Image1, 65, 135);
-    QCOMPARE(form.studio.State.HoverX, 1);
-    QCOMPARE(form.studio.State.HoverY, 0);
-    form.studio.State.CurrentZ = 7;
+    QCOMPARE(form.studio.State().HoverX, 1);
+    QCOMPARE(form.studio.State().HoverY, 0);
+    testing::State(form.studio).CurrentZ = 7;
     MoveTo(form.Image1, 0, 0);
     QCOMPARE(form.Label2->text(), QString("x:0  y:0  z:7"));
 }
@@ -160,9 +161,9 @@ void MainformTest::gapPixelKeepsTheLabelAndDropsTheOverlay()
     QCOMPARE(form.Label2->text(), QString("x:0 , y:0"));
     MoveTo(form.Image1, 60, 133);
     MoveTo(form.Image1, 62, 137);
-    QCOMPARE(form.studio.State.HoverX, NoCell);
+    QCOMPARE(form.studio.State().HoverX, NoCell);
     QCOMPARE(form.Label2->text(), QString("x:27  y:17  z:1"));
-    QCOMPARE(At(form.Image1, 58, 136), Q(form.studio.bg.Get(58, 136)));
+    QCOMPARE(At(form.Image1, 58, 136), Q(form.studio.bg().Get(58, 136)));
     QCOMPARE(At(form.Image1, 58, 132), Q(28, 188, 28));
 }
 
@@ -187,16 +188,16 @@ void MainformTest::paletteAndSwatchClicksRedrawOnlyThePalette()
     MoveTo(form.Image1, 60, 133);
     const QImage view = form.Image1->grab().toImage();
     QTest::mouseClick(form.pre, Qt::RightButton, {}, QPoint(40, 30));
-    QCOMPARE(form.studio.State.PlaceKind, 2);
+    QCOMPARE(form.studio.State().PlaceKind, 2);
     QCOMPARE(At(form.pre, 22, 26), Q(238, 64, 64));
     QCOMPARE(At(form.pre, 22, 0), Q(208, 208, 208));
     QTest::mouseClick(form.pre, Qt::LeftButton, {}, QPoint(20, 52));  // between bands: nothing
-    QCOMPARE(form.studio.State.PlaceKind, 2);
+    QCOMPARE(form.studio.State().PlaceKind, 2);
     QTest::mouseClick(form.Image6, Qt::LeftButton, {}, QPoint(40, 5));
-    QCOMPARE(form.studio.State.CurrentColor, 2);
+    QCOMPARE(form.studio.State().CurrentColor, 2);
     QCOMPARE(At(form.pre, 22, 26), Q(64, 105, 238));
     QTest::mouseClick(form.Image6, Qt::LeftButton, {}, QPoint(16, 5));  // the gap keeps the colour
-    QCOMPARE(form.studio.State.CurrentColor, 2);
+    QCOMPARE(form.studio.State().CurrentColor, 2);
     QCOMPARE(form.Image1->grab().toImage(), view);  // the ghost follows at the next move only
     MoveTo(form.Image1, 61, 133);
     QVERIFY(form.Image1->grab().toImage() != view);
@@ -205,16 +206,16 @@ void MainformTest::paletteAndSwatchClicksRedrawOnlyThePalette()
 void MainformTest::newButtonKeepsTheChoices()
 {
     Tmainform form;
-    form.studio.Cells.Mutable(0, 0, 1).Kind = 1;
-    form.studio.State.PlaceKind = 22;
-    form.studio.State.CurrentZ = 4;
-    form.studio.State.CurrentColor = 3;
+    testing::Cells(form.studio).Mutable(0, 0, 1).Kind = 1;
+    testing::State(form.studio).PlaceKind = 22;
+    testing::State(form.studio).CurrentZ = 4;
+    testing::State(form.studio).CurrentColor = 3;
     QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
-    QCOMPARE(form.studio.Cells.At(0, 0, 1).Kind, 0);
-    QCOMPARE(form.studio.State.PlaceKind, 22);
-    QCOMPARE(form.studio.State.CurrentZ, 4);
-    QCOMPARE(form.studio.State.CurrentColor, 3);
-    QCOMPARE(form.studio.Image1, form.studio.bg);
+    QCOMPARE(form.studio.Cells().At(0, 0, 1).Kind, 0);
+    QCOMPARE(form.studio.State().PlaceKind, 22);
+    QCOMPARE(form.studio.State().CurrentZ, 4);
+    QCOMPARE(form.studio.State().CurrentColor, 3);
+    QCOMPARE(form.studio.Image1(), form.studio.bg());
 }
 
 void MainformTest::labelsDragTheWindowWithTheLeftButtonOnly()

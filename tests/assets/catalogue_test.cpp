@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/catalogue.h"
-#include "render/studio.h"
+#include "support/studio_access.h"
 
 namespace trevalo {
 namespace {
@@ -194,10 +194,10 @@ TEST(Studio, FindsSurfacesByTheirRunTimeNames)
 {
     Studio studio;
     for (const char* name : {"block_3", "block21_0", "block22_5", "block_30", "block_31", "Image1", "ura"})
-        EXPECT_NE(studio.FindSurface(name), nullptr) << name;
-    EXPECT_EQ(studio.FindSurface("block_6"), nullptr);
-    EXPECT_EQ(studio.FindSurface("block_32"), nullptr);
-    EXPECT_EQ(&studio.ura, studio.FindSurface("ura"));
+        EXPECT_NE(testing::Find(studio, name), nullptr) << name;
+    EXPECT_EQ(testing::Find(studio, "block_6"), nullptr);
+    EXPECT_EQ(testing::Find(studio, "block_32"), nullptr);
+    EXPECT_EQ(&studio.ura(), testing::Find(studio, "ura"));
 }
 
 }  // namespace

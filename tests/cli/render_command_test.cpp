@@ -12,7 +12,7 @@
 #include "cli/render_command.h"
 #include "files/bitmap.h"
 #include "files/scene_file.h"
-#include "render/studio.h"
+#include "support/studio_access.h"
 #include "support/temp_folder.h"
 
 namespace trevalo {
@@ -50,11 +50,11 @@ protected:
 Surface WindowView(const std::string& text, int floor = 1)
 {
     auto s = std::make_unique<Studio>();
-    s->StartUpWithoutWindow();
-    if (floor != 1) s->DrawFloorScheme(floor);
-    s->LoadSceneText(text);
-    s->RefreshView(NoCell, 0);
-    return s->Image1;
+    s->StartUp();
+    if (floor != 1) StudioTestAccess::DrawFloorScheme(*s, floor);
+    s->Load(text);
+    s->ShowViewWithoutOverlay();
+    return s->Image1();
 }
 
 TEST_F(RenderCommand, BmpIsTheWindowsExportByteForByte)
@@ -95,12 +95,12 @@ TEST_F(RenderCommand, HoverDrawsHighlightAndGhost)
 {
     ASSERT_EQ(Render({"--hover", "0,0", P("cube.tr1"), P("h.bmp")}).code, ExitCode::Success);
     auto s = std::make_unique<Studio>();
-    s->StartUpWithoutWindow();
-    s->LoadSceneText(OneCube);
-    s->State.CurrentZ = 2;
-    s->RefreshView(0, 0);
+    s->StartUp();
+    s->Load(OneCube);
+    s->StepLevel(1);
+    s->HoverCell(0, 0);
     ASSERT_EQ(Render({"--hover", "0,0", "--level", "2", P("cube.tr1"), P("h2.bmp")}).code, ExitCode::Success);
-    const auto expected = EncodeBmp(s->Image1);
+    const auto expected = EncodeBmp(s->Image1());
     EXPECT_EQ(Slurp(dir / "h2.bmp"), std::string(expected.begin(), expected.end()));
     EXPECT_NE(Slurp(dir / "h.bmp"), Slurp(dir / "h2.bmp"));
 }

@@ -7,8 +7,7 @@
 
 #include "files/atomic_file.h"
 #include "files/scene_file.h"
-#include "render/studio.h"
-#include "render/studio_fixture.h"
+#include "support/studio_access.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
@@ -53,25 +52,29 @@ TEST(LoadSceneText, ShowsEveryLineAndEndsOnAFullRefresh)
 {
     Studio s;
     testing::StartUp(s);
-    s.State.HoverX = 2, s.State.HoverY = -3;
-    int repaints = 0;
-    s.RepaintView = [&] { ++repaints; };
+    testing::State(s).HoverX = 2, testing::State(s).HoverY = -3;
+    struct Counter : StudioObserver {
+        int repaints = 0;
+        void ViewChanged() override { ++repaints; }
+    } counter;
+    s.SetObserver(&counter);
+    int& repaints = counter.repaints;
     s.LoadFrameInterval = std::chrono::milliseconds(0);  // one refresh per line
-    s.Cells.Mutable(-20, -20, 5).Kind = 1;  // emptied by the load
-    const SceneReadResult r = s.LoadSceneText("# Trevalo version 1.0.1\n0,0,1,0,0,1,1,1,0\n1,0,1,1,0,1,1,2,3\n");
+    testing::Cells(s).Mutable(-20, -20, 5).Kind = 1;  // emptied by the load
+    const SceneReadResult r = s.Load("# Trevalo version 1.0.1\n0,0,1,0,0,1,1,1,0\n1,0,1,1,0,1,1,2,3\n");
     EXPECT_TRUE(r.Valid);
     EXPECT_EQ(repaints, 1 + 2);  // the emptied grid, then each line
-    EXPECT_EQ(s.Cells.At(-20, -20, 5).Kind, 0);
-    const Surface loaded = s.Image1;
-    s.RefreshView(2, -3);
-    EXPECT_EQ(loaded, s.Image1);
+    EXPECT_EQ(s.Cells().At(-20, -20, 5).Kind, 0);
+    const Surface loaded = s.Image1();
+    testing::RefreshView(s, 2, -3);
+    EXPECT_EQ(loaded, s.Image1());
 
     s.LoadFrameInterval = std::chrono::hours(1);  // paced: the end still shows everything
-    s.LoadSceneText("0,0,2,0,0,2,1,1,4\n");
-    const Surface paced = s.Image1;
-    s.RefreshView(2, -3);
-    EXPECT_EQ(paced, s.Image1);
-    EXPECT_EQ(s.Cells.At(0, 0, 1).Kind, 0);
+    s.Load("0,0,2,0,0,2,1,1,4\n");
+    const Surface paced = s.Image1();
+    testing::RefreshView(s, 2, -3);
+    EXPECT_EQ(paced, s.Image1());
+    EXPECT_EQ(s.Cells().At(0, 0, 1).Kind, 0);
 }
 
 }  // namespace

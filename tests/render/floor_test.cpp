@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/projection.h"
-#include "render/studio.h"
-#include "render/studio_fixture.h"
+#include "support/studio_access.h"
 
 namespace trevalo {
 namespace {
@@ -26,84 +25,84 @@ protected:
 TEST_F(Floor, EachSchemeTintsTheCubeRed)
 {
     for (const Scheme& s : Schemes) {
-        studio.DrawFloor(s.hue, s.sat, s.val);
-        EXPECT_EQ(studio.Image2.Get(4, 0), s.cubeRed) << s.hue << "," << s.sat << "," << s.val;
+        testing::DrawFloor(studio, s.hue, s.sat, s.val);
+        EXPECT_EQ(testing::Pics(studio).Image2.Get(4, 0), s.cubeRed) << s.hue << "," << s.sat << "," << s.val;
         // Row 0 of the top face of tile (0, 0) stays visible at (58..61, 132).
-        EXPECT_EQ(studio.bg.Get(58, 132), s.cubeRed);
-        EXPECT_EQ(studio.Image1, studio.bg);
-        EXPECT_EQ(studio.Image2.Get(0, 0), Black);  // the corners stay black
+        EXPECT_EQ(studio.bg().Get(58, 132), s.cubeRed);
+        EXPECT_EQ(studio.Image1(), studio.bg());
+        EXPECT_EQ(testing::Pics(studio).Image2.Get(0, 0), Black);  // the corners stay black
     }
 }
 
 TEST_F(Floor, BlackAndWhiteSchemesFillTheWholeView)
 {
-    studio.DrawFloor(40, -255, -255);
-    EXPECT_EQ(studio.bg, Surface(ViewWidth, ViewHeight, Black));
-    studio.DrawFloor(40, -255, 255);
-    EXPECT_EQ(studio.bg, Surface(ViewWidth, ViewHeight, White));
+    testing::DrawFloor(studio, 40, -255, -255);
+    EXPECT_EQ(studio.bg(), Surface(ViewWidth, ViewHeight, Black));
+    testing::DrawFloor(studio, 40, -255, 255);
+    EXPECT_EQ(studio.bg(), Surface(ViewWidth, ViewHeight, White));
 }
 
 TEST_F(Floor, HueOutsideTheCircleBecomesZero)
 {
-    studio.DrawFloor(0, 20, 0);
-    const Surface zero = studio.bg;
-    studio.DrawFloor(360, 20, 0);
-    EXPECT_EQ(studio.bg, zero);
-    studio.DrawFloor(-15, 20, 0);
-    EXPECT_EQ(studio.bg, zero);
+    testing::DrawFloor(studio, 0, 20, 0);
+    const Surface zero = studio.bg();
+    testing::DrawFloor(studio, 360, 20, 0);
+    EXPECT_EQ(studio.bg(), zero);
+    testing::DrawFloor(studio, -15, 20, 0);
+    EXPECT_EQ(studio.bg(), zero);
 }
 
 TEST_F(Floor, TilesCoverEveryPixelWhateverTheViewShowedBefore)
 {
-    studio.Image1.Fill(Hex(0xFF00FF));
-    studio.DrawFloor(120, 30, -50);
+    testing::Pics(studio).Image1.Fill(Hex(0xFF00FF));
+    testing::DrawFloor(studio, 120, 30, -50);
     for (int y = 0; y < ViewHeight; ++y)
-        for (int x = 0; x < ViewWidth; ++x) ASSERT_NE(studio.bg.Get(x, y), Hex(0xFF00FF)) << x << "," << y;
+        for (int x = 0; x < ViewWidth; ++x) ASSERT_NE(studio.bg().Get(x, y), Hex(0xFF00FF)) << x << "," << y;
 }
 
 TEST_F(Floor, EachTileShowsItsThirtySixTopFacePixels)
 {
     // Top face rows 0..4 of a tile: columns 4-7, 2-9, 0-11, 2-9, 4-7.
     const int from[] = {4, 2, 0, 2, 4}, to[] = {7, 9, 11, 9, 7};
-    studio.FindSurface("block")->Set(0, 5, Rgb(0, 255, 0));  // a side pixel that must never show
-    studio.DrawFloor(40, 45, 0);
-    const Pixel hidden = studio.Image2.Get(0, 5);
+    testing::Find(studio, "block")->Set(0, 5, Rgb(0, 255, 0));  // a side pixel that must never show
+    testing::DrawFloor(studio, 40, 45, 0);
+    const Pixel hidden = testing::Pics(studio).Image2.Get(0, 5);
     for (const auto& [x, y] : {std::pair{0, 0}, {5, -3}, {-5, 2}, {8, -10}}) {
         const int left = 6 * (x - y) + 54, top = 3 * (x + y) + 132;
         int shown = 0;
         for (int r = 0; r < 5; ++r)
             for (int q = from[r]; q <= to[r]; ++q, ++shown)
-                EXPECT_EQ(studio.bg.Get(left + q, top + r), studio.Image2.Get(q, r)) << x << "," << y;
+                EXPECT_EQ(studio.bg().Get(left + q, top + r), testing::Pics(studio).Image2.Get(q, r)) << x << "," << y;
         EXPECT_EQ(shown, 36);
     }
     for (int y = 0; y < ViewHeight; ++y)
-        for (int x = 0; x < ViewWidth; ++x) ASSERT_NE(studio.bg.Get(x, y), hidden);
+        for (int x = 0; x < ViewWidth; ++x) ASSERT_NE(studio.bg().Get(x, y), hidden);
 }
 
 TEST_F(Floor, StartUpShowsSchemeOneAndTheButtonCyclesFromSchemeZero)
 {
-    EXPECT_EQ(studio.State.Tag, 0);
-    EXPECT_EQ(studio.bg.Get(58, 132), Rgb(28, 188, 28));
-    studio.SpeedButton4Click();
-    EXPECT_EQ(studio.bg.Get(58, 132), Rgb(64, 180, 238));
-    EXPECT_EQ(studio.State.Tag, 1);
+    EXPECT_EQ(studio.State().Tag, 0);
+    EXPECT_EQ(studio.bg().Get(58, 132), Rgb(28, 188, 28));
+    studio.NextFloorScheme();
+    EXPECT_EQ(studio.bg().Get(58, 132), Rgb(64, 180, 238));
+    EXPECT_EQ(studio.State().Tag, 1);
     for (int press = 2; press <= 9; ++press) {
-        studio.SpeedButton4Click();
-        EXPECT_EQ(studio.bg.Get(58, 132), Schemes[(press - 1) % 8].cubeRed) << "press " << press;
+        studio.NextFloorScheme();
+        EXPECT_EQ(studio.bg().Get(58, 132), Schemes[(press - 1) % 8].cubeRed) << "press " << press;
     }
-    EXPECT_EQ(studio.State.Tag, 1);
+    EXPECT_EQ(studio.State().Tag, 1);
 }
 
 TEST_F(Floor, ButtonKeepsHighlightAndGhostAndAnOddTagOnlyRefreshes)
 {
-    studio.State.HoverX = 0, studio.State.HoverY = 0;
-    studio.SpeedButton4Click();
-    EXPECT_EQ(studio.Image1.Get(58, 136), Rgb(184, 80, 80));  // highlight 'm' under the ghost's 'a'
-    const Surface before = studio.bg;
-    studio.State.Tag = 9;
-    studio.SpeedButton4Click();
-    EXPECT_EQ(studio.bg, before);
-    EXPECT_EQ(studio.State.Tag, 9);
+    testing::State(studio).HoverX = 0, testing::State(studio).HoverY = 0;
+    studio.NextFloorScheme();
+    EXPECT_EQ(studio.Image1().Get(58, 136), Rgb(184, 80, 80));  // highlight 'm' under the ghost's 'a'
+    const Surface before = studio.bg();
+    testing::State(studio).Tag = 9;
+    studio.NextFloorScheme();
+    EXPECT_EQ(studio.bg(), before);
+    EXPECT_EQ(studio.State().Tag, 9);
 }
 
 }  // namespace

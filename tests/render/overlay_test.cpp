@@ -4,8 +4,8 @@
 
 #include "color/tint.h"
 #include "render/projection.h"
-#include "render/studio.h"
-#include "render/studio_fixture.h"
+#include "render/overlay.h"
+#include "support/studio_access.h"
 
 namespace trevalo {
 namespace {
@@ -64,76 +64,76 @@ protected:
 
 TEST_F(Overlay, NoHoverShowsFloorAndBlocksOnly)
 {
-    studio.Cells.Mutable(0, 0, 1).Kind = 1;
-    studio.RefreshView(NoCell, 0);
-    const Surface first = studio.Image1;
-    studio.RefreshView(NoCell, 7);
-    EXPECT_EQ(studio.Image1, first);
-    Surface expected = studio.bg;
-    studio.ura = expected;
-    studio.DrawScene();
-    EXPECT_EQ(first, studio.ura);
+    testing::Cells(studio).Mutable(0, 0, 1).Kind = 1;
+    testing::RefreshView(studio, NoCell, 0);
+    const Surface first = studio.Image1();
+    testing::RefreshView(studio, NoCell, 7);
+    EXPECT_EQ(studio.Image1(), first);
+    Surface expected = studio.bg();
+    testing::Pics(studio).ura = expected;
+    testing::DrawScene(studio);
+    EXPECT_EQ(first, studio.ura());
 }
 
 TEST_F(Overlay, HighlightAndCubeGhostOverCellZero)
 {
-    studio.RefreshView(0, 0);
-    const Surface& v = studio.Image1;
+    testing::RefreshView(studio, 0, 0);
+    const Surface& v = studio.Image1();
     // The highlight covers rows 132..136 of the floor tile's box, the cube ghost the box at (54, 122) at
     // opacity 0.6. Highlight 'm' (#686868) under ghost 'a' (238, 64, 64) blends to (184, 80, 80).
     EXPECT_EQ(v.Get(54, 134), Rgb(184, 80, 80));                 // m under ghost 'a'
     EXPECT_EQ(v.Get(58, 136), Rgb(184, 80, 80));                 // m under ghost row 14 'a'
-    EXPECT_EQ(v.Get(54, 122 + 2), BlendOne(Hex(0xFF9797), studio.bg.Get(54, 124), 0.6f));  // ghost 'e' over floor
-    EXPECT_EQ(v.Get(54, 137), studio.bg.Get(54, 137));           // outside both
+    EXPECT_EQ(v.Get(54, 122 + 2), BlendOne(Hex(0xFF9797), studio.bg().Get(54, 124), 0.6f));  // ghost 'e' over floor
+    EXPECT_EQ(v.Get(54, 137), studio.bg().Get(54, 137));           // outside both
 }
 
 TEST_F(Overlay, HighlightShowsOverABlockBelowTheGhost)
 {
-    studio.Cells.Mutable(0, 0, 1).Kind = 1;
-    studio.State.CurrentZ = 2;
-    studio.RefreshView(0, 0);
-    EXPECT_EQ(studio.Image1.Get(58, 132), Hex(0x5C5C5C));  // highlight 'k' over the cube's side face
-    EXPECT_EQ(studio.Image1.Get(62, 134), Hex(0x3F3F3F));  // 'n'
+    testing::Cells(studio).Mutable(0, 0, 1).Kind = 1;
+    testing::State(studio).CurrentZ = 2;
+    testing::RefreshView(studio, 0, 0);
+    EXPECT_EQ(studio.Image1().Get(58, 132), Hex(0x5C5C5C));  // highlight 'k' over the cube's side face
+    EXPECT_EQ(studio.Image1().Get(62, 134), Hex(0x3F3F3F));  // 'n'
 }
 
 TEST_F(Overlay, TwoByTwoGhostStartsThreeRowsAboveTheBox)
 {
-    studio.State.PlaceKind = 2;
-    studio.RefreshView(0, 0);
+    testing::State(studio).PlaceKind = 2;
+    testing::RefreshView(studio, 0, 0);
     // block2 row 0 is "..........aaaa..........": its first opaque pixel is at (54 + 10, 119).
-    EXPECT_EQ(studio.Image1.Get(64, 119), BlendOne(Hex(0xEE4040), studio.bg.Get(64, 119), 0.5f));
-    EXPECT_EQ(studio.Image1.Get(63, 119), studio.bg.Get(63, 119));
-    EXPECT_EQ(studio.Image1.Get(64, 118), studio.bg.Get(64, 118));
+    EXPECT_EQ(studio.Image1().Get(64, 119), BlendOne(Hex(0xEE4040), studio.bg().Get(64, 119), 0.5f));
+    EXPECT_EQ(studio.Image1().Get(63, 119), studio.bg().Get(63, 119));
+    EXPECT_EQ(studio.Image1().Get(64, 118), studio.bg().Get(64, 118));
 }
 
 TEST_F(Overlay, GhostFollowsTheCurrentColourButTheFaceBlockKeepsItsOwn)
 {
-    studio.RefreshView(3, 4);
-    const Surface red = studio.Image1;
-    studio.State.CurrentColor = 2;
-    studio.RefreshView(3, 4);
-    EXPECT_NE(studio.Image1, red);
+    testing::RefreshView(studio, 3, 4);
+    const Surface red = studio.Image1();
+    testing::State(studio).CurrentColor = 2;
+    testing::RefreshView(studio, 3, 4);
+    EXPECT_NE(studio.Image1(), red);
 
-    studio.State.PlaceKind = 30;
-    studio.State.CurrentColor = 0;
-    studio.RefreshView(3, 4);
-    const Surface face = studio.Image1;
-    studio.State.CurrentColor = 5;
-    studio.RefreshView(3, 4);
-    EXPECT_EQ(studio.Image1, face);
+    testing::State(studio).PlaceKind = 30;
+    testing::State(studio).CurrentColor = 0;
+    testing::RefreshView(studio, 3, 4);
+    const Surface face = studio.Image1();
+    testing::State(studio).CurrentColor = 5;
+    testing::RefreshView(studio, 3, 4);
+    EXPECT_EQ(studio.Image1(), face);
 
-    studio.State.PlaceKind = 7;  // no ghost for other kinds: highlight only
-    studio.RefreshView(3, 4);
+    testing::State(studio).PlaceKind = 7;  // no ghost for other kinds: highlight only
+    testing::RefreshView(studio, 3, 4);
     const ScreenPoint box = BoxPosition(3, 4, 0);
-    EXPECT_EQ(studio.Image1.Get(box.X + 4, box.Y), Hex(0x5C5C5C));
-    EXPECT_EQ(studio.Image1.Get(box.X + 4, box.Y - 10), studio.bg.Get(box.X + 4, box.Y - 10));
+    EXPECT_EQ(studio.Image1().Get(box.X + 4, box.Y), Hex(0x5C5C5C));
+    EXPECT_EQ(studio.Image1().Get(box.X + 4, box.Y - 10), studio.bg().Get(box.X + 4, box.Y - 10));
 }
 
 TEST_F(Overlay, HoverAtTheBorderDrawsOnlyWhatIsInside)
 {
-    studio.State.CurrentZ = 12;   // the ghost then lies wholly above the view
-    studio.RefreshView(-27, -17);  // box at (-6, 0)
-    EXPECT_EQ(studio.Image1.Get(0, 0), Hex(0x5C5C5C));  // highlight row 0 columns 4..7 land on x -2..1
+    testing::State(studio).CurrentZ = 12;   // the ghost then lies wholly above the view
+    testing::RefreshView(studio, -27, -17);  // box at (-6, 0)
+    EXPECT_EQ(studio.Image1().Get(0, 0), Hex(0x5C5C5C));  // highlight row 0 columns 4..7 land on x -2..1
 }
 
 TEST_F(Overlay, ReusedSceneGivesTheSamePixelsAsAFullRedraw)
@@ -143,29 +143,30 @@ TEST_F(Overlay, ReusedSceneGivesTheSamePixelsAsAFullRedraw)
     const int kinds[] = {1, 2, 21, 22, 30, 31};
     for (int round = 0; round < 30; ++round) {
         for (int n = pick(0, 6); n > 0; --n) {
-            TBlockCell& c = studio.Cells.Mutable(pick(-27, 19), pick(-37, 10), pick(-1, 12));
+            TBlockCell& c = testing::Cells(studio).Mutable(pick(-27, 19), pick(-37, 10), pick(-1, 12));
             c.Kind = pick(0, 3) == 0 ? 0 : kinds[pick(0, 5)];
             c.ColorIndex = pick(0, 5);
         }
-        if (round % 7 == 3) studio.SpeedButton4Click();
-        studio.State.PlaceKind = kinds[pick(0, 4)];
-        studio.State.CurrentColor = pick(0, 5);
-        studio.State.CurrentZ = pick(1, 12);
+        if (round % 7 == 3) studio.NextFloorScheme();
+        testing::State(studio).PlaceKind = kinds[pick(0, 4)];
+        testing::State(studio).CurrentColor = pick(0, 5);
+        testing::State(studio).CurrentZ = pick(1, 12);
         const FloorCell hover = pick(0, 4) == 0 ? FloorCell{NoCell, NoCell} : FloorCell{pick(-27, 19), pick(-37, 10)};
-        studio.RefreshView(hover.X, hover.Y);
-        studio.RefreshView(hover.X, hover.Y);  // the second one reuses the composed scene
+        testing::RefreshView(studio, hover.X, hover.Y);
+        testing::RefreshView(studio, hover.X, hover.Y);  // the second one reuses the composed scene
 
         Studio fresh;
         testing::StartUp(fresh);
-        fresh.bg = studio.bg;
-        fresh.Image2 = studio.Image2;
+        testing::Pics(fresh).bg = studio.bg();
+        testing::Pics(fresh).Image2 = testing::Pics(studio).Image2;
         for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
             for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
                 for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
-                    if (studio.Cells.At(x, y, z).Kind != 0) fresh.Cells.Mutable(x, y, z) = studio.Cells.At(x, y, z);
-        fresh.State = studio.State;
-        fresh.RefreshView(hover.X, hover.Y);
-        ASSERT_EQ(studio.Image1, fresh.Image1) << "round " << round;
+                    if (studio.Cells().At(x, y, z).Kind != 0)
+                        testing::Cells(fresh).Mutable(x, y, z) = studio.Cells().At(x, y, z);
+        testing::State(fresh) = studio.State();
+        testing::RefreshView(fresh, hover.X, hover.Y);
+        ASSERT_EQ(studio.Image1(), fresh.Image1()) << "round " << round;
     }
 }
 

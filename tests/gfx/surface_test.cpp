@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/surface.h"
+#include "gfx/surface.h"
 
 namespace trevalo {
 namespace {

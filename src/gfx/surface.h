@@ -2,7 +2,7 @@
 // A picture: width × height pixels, origin top left, rows stored contiguously.
 #include <vector>
 
-#include "render/pixel.h"
+#include "gfx/pixel.h"
 
 namespace trevalo {
 

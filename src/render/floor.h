@@ -1,0 +1,20 @@
+#pragma once
+// The floor: a field of level-0 tiles in one colour, and the eight background schemes.
+#include "render/pictures.h"
+
+namespace trevalo {
+
+struct FloorScheme {
+    int Hue;  // replaces the tile's own hue
+    int SatDelta;
+    int ValDelta;
+};
+constexpr int FloorSchemeCount = 8;
+// The scheme of a background number 0..7, or nullptr for any other number.
+const FloorScheme* FloorSchemeAt(int scheme);
+
+// Recolours the floor tile Image2 and tiles it over the view Image1, then keeps that as the bare
+// floor bg.
+void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta);
+
+}  // namespace trevalo

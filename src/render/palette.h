@@ -1,0 +1,22 @@
+#pragma once
+// The kind palette and the colour swatches beneath it.
+#include <optional>
+
+#include "render/pictures.h"
+#include "scene/grid.h"
+
+namespace trevalo {
+
+// The four previews into the palette's back buffer, the chosen kind in the chosen colour and the
+// others in grey, then the part that fits into the visible panel pre.
+void DrawPalette(Pictures& pictures, const EditState& state, int SelectedKind);
+
+// The kind band of the palette under a pointer row, or none (between the bands and below them).
+std::optional<int> KindBandAt(int y);
+// The colour swatch under a pointer position, or none.
+std::optional<int> SwatchAt(int x, int y);
+
+// The eighteen coloured block sprites, by tinting each red base sprite with every preset in turn.
+void BuildTintedSprites(Pictures& pictures, const std::array<ColorPreset, ColorCount>& presets);
+
+}  // namespace trevalo

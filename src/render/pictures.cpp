@@ -1,0 +1,113 @@
+#include "render/pictures.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "assets/catalogue.h"
+
+namespace trevalo {
+
+namespace {
+
+Surface& Named(std::map<std::string, Surface>& surfaces, const std::string& name)
+{
+    const auto it = surfaces.find(name);
+    if (it == surfaces.end()) {
+        std::fprintf(stderr, "trevalo: the built-in picture \"%s\" is missing\n", name.c_str());
+        std::abort();
+    }
+    return it->second;
+}
+
+struct GhostRow {
+    int Kind;
+    const char* Sprite;
+    bool FixedColours;
+    const char* Mask;
+    const char* WidthFrom;
+    const char* HeightFrom;
+    int RaiseBy;
+    float Opacity;
+};
+
+constexpr GhostRow GhostTable[GhostKindCount] = {
+    {BlockKind::Cube, "block", false, "blockmask", "Image2", "Image2", 0, 0.6f},
+    {BlockKind::SlabCube, "block2", false, "block2mask", "block2", "block2", 3, 0.5f},
+    {BlockKind::RampRight, "block21p", false, "block21pm", "block21p", "block21p", 3, 0.5f},
+    {BlockKind::RampLeft, "block22p", false, "block22pm", "block22p", "block21p", 3, 0.5f},
+    {BlockKind::FaceLeft, "block30p", true, "block30pmask", "block30p", "block30p", 0, 0.5f},
+};
+
+struct PreviewRow {
+    int Kind;
+    const char* Sprite;
+    const char* Mask;
+    const char* CentreBy;  // the cube is centred by the width of `block`, the others by their 2 × 2 pictures
+    const char* WidthFrom;
+    const char* HeightFrom;
+    int Top;
+};
+
+constexpr PreviewRow PreviewTable[PreviewCount] = {
+    {BlockKind::Cube, "block", "blockmask", "block", "Image2", "Image2", 0},
+    {BlockKind::SlabCube, "block2", "block2mask", "block2", "block2", "block2", 26},
+    {BlockKind::RampRight, "block21p", "block21pm", "block21p", "block21p", "block21p", 52},
+    {BlockKind::RampLeft, "block22p", "block22pm", "block21p", "block21p", "block21p", 78},
+};
+
+}  // namespace
+
+Pictures::Pictures()
+    : surfaces_(BuildPictureCatalogue()),
+      Image1(Named(surfaces_, "Image1")), ura(Named(surfaces_, "ura")), bg(Named(surfaces_, "bg")),
+      Image2(Named(surfaces_, "Image2")), Image3(Named(surfaces_, "Image3")), pre(Named(surfaces_, "pre")),
+      preura(Named(surfaces_, "preura")), blocktemp(Named(surfaces_, "blocktemp")),
+      FloorBase(Named(surfaces_, "block")), FloorMask(Named(surfaces_, "blockmask")),
+      Highlight(Named(surfaces_, "cur")), HighlightMask(Named(surfaces_, "curm")),
+      FrameLeftTop(Named(surfaces_, "Imagelt")), FrameRightTop(Named(surfaces_, "Imagert")),
+      FrameLeftBottom(Named(surfaces_, "Imagelb")), FrameRightBottom(Named(surfaces_, "Imagerb")),
+      FrameLeft(Named(surfaces_, "Imagel")), FrameRight(Named(surfaces_, "Imager"))
+{
+    const auto named = [&](const std::string& name) -> Surface& { return Named(surfaces_, name); };
+    // The tinted sprites are found by the names the program composes for them ("block_3", "block21_0").
+    static const char* const families[3][2] = {{"block", "block_"}, {"block21", "block21_"}, {"block22", "block22_"}};
+    for (std::size_t f = 0; f < TintFamilies.size(); ++f) {
+        TintFamilies[f].Base = &named(families[f][0]);
+        for (int c = 0; c < ColorCount; ++c) TintFamilies[f].Tinted[c] = &named(families[f][1] + std::to_string(c));
+    }
+    const auto sprite = [&](const char* mask, const std::string& picture, const char* sizeFrom) {
+        const Surface& box = named(sizeFrom);
+        return SpriteRef{&named(mask), &named(picture), box.Width(), box.Height()};
+    };
+    for (int c = 0; c < ColorCount; ++c) {
+        Cubes[c] = sprite("blockmask", "block_" + std::to_string(c), "Image2");
+        Ramps21[c] = sprite("block21mask", "block21_" + std::to_string(c), "block21");
+        Ramps22[c] = sprite("block22mask", "block22_" + std::to_string(c), "block21");
+    }
+    Faces[0] = sprite("blockmask", "block_30", "block21");
+    Faces[1] = sprite("blockmask", "block_31", "block21");
+    for (int i = 0; i < GhostKindCount; ++i) {
+        const GhostRow& r = GhostTable[i];
+        Ghosts[i] = {r.Kind,  &named(r.Sprite), r.FixedColours, &named(r.Mask), named(r.WidthFrom).Width(),
+                     named(r.HeightFrom).Height(), r.RaiseBy, r.Opacity};
+    }
+    for (int i = 0; i < PreviewCount; ++i) {
+        const PreviewRow& r = PreviewTable[i];
+        Previews[i] = {r.Kind, &named(r.Sprite), &named(r.Mask), (pre.Width() - named(r.CentreBy).Width()) / 2,
+                       r.Top,  named(r.WidthFrom).Width(), named(r.HeightFrom).Height()};
+    }
+}
+
+Surface* Pictures::Find(const std::string& name)
+{
+    const auto it = surfaces_.find(name);
+    return it == surfaces_.end() ? nullptr : &it->second;
+}
+
+const Surface* Pictures::Find(const std::string& name) const
+{
+    const auto it = surfaces_.find(name);
+    return it == surfaces_.end() ? nullptr : &it->second;
+}
+
+}  // namespace trevalo

@@ -1,0 +1,97 @@
+#pragma once
+// Every picture of the main window, by the names the program uses for them, and the ones the drawing
+// routines need resolved once at start-up, so that no drawing path looks a name up.
+#include <array>
+#include <map>
+#include <string>
+
+#include "gfx/surface.h"
+#include "scene/grid.h"
+
+namespace trevalo {
+
+// A block sprite as the compositor draws it: ANDed mask, then XORed picture, in a box of this size.
+struct SpriteRef {
+    const Surface* Mask = nullptr;
+    const Surface* Sprite = nullptr;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The translucent picture of what a left click would place, for one kind.
+struct GhostPicture {
+    int Kind = 0;
+    const Surface* Sprite = nullptr;
+    bool FixedColours = false;  // tinted with (0, 0, 0) instead of the current preset
+    const Surface* Mask = nullptr;
+    int Width = 0;
+    int Height = 0;
+    int RaiseBy = 0;  // the 24 × 22 pictures start three rows above the box
+    float Opacity = 0;
+};
+
+// One preview of the kind palette.
+struct PreviewPicture {
+    int Kind = 0;
+    const Surface* Sprite = nullptr;
+    const Surface* Mask = nullptr;
+    int Left = 0;  // centred in the panel
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+constexpr int GhostKindCount = 5;    // cube, slab, both ramps, Face Block
+constexpr int PreviewCount = 4;      // the palette shows every kind but the Face Block
+
+class Pictures {
+    // Declared first: the references below are bound into it.
+    std::map<std::string, Surface> surfaces_;
+
+public:
+    // Builds the built-in pictures and resolves every name the drawing needs. A picture that is missing
+    // is a fault of the program itself: it is reported and the program stops here, at start-up.
+    Pictures();
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+
+    // The one lookup by name, for names made at run time and for the window's own pictures; nullptr for
+    // a name that is not a picture of ours.
+    Surface* Find(const std::string& name);
+    const Surface* Find(const std::string& name) const;
+
+    Surface& Image1;     // the visible view, 240 × 160
+    Surface& ura;        // back buffer of the view: every frame is composed here, then copied to Image1 in one piece
+    Surface& bg;         // the bare floor, the starting point of every frame
+    Surface& Image2;     // the floor tile; its width sets the horizontal step of the projection
+    Surface& Image3;     // the window background that receives the frame
+    Surface& pre;        // the visible kind palette, 49 × 113
+    Surface& preura;     // back buffer of the palette, 49 × 161, never cleared
+    Surface& blocktemp;  // scratch that every tint writes; callers copy out of it at once
+
+    // The red base sprites of the three coloured families and the eighteen tinted copies made of them.
+    struct TintFamily {
+        const Surface* Base = nullptr;
+        std::array<Surface*, ColorCount> Tinted{};
+    };
+    std::array<TintFamily, 3> TintFamilies;
+
+    // What the compositor draws, by kind and colour.
+    std::array<SpriteRef, ColorCount> Cubes;
+    std::array<SpriteRef, ColorCount> Ramps21;
+    std::array<SpriteRef, ColorCount> Ramps22;
+    std::array<SpriteRef, 2> Faces;  // left and right half
+
+    // The floor tile's base picture and mask, the cell highlight, the ghosts and the palette previews.
+    const Surface& FloorBase;
+    const Surface& FloorMask;
+    const Surface& Highlight;
+    const Surface& HighlightMask;
+    std::array<GhostPicture, GhostKindCount> Ghosts;
+    std::array<PreviewPicture, PreviewCount> Previews;
+
+    // The frame pieces.
+    const Surface &FrameLeftTop, &FrameRightTop, &FrameLeftBottom, &FrameRightBottom, &FrameLeft, &FrameRight;
+};
+
+}  // namespace trevalo

@@ -1,0 +1,119 @@
+#pragma once
+// The editing session: the scene, what the user is doing, every picture, and the verbs that change
+// them. The window forwards its events here; trevalo-render, the tests and the benchmarks drive the
+// same object.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/scene_file.h"
+#include "render/pictures.h"
+#include "render/projection.h"
+#include "scene/grid.h"
+
+namespace trevalo {
+
+// What a front end hears from the session. Every call comes synchronously, inside the verb.
+class StudioObserver {
+public:
+    virtual ~StudioObserver() = default;
+    // The view Image1 changed and must be shown again at once.
+    virtual void ViewChanged() {}
+    // The palette pre changed and must be shown again at once.
+    virtual void PaletteChanged() {}
+    // A built-in sound to start without waiting: "X1" after a placing press, "X2" after a removal.
+    virtual void PlaySound(const std::string& /*name*/) {}
+};
+
+class Studio {
+public:
+    explicit Studio(StudioObserver* observer = nullptr);
+    Studio(const Studio&) = delete;
+    Studio& operator=(const Studio&) = delete;
+    void SetObserver(StudioObserver* observer) { observer_ = observer; }
+
+    // --- start-up ---------------------------------------------------------------------------------
+    // Everything drawn before the window first shows, in its fixed order: the editing state and the
+    // colour presets, the eighteen tinted sprites, the palette with the cube chosen, the frame into
+    // Image3; then `between`, where the window places its own pieces; then the floor twice with no
+    // hovered cell in between, and the empty scene into the back buffer.
+    void StartUp(const std::function<void()>& between = {});
+
+    // --- reading ----------------------------------------------------------------------------------
+    const CellGrid& Cells() const { return *cells_; }
+    const EditState& State() const { return state_; }
+    const Surface& Image1() const { return pictures_.Image1; }  // the view
+    const Surface& ura() const { return pictures_.ura; }
+    const Surface& bg() const { return pictures_.bg; }
+    const Surface& pre() const { return pictures_.pre; }  // the kind palette
+    const Surface& Image3() const { return pictures_.Image3; }  // the window background with its frame
+    // The window's other pictures by name; nullptr for a name that is not ours.
+    const Surface* FindSurface(const std::string& name) const { return pictures_.Find(name); }
+    int TileWidth() const { return pictures_.Image2.Width(); }
+
+    // --- verbs ------------------------------------------------------------------------------------
+    // The pointer over view pixel (x, y): the cell under it, or none, becomes the hovered one, and the
+    // view follows.
+    FloorCell HoverAt(int viewX, int viewY);
+    // The floor cell (x, y) becomes the hovered one (NoCell for none), and the view follows.
+    void HoverCell(int x, int y);
+    // A left press: the block of the chosen kind and colour at the hovered cell and level if its whole
+    // footprint is free. Sounds whether or not anything was placed.
+    void Place();
+    // Any other press: the whole block at the hovered cell and level, if there is one.
+    void Remove();
+    // The whole scene one cell or level along an axis: every cell takes the content of (x + dx, y + dy,
+    // z + dz). False, and nothing happens, for an empty scene or a move past the bounds.
+    bool Shift(int dx, int dy, int dz);
+    void Rotate();  // half a turn about the centre of the occupied area
+    void Clear();   // NEW
+    // Empties the grid, then reads a scene file's text into it while the view shows it growing. The view
+    // is refreshed after stored lines at most once per LoadFrameInterval, and once more at the end.
+    SceneReadResult Load(std::string_view text);
+    std::chrono::milliseconds LoadFrameInterval{16};
+
+    void ChooseKind(int kind);  // a palette band: the kind and the palette's preview of it
+    void ChooseFaceBlock();     // the menu's Face Block: the palette keeps showing the kind chosen before
+    void ChooseColor(std::optional<int> colour);  // a swatch, or none; the palette is redrawn either way
+    void StepLevel(int step);   // one level up (+1) or down (−1), kept within LowestLevel..HighestLevel
+    void NextFloorScheme();     // the floor in the next background scheme, then the view
+
+    void Refresh();                 // the view for the hovered cell, with highlight and ghost
+    void ShowViewWithoutOverlay();  // the view as a picture export writes it; the hovered cell is kept
+
+private:
+    friend struct StudioTestAccess;
+
+    void SetStartupState();  // Tag 0, PlaceKind 1, CurrentZ 1, CurrentColor 0, the presets
+    void BuildTintedSprites();
+    void DrawPalette(int selectedKind);
+    void DrawFloor(int hue, int satDelta, int valDelta);
+    bool DrawFloorScheme(int scheme);
+    void DrawScene();  // every block into the back buffer, on top of what it holds
+    // The one path to the screen: floor, blocks, highlight and ghost of (hx, hy), then Image1.
+    void RefreshView(int hx, int hy);
+    void ViewChanged() const;
+
+    Pictures pictures_;
+    std::unique_ptr<CellGrid> cells_ = CellGrid::Create();    // the scene
+    std::unique_ptr<CellGrid> scratch_ = CellGrid::Create();  // scratch of the whole-scene moves
+    EditState state_;
+    StudioObserver* observer_ = nullptr;
+
+    // The floor with all blocks, as the last full redraw left it, and what it was drawn from.
+    Surface composed_;
+    struct ComposedKey {
+        std::uint64_t Grid = ~0ull;
+        std::uint64_t Floor = 0;
+        std::uint64_t Sprites = 0;
+        bool operator==(const ComposedKey&) const = default;
+    } composedKey_;
+    std::uint64_t floorGeneration_ = 1;
+    std::uint64_t spriteGeneration_ = 1;
+};
+
+}  // namespace trevalo
