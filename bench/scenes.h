@@ -5,7 +5,7 @@
 #include <string>
 
 #include "files/scene_file.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "studio/studio.h"
 
 namespace trevalo::bench {

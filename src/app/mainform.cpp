@@ -24,7 +24,7 @@
 #include "app/surface_view.h"
 #include "assets/catalogue.h"
 #include "render/palette.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 
 namespace trevalo {
 

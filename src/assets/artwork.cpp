@@ -7,7 +7,7 @@
 #include "assets/decode.h"
 #include "assets/pixel_font.h"
 #include "color/tint.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 
 namespace trevalo {
 

@@ -1,7 +1,7 @@
 #include "assets/catalogue.h"
 
 #include "assets/decode.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 
 namespace trevalo {
 

@@ -1,4 +1,4 @@
-// The binding pixel maps of the built-in sprites, masks, highlight, frame pieces and cursors.
+// The pixel maps of the built-in sprites, masks, highlight, frame pieces and cursors.
 // Sprites: "." is black (transparent under the AND/XOR convention), letters are palette colours.
 // Masks: "X" is black (the sprite's shape), "." is white (the target stays).
 // Frame pieces: "K" is a real black; they are copied opaquely.

@@ -16,7 +16,7 @@
 #include "files/atomic_file.h"
 #include "files/bitmap.h"
 #include "files/scene_file.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "files/whole_file.h"
 #include "render/floor.h"
 #include "studio/studio.h"

@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <random>
 
 namespace trevalo {
 
@@ -25,13 +25,22 @@ std::string Target(const std::string& path)
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-mode_t NewFileMode(const std::string& target)
+// Creates a new, empty temporary file beside the target: ".name.XXXXXX" with a random tail. Created with
+// mode 0666 so the kernel applies the process's umask, as for any new file; the caller copies the mode
+// of a file being replaced. Returns the descriptor, or -1 with errno set.
+int CreateTemporary(const std::string& pattern, std::string& name)
 {
-    struct stat info {};
-    if (stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    static std::mt19937_64 random{std::random_device{}()};
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = pattern;
+        for (char& c : name)
+            if (c == '\x01') c = Letters[random() % (sizeof Letters - 1)];
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -44,17 +53,17 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = folder + (folder.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
-    std::vector<char> temp(pattern.begin(), pattern.end());
-    temp.push_back('\0');
-    const int fd = mkstemp(temp.data());
+    const std::string pattern = folder + (folder.back() == '/' ? "" : "/") + "." + name + "." + std::string(6, '\x01');
+    std::string temp;
+    const int fd = CreateTemporary(pattern, temp);
     if (fd < 0) return Reason(errno);
     const auto fail = [&](int error) {
         close(fd);
-        unlink(temp.data());
+        unlink(temp.c_str());
         return Reason(error);
     };
-    if (fchmod(fd, NewFileMode(target)) != 0) return fail(errno);
+    // A file that is replaced keeps its mode.
+    if (stat(target.c_str(), &info) == 0 && fchmod(fd, info.st_mode & 07777) != 0) return fail(errno);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -65,12 +74,12 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (fsync(fd) != 0) return fail(errno);
     if (close(fd) != 0) {
         const int error = errno;
-        unlink(temp.data());
+        unlink(temp.c_str());
         return Reason(error);
     }
-    if (rename(temp.data(), target.c_str()) != 0) {
+    if (rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
-        unlink(temp.data());
+        unlink(temp.c_str());
         return Reason(error);
     }
     return {};

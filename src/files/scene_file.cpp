@@ -8,20 +8,15 @@ std::string WriteSceneText(const CellGrid& cells)
 {
     std::string body;
     int lines = 1;  // the version line counts, the size line does not count itself
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-            const TBlockCell* column = cells.Column(x, y);
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
-                const TBlockCell& c = column[z - GridMinZ];
-                if (c.Kind == BlockKind::Empty) continue;
-                for (const std::int32_t v : {x, y, z, c.GroupX, c.GroupY, c.GroupZ})
-                    body.append(std::to_string(v)).push_back(',');
-                body.append(c.IsAnchor ? "1," : "0,");
-                body.append(std::to_string(c.Kind)).push_back(',');
-                body.append(std::to_string(c.ColorIndex)).append("\r\n");
-                ++lines;
-            }
-        }
+    ForEachWorkingCell([&](int x, int y, int z) {
+        const TBlockCell& c = cells.At(x, y, z);
+        if (c.Kind == BlockKind::Empty) return;
+        for (const std::int32_t v : {x, y, z, c.GroupX, c.GroupY, c.GroupZ}) body.append(std::to_string(v)).push_back(',');
+        body.append(c.IsAnchor ? "1," : "0,");
+        body.append(std::to_string(c.Kind)).push_back(',');
+        body.append(std::to_string(c.ColorIndex)).append("\r\n");
+        ++lines;
+    });
     std::string text(SceneVersionLine);
     text.append("\r\n# Size=").append(std::to_string(lines)).append("\r\n");
     return text + body;

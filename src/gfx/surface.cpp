@@ -77,6 +77,8 @@ inline void MaskRow(Pixel* __restrict t, const Pixel* __restrict m, const Pixel*
 
 }  // namespace
 
+constexpr int TileRowWidth = 12;
+
 void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& sprite)
 {
     Clip c = ClipCopy(dst, x, y, w, h, mask, 0, 0);
@@ -87,7 +89,8 @@ void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, c
         Pixel* t = dst.Row(c.dy + r) + c.dx;
         const Pixel* m = mask.Row(c.sy + r) + c.sx;
         const Pixel* s = sprite.Row(c.sy + r) + c.sx;
-        if (c.w == 12) MaskRowFixed<12>(t, m, s);
+        // The cube sprites are one tile wide: a row of fixed width lets the compiler unroll it.
+        if (c.w == TileRowWidth) MaskRowFixed<TileRowWidth>(t, m, s);
         else MaskRow(t, m, s, c.w);
     }
 }

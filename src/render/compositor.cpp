@@ -1,7 +1,7 @@
 // Drawing every block of the grid, cell by cell, back to front.
 #include <algorithm>
 
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "render/compositor.h"
 
 namespace trevalo {

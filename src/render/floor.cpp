@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "color/hsv.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "render/floor.h"
 
 namespace trevalo {

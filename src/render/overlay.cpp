@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "color/tint.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "render/overlay.h"
 
 namespace trevalo {

@@ -35,9 +35,7 @@ bool Refused(const OccupiedArea& a, int dx, int dy, int dz)
 // Copies the working range into the scratch grid and empties it in the scene.
 void MoveToScratch(CellGrid& cells, CellGrid& scratch)
 {
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) scratch.Mutable(x, y, z) = cells.At(x, y, z);
+    ForEachWorkingCell([&](int x, int y, int z) { scratch.Mutable(x, y, z) = cells.At(x, y, z); });
     cells.ClearWorkingRange();
 }
 
@@ -92,20 +90,16 @@ bool RemoveBlockAt(CellGrid& cells, int x, int y, int z)
 OccupiedArea FindOccupiedArea(const CellGrid& cells)
 {
     OccupiedArea a;
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-            const TBlockCell* column = cells.Column(x, y);
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
-                if (column[z - GridMinZ].Kind == BlockKind::Empty) continue;
-                if (!a.Any) {
-                    a = {true, x, x, y, y, z, z};
-                    continue;
-                }
-                a.MinX = std::min(a.MinX, x), a.MaxX = std::max(a.MaxX, x);
-                a.MinY = std::min(a.MinY, y), a.MaxY = std::max(a.MaxY, y);
-                a.MinZ = std::min(a.MinZ, z), a.MaxZ = std::max(a.MaxZ, z);
-            }
+    ForEachWorkingCell([&](int x, int y, int z) {
+        if (cells.At(x, y, z).Kind == BlockKind::Empty) return;
+        if (!a.Any) {
+            a = {true, x, x, y, y, z, z};
+            return;
         }
+        a.MinX = std::min(a.MinX, x), a.MaxX = std::max(a.MaxX, x);
+        a.MinY = std::min(a.MinY, y), a.MaxY = std::max(a.MaxY, y);
+        a.MinZ = std::min(a.MinZ, z), a.MaxZ = std::max(a.MaxZ, z);
+    });
     return a;
 }
 
@@ -114,20 +108,18 @@ bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
     const OccupiedArea area = FindOccupiedArea(cells);
     if (!area.Any || Refused(area, dx, dy, dz)) return false;
     MoveToScratch(cells, scratch);
-    for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
-        for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-            for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-                const int sx = x + dx, sy = y + dy, sz = z + dz;
-                const TBlockCell source = CellGrid::InWorkingRange(sx, sy, sz) ? scratch.At(sx, sy, sz) : TBlockCell{};
-                // Empty cells are written too; their fields are never read.
-                TBlockCell& c = cells.Mutable(x, y, z);
-                c.Kind = source.Kind;
-                c.IsAnchor = source.IsAnchor;
-                c.ColorIndex = source.ColorIndex;
-                c.GroupX = source.GroupX - dx;
-                c.GroupY = source.GroupY - dy;
-                c.GroupZ = source.GroupZ - dz;
-            }
+    ForEachWorkingCell([&](int x, int y, int z) {
+        const int sx = x + dx, sy = y + dy, sz = z + dz;
+        const TBlockCell source = CellGrid::InWorkingRange(sx, sy, sz) ? scratch.At(sx, sy, sz) : TBlockCell{};
+        // Empty cells are written too; their fields are never read.
+        TBlockCell& c = cells.Mutable(x, y, z);
+        c.Kind = source.Kind;
+        c.IsAnchor = source.IsAnchor;
+        c.ColorIndex = source.ColorIndex;
+        c.GroupX = source.GroupX - dx;
+        c.GroupY = source.GroupY - dy;
+        c.GroupZ = source.GroupZ - dz;
+    });
     return true;
 }
 

@@ -12,7 +12,7 @@
 
 #include "files/scene_file.h"
 #include "render/pictures.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "scene/grid.h"
 
 namespace trevalo {

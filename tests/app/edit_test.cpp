@@ -24,9 +24,7 @@ public:
 int Count(const Studio& s, int kind)
 {
     int n = 0;
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) n += s.Cells().At(x, y, z).Kind == kind;
+    ForEachWorkingCell([&](int x, int y, int z) { n += s.Cells().At(x, y, z).Kind == kind; });
     return n;
 }
 
@@ -49,6 +47,7 @@ private slots:
     void otherButtonsRemoveTheWholeBlockWithAPop();
     void removalOnAnEmptyCellIsSilent();
     void upAndDownChangeTheLevelWithinLimits();
+    void numericPadShiftsTheSceneButTheDigitRowDoesNot_data();
     void numericPadShiftsTheSceneButTheDigitRowDoesNot();
     void anyKeyRewritesTheCoordinatesWhileHovered();
     void penButtonOpensTheMenuAtTheReleasePoint();
@@ -127,23 +126,30 @@ void EditTest::upAndDownChangeTheLevelWithinLimits()
     QCOMPARE(form->studio.State().CurrentZ, 2);
 }
 
+void EditTest::numericPadShiftsTheSceneButTheDigitRowDoesNot_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("xy");  // where the cube on level 3 is afterwards
+    QTest::addColumn<int>("z");
+    QTest::newRow("3: towards +x") << int(Qt::Key_3) << QPoint(1, 0) << 3;
+    QTest::newRow("7: towards -x") << int(Qt::Key_7) << QPoint(-1, 0) << 3;
+    QTest::newRow("1: towards +y") << int(Qt::Key_1) << QPoint(0, 1) << 3;
+    QTest::newRow("9: towards -y") << int(Qt::Key_9) << QPoint(0, -1) << 3;
+    QTest::newRow("2: a level down") << int(Qt::Key_2) << QPoint(0, 0) << 2;
+    QTest::newRow("8: a level up") << int(Qt::Key_8) << QPoint(0, 0) << 4;
+}
+
 void EditTest::numericPadShiftsTheSceneButTheDigitRowDoesNot()
 {
+    QFETCH(int, key);
+    QFETCH(QPoint, xy);
+    QFETCH(int, z);
     testing::Cells(form->studio).Mutable(0, 0, 3) = TBlockCell{0, 0, 3, true, 1, 0};
-    struct Case {
-        Qt::Key key;
-        int x, y, z;  // where the cube is afterwards
-    };
-    const Case cases[] = {
-        {Qt::Key_3, 1, 0, 3},  {Qt::Key_7, 0, 0, 3}, {Qt::Key_1, 0, 1, 3},
-        {Qt::Key_9, 0, 0, 3},  {Qt::Key_2, 0, 0, 2}, {Qt::Key_8, 0, 0, 3},
-    };
-    for (const Case& c : cases) {
-        QTest::keyClick(form.get(), c.key);  // the digit row: nothing moves
-        QTest::keyClick(form.get(), c.key, Qt::KeypadModifier);
-        QCOMPARE(form->studio.Cells().At(c.x, c.y, c.z).Kind, 1);
-        QCOMPARE(form->studio.Cells().At(c.x, c.y, c.z).GroupX, c.x);
-    }
+    QTest::keyClick(form.get(), Qt::Key(key));  // the digit row: nothing moves
+    QCOMPARE(form->studio.Cells().At(0, 0, 3).Kind, 1);
+    QTest::keyClick(form.get(), Qt::Key(key), Qt::KeypadModifier);
+    QCOMPARE(form->studio.Cells().At(xy.x(), xy.y(), z).Kind, 1);
+    QCOMPARE(form->studio.Cells().At(xy.x(), xy.y(), z).GroupX, xy.x());
     QCOMPARE(Count(form->studio, 1), 1);
     testing::Cells(form->studio).ClearWorkingRange();
     testing::Cells(form->studio).Mutable(0, 0, 1).Kind = 1;

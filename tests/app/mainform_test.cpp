@@ -25,6 +25,8 @@ class MainformTest : public QObject {
 private slots:
     void layoutAfterStartUp();
     void startUpState();
+    void controlGeometry_data();
+    void controlGeometry();
     void coordinateTextFitsItsLabel_data();
     void coordinateTextFitsItsLabel();
     void cursorsOverViewAndSwatches();
@@ -45,23 +47,14 @@ void MainformTest::layoutAfterStartUp()
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(form.windowTitle(), QString("Trevalo"));
-    struct Row {
-        QWidget* w;
-        QRect geometry;
-    };
-    const Row rows[] = {
-        {form.Image3, {0, 0, 321, 233}},        {form.Shape1, {67, 55, 242, 162}},   {form.Image1, {68, 56, 240, 160}},
-        {form.Label1, {24, 3, 249, 16}},        {form.SpeedButton6, {300, 3, 16, 16}}, {form.pre, {8, 56, 49, 113}},
-        {form.Image4, {9, 37, 51, 14}},         {form.Image5, {9, 169, 51, 14}},     {form.Image6, {9, 185, 51, 32}},
-        {form.SpeedButton1, {96, 32, 30, 20}},  {form.SpeedButton2, {130, 32, 30, 20}}, {form.SpeedButton3, {64, 32, 30, 20}},
-        {form.SpeedButton4, {162, 32, 30, 20}}, {form.SpeedButton7, {194, 32, 30, 20}}, {form.Image7, {6, 3, 16, 16}},
-        {form.Label2, {232, 35, 76, 16}},       {form.SpeedButton5, {280, 2, 17, 17}},
-    };
-    for (const Row& r : rows) QCOMPARE(r.w->geometry(), r.geometry);
-    // Stacking order, bottom to top, is the order of the table.
+    // Stacking order, bottom to top.
+    const QWidget* order[] = {form.Image3, form.Shape1, form.Image1, form.Label1, form.SpeedButton6, form.pre,
+                              form.Image4, form.Image5, form.Image6, form.SpeedButton1, form.SpeedButton2,
+                              form.SpeedButton3, form.SpeedButton4, form.SpeedButton7, form.Image7, form.Label2,
+                              form.SpeedButton5};
     const QObjectList children = form.children();
-    for (std::size_t i = 1; i < std::size(rows); ++i)
-        QVERIFY2(children.indexOf(rows[i - 1].w) < children.indexOf(rows[i].w), qPrintable(rows[i].w->objectName()));
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QVERIFY2(children.indexOf(order[i - 1]) < children.indexOf(order[i]), qPrintable(order[i]->objectName()));
     QCOMPARE(form.Label1->text(), QString("Trevalo 1.0.0"));
     QCOMPARE(form.Label2->text(), QString("x:0 , y:0"));
     QCOMPARE(form.SpeedButton1->toolTip(), QString("Load File"));
@@ -72,6 +65,37 @@ void MainformTest::layoutAfterStartUp()
     QVERIFY(form.SpeedButton6->toolTip().isEmpty());
     QVERIFY(form.SpeedButton7->toolTip().isEmpty());
     for (QToolButton* b : {form.SpeedButton1, form.SpeedButton6}) QVERIFY(b->autoRaise());
+}
+
+void MainformTest::controlGeometry_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Image3") << QRect(0, 0, 321, 233);
+    QTest::newRow("Shape1") << QRect(67, 55, 242, 162);
+    QTest::newRow("Image1") << QRect(68, 56, 240, 160);
+    QTest::newRow("Label1") << QRect(24, 3, 249, 16);
+    QTest::newRow("SpeedButton6") << QRect(300, 3, 16, 16);
+    QTest::newRow("pre") << QRect(8, 56, 49, 113);
+    QTest::newRow("Image4") << QRect(9, 37, 51, 14);
+    QTest::newRow("Image5") << QRect(9, 169, 51, 14);
+    QTest::newRow("Image6") << QRect(9, 185, 51, 32);
+    QTest::newRow("SpeedButton1") << QRect(96, 32, 30, 20);
+    QTest::newRow("SpeedButton2") << QRect(130, 32, 30, 20);
+    QTest::newRow("SpeedButton3") << QRect(64, 32, 30, 20);
+    QTest::newRow("SpeedButton4") << QRect(162, 32, 30, 20);
+    QTest::newRow("SpeedButton7") << QRect(194, 32, 30, 20);
+    QTest::newRow("Image7") << QRect(6, 3, 16, 16);
+    QTest::newRow("Label2") << QRect(232, 35, 76, 16);  // wider than designed, to hold the widest text
+    QTest::newRow("SpeedButton5") << QRect(280, 2, 17, 17);
+}
+
+void MainformTest::controlGeometry()
+{
+    QFETCH(QRect, geometry);
+    Tmainform form;
+    const auto* control = form.findChild<QWidget*>(QTest::currentDataTag());
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
 }
 
 void MainformTest::coordinateTextFitsItsLabel_data()

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "app/fonts.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "scene/grid.h"
 
 namespace {

@@ -31,6 +31,15 @@ TEST_F(AtomicWrite, ReplacesKeepingModeAndLinks)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
+TEST_F(AtomicWrite, NewFilesTakeTheUmaskLikeAnyNewFile)
+{
+    const mode_t before = ::umask(027);
+    EXPECT_EQ(WriteFileAtomically((dir / "new.tr1").string(), "new"), "");
+    ::umask(before);
+    EXPECT_EQ(fs::status(dir / "new.tr1").permissions() & fs::perms::all, fs::perms(0640));
+    EXPECT_EQ(::umask(before), before);  // the writer left the process's umask alone
+}
+
 TEST_F(AtomicWrite, FailuresLeaveTheOldFileAndNoTemporary)
 {
     const fs::path file = dir / "scene.tr1";

@@ -59,8 +59,11 @@ TEST(BitBlt, ClipsAtEveryEdge)
     BitBlt(t, 4, 4, 4, 4, src, 0, 0, RasterOp::Copy);  // only src (0,0) lands, at (4,4)
     EXPECT_EQ(t.Get(4, 4), Hex(0x111111));
     EXPECT_EQ(t.Get(3, 3), White);
+    const Surface before = t;
     BitBlt(t, 9, 0, 4, 4, src, 0, 0, RasterOp::Copy);  // nothing left
-    BitBlt(t, 0, 0, 0, 4, src, 0, 0, RasterOp::Copy);
+    EXPECT_EQ(t, before);
+    BitBlt(t, 0, 0, 0, 4, src, 0, 0, RasterOp::Copy);  // nothing to copy
+    EXPECT_EQ(t, before);
 }
 
 TEST(BitBlt, TallSourceOntoShortTargetKeepsTheFirstRows)

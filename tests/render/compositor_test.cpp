@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/letter_map.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "support/studio_access.h"
 
 namespace trevalo {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "support/studio_access.h"
 
 namespace trevalo {

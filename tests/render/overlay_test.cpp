@@ -3,7 +3,7 @@
 #include <random>
 
 #include "color/tint.h"
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "render/overlay.h"
 #include "support/studio_access.h"
 

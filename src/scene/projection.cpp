@@ -1,4 +1,4 @@
-#include "render/projection.h"
+#include "scene/projection.h"
 
 #include "scene/grid.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "render/projection.h"
+#include "scene/projection.h"
 #include "scene/grid.h"
 
 namespace trevalo {
@@ -63,6 +63,9 @@ TEST(PickCell, ReachAndGapsOverTheWholeView)
             }
             picked.insert({c.X, c.Y});
         }
+    // Both figures are the pick rules' own: the pixel (x0 + 8, y0 + 5) of every cell's rectangle pair
+    // lies in no rectangle, which leaves 1,060 gap pixels in the view; and the cells under the view run
+    // x -27..19, y -37..10, of which 1,154 have a pickable pixel.
     EXPECT_EQ(gaps, 1060);
     EXPECT_EQ(picked.size(), 1154u);
     int minX = 99, maxX = -99, minY = 99, maxY = -99;
