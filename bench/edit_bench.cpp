@@ -40,9 +40,45 @@ void BM_Shift(benchmark::State& state)
     }
 }
 
+// Ctrl+Z after NEW on the densest scene: every block comes back, then the refresh.
+void BM_Undo(benchmark::State& state)
+{
+    auto s = std::make_unique<Studio>();
+    StartUp(*s);
+    FillDense(*s);
+    s->HoverCell(0, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->Clear();
+        state.ResumeTiming();
+        if (!s->Undo()) state.SkipWithError("nothing to undo");
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
+// Ctrl+Z after one placing click on the densest scene.
+void BM_UndoStep(benchmark::State& state)
+{
+    auto s = std::make_unique<Studio>();
+    StartUp(*s);
+    FillDense(*s);
+    s->HoverCell(0, 0);
+    s->StepLevel(HighestLevel - LowestLevel);
+    s->Remove();  // the top cell over (0, 0) is free for the placements
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->Place();
+        state.ResumeTiming();
+        if (!s->Undo()) state.SkipWithError("nothing to undo");
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
 const bool registered = [] {
     for (auto* b : {benchmark::RegisterBenchmark("BM_Click/Dense", BM_Click),
-                    benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift)})
+                    benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift),
+                    benchmark::RegisterBenchmark("BM_Undo/Dense", BM_Undo),
+                    benchmark::RegisterBenchmark("BM_UndoStep/Dense", BM_UndoStep)})
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
     return true;
 }();

@@ -297,8 +297,29 @@ constexpr KeyAction KeyActions[] = {
 
 void Tmainform::keyPressEvent(QKeyEvent* event)
 {
+    // The desktop's undo and redo keys; then the key goes on like any other, so it rewrites the
+    // coordinate text too.
+    if (event->matches(QKeySequence::Undo)) EditUndo();
+    else if (event->matches(QKeySequence::Redo) || IsCtrlY(*event)) EditRedo();
     FormKeyDown(VirtualKeyCode(event->key(), event->modifiers()));
     QWidget::keyPressEvent(event);
+}
+
+bool Tmainform::IsCtrlY(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Y && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+void Tmainform::EditUndo()
+{
+    Running running(*this);
+    studio.Undo();
+}
+
+void Tmainform::EditRedo()
+{
+    Running running(*this);
+    studio.Redo();
 }
 
 void Tmainform::FormKeyDown(int Key)

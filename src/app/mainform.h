@@ -94,6 +94,8 @@ public:
     void Image1MouseUp(Qt::MouseButton Button);
     void FormKeyDown(int Key);
     void SpeedButton5MouseUp(int X, int Y);
+    void EditUndo();  // Ctrl+Z
+    void EditRedo();  // Ctrl+Shift+Z or Ctrl+Y
     void putFaceBlock1Click();
     void rotate1801Click();
     void SpeedButton1Click();  // load
@@ -120,6 +122,7 @@ private:
     void PaletteChanged() override;
     void PlaySound(const std::string& name) override;
     void BuildControls();
+    static bool IsCtrlY(const QKeyEvent& event);
     void BuildMenu();
     void RewriteCoordinates();
     // Marks a handler as running for as long as it lives.

@@ -56,6 +56,8 @@ void Tmainform::LoadScene(const QString& path)
         messages_->Error(this, error);
         return;
     }
+    // One undo step: the load, and for a bad file the clearing after it too.
+    Studio::Step step(studio);
     const SceneReadResult result = studio.Load(*bytes);
     if (result.Valid) return;
     // Behind the box the view shows what was stored before the bad line; then the scene is emptied.

@@ -1,5 +1,7 @@
 #include "scene/grid.h"
 
+#include "scene/journal.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -35,9 +37,16 @@ CellGrid::Mapping::~Mapping()
     if (Base) munmap(Base, Bytes);
 }
 
+void CellGrid::NoteWrite(std::uint32_t index) { journal_->Note(index, cells_.get()[index]); }
+
 void CellGrid::ClearWorkingRange()
 {
     ++generation_;
+    if (journal_)
+        ForEachWorkingCell([&](int x, int y, int z) {
+            const std::uint32_t index = IndexOf(x, y, z);
+            if (cells_.get()[index] != TBlockCell{}) journal_->Note(index, cells_.get()[index]);
+        });
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
             TBlockCell* column = &cells_.get()[Index(x, y, WorkMinZ)];

@@ -7,6 +7,8 @@
 
 namespace trevalo {
 
+class CellJournal;
+
 struct TBlockCell {
     std::int32_t GroupX = 0;  // anchor cell of the block this cell belongs to
     std::int32_t GroupY = 0;
@@ -57,12 +59,22 @@ public:
 
     // Coordinates must lie within the grid bounds.
     const TBlockCell& At(int x, int y, int z) const { return cells_.get()[Index(x, y, z)]; }
-    // Every write goes through here, so the generation tells readers the grid may have changed.
-    TBlockCell& Mutable(int x, int y, int z)
+    // Every write goes through here, so the generation tells readers the grid may have changed, and an
+    // attached journal learns what the cell held before.
+    TBlockCell& Mutable(int x, int y, int z) { return MutableAt(static_cast<std::uint32_t>(Index(x, y, z))); }
+
+    // The same by a cell's place in the grid, as journals keep it.
+    static constexpr std::uint32_t IndexOf(int x, int y, int z) { return static_cast<std::uint32_t>(Index(x, y, z)); }
+    const TBlockCell& AtIndex(std::uint32_t index) const { return cells_.get()[index]; }
+    TBlockCell& MutableAt(std::uint32_t index)
     {
         ++generation_;
-        return cells_.get()[Index(x, y, z)];
+        if (journal_) NoteWrite(index);
+        return cells_.get()[index];
     }
+
+    // While attached, every write and clearing is noted in the journal; nullptr detaches it.
+    void AttachJournal(CellJournal* journal) { journal_ = journal; }
 
     // Empties every cell of the working range (all six fields to zero).
     void ClearWorkingRange();
@@ -93,8 +105,11 @@ private:
     };
     CellGrid() = default;
 
+    void NoteWrite(std::uint32_t index);
+
     Mapping cells_;
     std::uint64_t generation_ = 0;
+    CellJournal* journal_ = nullptr;
 };
 
 // Calls visit(x, y, z) for every cell of the working range: x-major, then y, then z upwards.

@@ -4,8 +4,33 @@
 
 namespace trevalo {
 
+Studio::Step::Step(Studio& studio) : studio_(studio)
+{
+    if (studio_.stepDepth_++ == 0) studio_.history_.Begin(*studio_.cells_);
+}
+
+Studio::Step::~Step()
+{
+    if (--studio_.stepDepth_ == 0) studio_.history_.End(*studio_.cells_);
+}
+
+bool Studio::Undo()
+{
+    if (stepDepth_ > 0 || !history_.Undo(*cells_)) return false;
+    Refresh();
+    return true;
+}
+
+bool Studio::Redo()
+{
+    if (stepDepth_ > 0 || !history_.Redo(*cells_)) return false;
+    Refresh();
+    return true;
+}
+
 void Studio::Place()
 {
+    Step step(*this);
     if (state_.HasHover())
         PlaceFootprint(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, state_.PlaceKind, state_.CurrentColor);
     Refresh();
@@ -17,6 +42,7 @@ void Studio::Place()
 void Studio::Remove()
 {
     if (!state_.HasHover()) return;
+    Step step(*this);
     if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ)) return;
     Refresh();
     if (observer_) observer_->PlaySound("X2");
@@ -24,6 +50,7 @@ void Studio::Remove()
 
 bool Studio::Shift(int dx, int dy, int dz)
 {
+    Step step(*this);
     if (!ShiftCells(*cells_, *scratch_, dx, dy, dz)) return false;
     Refresh();
     DrawScene();  // into the back buffer only; the screen already shows the refreshed view
@@ -32,6 +59,7 @@ bool Studio::Shift(int dx, int dy, int dz)
 
 void Studio::Rotate()
 {
+    Step step(*this);
     if (!RotateCells(*cells_, *scratch_)) return;
     Refresh();
     DrawScene();
@@ -39,6 +67,7 @@ void Studio::Rotate()
 
 void Studio::Clear()
 {
+    Step step(*this);
     cells_->ClearWorkingRange();
     Refresh();
     // Drawn once more into the back buffer only; the screen already shows the refreshed view.
@@ -47,6 +76,7 @@ void Studio::Clear()
 
 SceneReadResult Studio::Load(std::string_view text)
 {
+    Step step(*this);
     cells_->ClearWorkingRange();
     Refresh();
     using Clock = std::chrono::steady_clock;

@@ -14,6 +14,7 @@
 #include "render/pictures.h"
 #include "scene/projection.h"
 #include "scene/grid.h"
+#include "studio/history.h"
 
 namespace trevalo {
 
@@ -82,6 +83,27 @@ public:
     void StepLevel(int step);   // one level up (+1) or down (−1), kept within LowestLevel..HighestLevel
     void NextFloorScheme();     // the floor in the next background scheme, then the view
 
+    // The last change to the scene taken back, or the last one taken back made again; then the view.
+    // False, and nothing happens, when there is none. Placing, removing, shifting, turning, NEW and
+    // loading are changes; the hovered cell, level, kind, colour and floor are not.
+    bool Undo();
+    bool Redo();
+    const History& UndoHistory() const { return history_; }
+    void SetHistoryCapBytes(std::size_t capBytes) { history_.SetCapBytes(capBytes); }
+
+    // Everything the session changes in the scene while one of these lives is one undo step, such as a
+    // load that turns out invalid and the clearing after it.
+    class Step {
+    public:
+        explicit Step(Studio& studio);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        Studio& studio_;
+    };
+
     void Refresh();                 // the view for the hovered cell, with highlight and ghost
     void ShowViewWithoutOverlay();  // the view as a picture export writes it; the hovered cell is kept
 
@@ -99,6 +121,8 @@ private:
     void ViewChanged() const;
 
     Pictures pictures_;
+    History history_;
+    int stepDepth_ = 0;  // Steps alive; the outermost one makes the undo step
     std::unique_ptr<CellGrid> cells_ = CellGrid::Create();    // the scene
     std::unique_ptr<CellGrid> scratch_ = CellGrid::Create();  // scratch of the whole-scene moves
     EditState state_;

@@ -53,6 +53,8 @@ private slots:
     void penButtonOpensTheMenuAtTheReleasePoint();
     void faceBlockAndRotationFromTheMenu();
     void aBurstOfQueuedEventsRunsOneHandlerAtATime();
+    void undoAndRedoKeys_data();
+    void undoAndRedoKeys();
 
 private:
     RecordingSound sound;
@@ -226,6 +228,53 @@ void EditTest::aBurstOfQueuedEventsRunsOneHandlerAtATime()
     QCOMPARE(form->MaxHandlerDepth(), 1);
     QCOMPARE(sound.played.size(), std::size_t(40));
     QVERIFY(Count(form->studio, 1) >= 10);
+}
+
+
+void EditTest::undoAndRedoKeys_data()
+{
+    QTest::addColumn<int>("redoKey");
+    QTest::addColumn<int>("redoModifiers");
+    QTest::newRow("Ctrl+Shift+Z redoes") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Y redoes") << int(Qt::Key_Y) << int(Qt::ControlModifier);
+}
+
+void EditTest::undoAndRedoKeys()
+{
+    QFETCH(int, redoKey);
+    QFETCH(int, redoModifiers);
+    MoveTo(form->Image1, 60, 133);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(60, 133));
+    const Surface placed = form->studio.Image1();
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);  // NEW
+    QCOMPARE(Count(form->studio, 1), 0);
+    sound.played.clear();
+    form->Label2->setText("scribbled");
+
+    // The plain letters are ordinary keys.
+    QTest::keyClick(form.get(), Qt::Key_Z);
+    QTest::keyClick(form.get(), Qt::Key_Y);
+    QCOMPARE(Count(form->studio, 1), 0);
+
+    // Ctrl+Z takes NEW back: the view is the one from before it, with highlight and ghost; no sound, and
+    // the key rewrites the coordinates as every key does.
+    form->Label2->setText("scribbled");
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Count(form->studio, 1), 1);
+    QCOMPARE(form->studio.Image1(), placed);
+    QCOMPARE(form->Label2->text(), QString("x:27  y:17  z:1"));
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);  // and the placement
+    QCOMPARE(Count(form->studio, 1), 0);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);  // nothing more to undo
+    QCOMPARE(Count(form->studio, 1), 0);
+
+    QTest::keyClick(form.get(), Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+    QCOMPARE(Count(form->studio, 1), 1);
+    QCOMPARE(form->studio.Image1(), placed);
+    QTest::keyClick(form.get(), Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+    QCOMPARE(Count(form->studio, 1), 0);
+    QVERIFY(sound.played.empty());
+    QCOMPARE(form->MaxHandlerDepth(), 1);
 }
 
 QTEST_MAIN(EditTest)

@@ -280,6 +280,10 @@ void FilesTest::invalidFileShowsItsGoodLinesBehindTheBoxThenEmpties()
     QCOMPARE(viewBehindTheBox.Get(54, 154), Rgb(238, 64, 64));
     QCOMPARE(CountCells(form->studio), 0);
     QCOMPARE(form->studio.Image1(), form->studio.bg());
+    // The load and the clearing after it are one step: Ctrl+Z brings back the scene from before.
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CountCells(form->studio), 1);
+    QCOMPARE(form->studio.Cells().At(-9, -9, 3).Kind, 1);
 }
 
 void FilesTest::dropsLoadTheFirstSceneFileOnly()

@@ -110,6 +110,7 @@ private slots:
     void startUpPickDragAndClose();
     void freshStartsPlaceMenuAndDragExactly();
     void coordinateTextShowsTheLevelWhole();
+    void undoBringsBackWhatNewCleared();
     void savingOverAFileAsksFirst_data();
     void savingOverAFileAsksFirst();
 };
@@ -279,6 +280,31 @@ void EndToEnd::coordinateTextShowsTheLevelWhole()
     for (int x = right - 5; x < right; ++x)
         for (int y = 0; y < 16; ++y) ink |= qGray(shown.pixel(x, y)) < 100;
     QVERIFY(ink);
+}
+
+void EndToEnd::undoBringsBackWhatNewCleared()
+{
+    Program program;
+    QVERIFY(program.Ready());
+    const QPoint view = WindowPosition(program.main) + QPoint(68, 56);
+    const auto viewPicture = [&] { return Screen().copy(QRect(view, QSize(240, 160))); };
+    // Three cubes in a row, then the pointer back over the first.
+    for (const QPoint p : {QPoint(60, 133), QPoint(72, 133), QPoint(84, 133)}) {
+        MouseTo(view + p);
+        Xdotool({"click", "1"});
+    }
+    MouseTo(view + QPoint(60, 133));
+    QImage before;
+    QVERIFY(WaitFor([&] { return (before = viewPicture()).pixel(58 + 24, 122) == Colour(238, 64, 64); }, 5000));
+    QTest::qWait(300);
+    before = viewPicture();
+    // NEW, then Ctrl+Z: the view is again what it was before NEW, to the pixel.
+    MouseTo(view + QPoint(79 - 68, 42 - 56));
+    Xdotool({"click", "1"});
+    QVERIFY(WaitFor([&] { return viewPicture().pixel(58 + 24, 122) != Colour(238, 64, 64); }, 5000));
+    MouseTo(view + QPoint(60, 133));
+    Xdotool({"key", "ctrl+z"});
+    QVERIFY(WaitFor([&] { return viewPicture() == before; }, 5000));
 }
 
 void EndToEnd::savingOverAFileAsksFirst_data()

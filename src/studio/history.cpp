@@ -1,0 +1,84 @@
+#include "studio/history.h"
+
+namespace trevalo {
+
+void History::Begin(CellGrid& cells)
+{
+    journal_.Start();
+    cells.AttachJournal(&journal_);
+}
+
+namespace {
+
+// An empty cell is empty whatever its other fields hold: a shift leaves group fields in every empty
+// cell it passes, and nothing ever reads them. Keeping those would make every shift a step of the
+// whole working range.
+bool SameScene(const TBlockCell& a, const TBlockCell& b)
+{
+    return a.Kind == BlockKind::Empty ? b.Kind == BlockKind::Empty : a == b;
+}
+
+}  // namespace
+
+void History::End(CellGrid& cells)
+{
+    cells.AttachJournal(nullptr);
+    Step step;
+    for (const CellJournal::Entry& e : journal_.Entries()) {
+        const TBlockCell& after = cells.AtIndex(e.Index);
+        if (!SameScene(after, e.Before)) step.push_back({e.Index, e.Before, after});
+    }
+    if (step.empty()) return;
+    for (const Step& undone : redo_) bytes_ -= BytesOf(undone);
+    redo_.clear();
+    if (BytesOf(step) > cap_) {
+        // Older steps cannot be undone past a change that is not kept: they would write their cells
+        // back over a scene they no longer describe.
+        undo_.clear();
+        bytes_ = 0;
+        return;
+    }
+    bytes_ += BytesOf(step);
+    undo_.push_back(std::move(step));
+    Trim();
+}
+
+bool History::Undo(CellGrid& cells)
+{
+    if (undo_.empty()) return false;
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    for (auto c = step.rbegin(); c != step.rend(); ++c) cells.MutableAt(c->Index) = c->Before;
+    redo_.push_back(std::move(step));
+    return true;
+}
+
+bool History::Redo(CellGrid& cells)
+{
+    if (redo_.empty()) return false;
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    for (const Change& c : step) cells.MutableAt(c.Index) = c.After;
+    undo_.push_back(std::move(step));
+    return true;
+}
+
+void History::SetCapBytes(std::size_t capBytes)
+{
+    cap_ = capBytes;
+    Trim();
+}
+
+void History::Trim()
+{
+    while (bytes_ > cap_ && !redo_.empty()) {  // the step furthest from the present goes first
+        bytes_ -= BytesOf(redo_.front());
+        redo_.erase(redo_.begin());
+    }
+    while (bytes_ > cap_ && !undo_.empty()) {
+        bytes_ -= BytesOf(undo_.front());
+        undo_.pop_front();
+    }
+}
+
+}  // namespace trevalo

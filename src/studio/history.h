@@ -1,0 +1,54 @@
+#pragma once
+// Undo and redo of scene changes. A step keeps only the cells it changed, before and after, so a click
+// costs a few cells and a load of the whole working range some megabytes. The history is capped in
+// bytes: the oldest steps go first, and a step larger than the cap cannot be undone.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "scene/grid.h"
+#include "scene/journal.h"
+
+namespace trevalo {
+
+// 64 MiB: a dozen loads of the whole working range, or about a million placed blocks.
+constexpr std::size_t DefaultHistoryBytes = std::size_t(64) << 20;
+
+class History {
+public:
+    explicit History(std::size_t capBytes = DefaultHistoryBytes) : cap_(capBytes) {}
+
+    // Everything written to `cells` from Begin to End is one step. A step that changes nothing is not
+    // kept; one that changes something becomes the newest undo step and ends every redo.
+    void Begin(CellGrid& cells);
+    void End(CellGrid& cells);
+
+    // Puts the newest step back, or repeats the newest undone one; false when there is none.
+    bool Undo(CellGrid& cells);
+    bool Redo(CellGrid& cells);
+
+    std::size_t UndoCount() const { return undo_.size(); }
+    std::size_t RedoCount() const { return redo_.size(); }
+    std::size_t Bytes() const { return bytes_; }  // of every kept step, undo and redo
+    std::size_t CapBytes() const { return cap_; }
+    void SetCapBytes(std::size_t capBytes);
+
+private:
+    struct Change {
+        std::uint32_t Index;
+        TBlockCell Before;
+        TBlockCell After;
+    };
+    using Step = std::vector<Change>;
+    static std::size_t BytesOf(const Step& step) { return sizeof(Step) + step.size() * sizeof(Change); }
+    void Trim();
+
+    CellJournal journal_;
+    std::deque<Step> undo_;
+    std::vector<Step> redo_;
+    std::size_t bytes_ = 0;
+    std::size_t cap_;
+};
+
+}  // namespace trevalo

@@ -1,0 +1,221 @@
+// Undo and redo through the editing session: random edits, loads and NEWs against snapshots of every
+// point in history, the byte cap, and what is not a change.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "scene/edit.h"
+#include "support/studio_access.h"
+
+namespace trevalo {
+namespace {
+
+// Every occupied cell of the working range, whole, with its place: all of the scene that anything
+// reads. (An empty cell's other fields are never read; a shift leaves group fields in them.)
+using Snapshot = std::vector<std::pair<std::uint32_t, TBlockCell>>;
+
+Snapshot Take(const Studio& s)
+{
+    Snapshot out;
+    ForEachWorkingCell([&](int x, int y, int z) {
+        const TBlockCell& c = s.Cells().At(x, y, z);
+        if (c.Kind != BlockKind::Empty) out.emplace_back(CellGrid::IndexOf(x, y, z), c);
+    });
+    return out;
+}
+
+// Every occupied cell's anchor is a cell of the same block that names itself.
+bool BlocksWhole(const Studio& s)
+{
+    bool whole = true;
+    ForEachWorkingCell([&](int x, int y, int z) {
+        const TBlockCell& c = s.Cells().At(x, y, z);
+        if (c.Kind < BlockKind::Cube) return;
+        if (!CellGrid::InWorkingRange(c.GroupX, c.GroupY, c.GroupZ)) {
+            whole = false;
+            return;
+        }
+        const TBlockCell& a = s.Cells().At(c.GroupX, c.GroupY, c.GroupZ);
+        whole &= a.Kind >= BlockKind::Cube && a.IsAnchor && a.GroupX == c.GroupX && a.GroupY == c.GroupY &&
+                 a.GroupZ == c.GroupZ;
+    });
+    return whole;
+}
+
+// A scene file of whole blocks, placed as the user places them.
+std::string RandomSceneText(std::mt19937& random)
+{
+    const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+    const int kinds[] = {1, 2, 21, 22, 30};
+    std::uniform_int_distribution<int> x(-20, 12), y(-30, 4), z(2, 10), kind(0, 4), colour(0, 5), count(0, 30);
+    for (int i = count(random); i > 0; --i) PlaceFootprint(*grid, x(random), y(random), z(random), kinds[kind(random)], colour(random));
+    return WriteSceneText(*grid);
+}
+
+class HistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::StartUp(studio);
+        studio.LoadFrameInterval = std::chrono::hours(1);
+    }
+    Studio studio;
+};
+
+TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
+{
+    std::mt19937 random(2026);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<Snapshot> timeline{Take(studio)};
+    studio.Load(RandomSceneText(random));
+    timeline.push_back(Take(studio));
+    std::size_t now = timeline.front() == timeline.back() ? 0 : 1;
+    timeline.resize(now + 1);
+    for (int round = 0; round < 600; ++round) {
+        const int action = pick(0, 13);
+        if (action <= 2) {
+            const bool undone = action == 0 ? studio.Undo() : studio.Redo();
+            ASSERT_EQ(undone, action == 0 ? now > 0 : now + 1 < timeline.size()) << "round " << round;
+            if (undone) now += action == 0 ? -1 : 1;
+            ASSERT_EQ(Take(studio), timeline[now]) << "round " << round;
+            continue;
+        }
+        switch (action) {
+        case 3: case 4: case 5:
+            testing::State(studio).PlaceKind = std::array{1, 2, 21, 22, 30}[pick(0, 4)];
+            testing::State(studio).CurrentColor = pick(0, 5);
+            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.HoverCell(pick(-27, 19), pick(-37, 10));
+            studio.Place();
+            break;
+        case 6: case 7:
+            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.HoverCell(pick(-27, 19), pick(-37, 10));
+            studio.Remove();
+            break;
+        case 8: {
+            const int axis = pick(0, 2), sign = pick(0, 1) ? 1 : -1;
+            studio.Shift(axis == 0 ? sign : 0, axis == 1 ? sign : 0, axis == 2 ? sign : 0);
+            break;
+        }
+        case 9: studio.Rotate(); break;
+        case 10: studio.Clear(); break;
+        case 11: studio.Load(RandomSceneText(random)); break;
+        default: {
+            // A file that breaks off in the middle of a line: the load and the clearing after it are
+            // one step, as the window makes them.
+            std::string text = RandomSceneText(random) + "1,2,3,1,2";
+            Studio::Step step(studio);
+            if (!studio.Load(text).Valid) studio.Clear();
+            break;
+        }
+        }
+        const Snapshot after = Take(studio);
+        if (after != timeline[now]) {
+            timeline.resize(now + 1);
+            timeline.push_back(after);
+            ++now;
+        }
+        ASSERT_EQ(studio.UndoHistory().UndoCount(), now) << "round " << round << ", action " << action;
+        ASSERT_TRUE(BlocksWhole(studio)) << "round " << round;
+    }
+    while (studio.Undo()) ASSERT_TRUE(BlocksWhole(studio));
+    EXPECT_EQ(Take(studio), timeline.front());
+    while (studio.Redo()) ASSERT_TRUE(BlocksWhole(studio));
+    EXPECT_EQ(Take(studio), timeline.back());
+    // The view after all that is a full redraw of the scene.
+    const Surface shown = studio.Image1();
+    Studio fresh;
+    testing::StartUp(fresh);
+    fresh.LoadFrameInterval = std::chrono::hours(1);
+    fresh.Load(WriteSceneText(studio.Cells()));
+    fresh.HoverCell(studio.State().HoverX, studio.State().HoverY);
+    testing::State(fresh) = studio.State();
+    fresh.Refresh();
+    EXPECT_EQ(shown, fresh.Image1());
+}
+
+TEST_F(HistoryTest, WhatChangesNothingIsNoStep)
+{
+    studio.HoverCell(0, 0);
+    studio.Place();
+    ASSERT_EQ(studio.UndoHistory().UndoCount(), 1u);
+    studio.Place();  // refused: the footprint is taken
+    studio.Rotate();
+    studio.Shift(0, 0, 1);  // refused: already on level 1
+    studio.HoverCell(5, 5);
+    studio.Remove();  // nothing there
+    studio.StepLevel(3);
+    studio.ChooseKind(BlockKind::SlabCube);
+    studio.ChooseColor(4);
+    studio.NextFloorScheme();
+    // Only the placement: turning a lone cube about itself leaves every cell as it was.
+    EXPECT_EQ(studio.UndoHistory().UndoCount(), 1u);
+    studio.Clear();
+    studio.Clear();
+    studio.Rotate();  // an empty scene
+    EXPECT_EQ(studio.UndoHistory().UndoCount(), 2u);
+    // A new step after an undo ends the redo steps.
+    ASSERT_TRUE(studio.Undo());
+    EXPECT_EQ(studio.UndoHistory().RedoCount(), 1u);
+    studio.HoverCell(3, 3);
+    studio.Place();
+    EXPECT_EQ(studio.UndoHistory().RedoCount(), 0u);
+    EXPECT_FALSE(studio.Redo());
+}
+
+TEST_F(HistoryTest, UndoingNewBringsTheWholeSceneBack)
+{
+    std::mt19937 random(7);
+    std::string text;
+    while ((text = RandomSceneText(random)).size() < 400) {
+    }
+    studio.Load(text);
+    const Snapshot scene = Take(studio);
+    studio.Clear();
+    ASSERT_TRUE(Take(studio).empty());
+    ASSERT_TRUE(studio.Undo());
+    EXPECT_EQ(Take(studio), scene);
+    // A load of the whole working range is one step too.
+    const std::unique_ptr<CellGrid> full = CellGrid::Create();
+    ForEachWorkingCell([&](int x, int y, int z) { full->Mutable(x, y, z) = {x, y, z, true, 1, 2}; });
+    studio.Load(WriteSceneText(*full));
+    EXPECT_EQ(Take(studio).size(), 79u * 79u * 14u);
+    ASSERT_TRUE(studio.Undo());
+    EXPECT_EQ(Take(studio), scene);
+    ASSERT_TRUE(studio.Redo());
+    EXPECT_EQ(Take(studio).size(), 79u * 79u * 14u);
+}
+
+TEST_F(HistoryTest, TheCapDropsTheOldestStepsAndRefusesOversizedOnes)
+{
+    // Room for three one-cube placements.
+    studio.HoverCell(0, 0);
+    studio.Place();
+    const std::size_t one = studio.UndoHistory().Bytes();
+    ASSERT_TRUE(studio.Undo());
+    ASSERT_TRUE(studio.Redo());
+    studio.SetHistoryCapBytes(3 * one);
+    for (int i = 1; i < 5; ++i) {
+        studio.HoverCell(i * 2, 0);
+        studio.Place();
+    }
+    EXPECT_EQ(studio.UndoHistory().UndoCount(), 3u);
+    EXPECT_LE(studio.UndoHistory().Bytes(), 3 * one);
+    while (studio.Undo()) {
+    }
+    // The first two placements can no longer be taken back.
+    EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
+    EXPECT_EQ(studio.Cells().At(2, 0, 1).Kind, BlockKind::Cube);
+    EXPECT_EQ(studio.Cells().At(4, 0, 1).Kind, BlockKind::Empty);
+    // A NEW of two cubes is larger than the cap: not undoable, and nothing before it is either.
+    studio.SetHistoryCapBytes(one);
+    studio.Redo();
+    studio.Clear();
+    EXPECT_EQ(studio.UndoHistory().UndoCount(), 0u);
+    EXPECT_FALSE(studio.Undo());
+    EXPECT_TRUE(Take(studio).empty());
+}
+
+}  // namespace
+}  // namespace trevalo
