@@ -183,6 +183,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
     // The window's start-up, then its floor button until the chosen scheme shows (start-up shows 1).
     auto studio = std::make_unique<Studio>();
     studio->LoadFrameInterval = std::chrono::hours(1);  // nobody watches the scene grow
+    studio->SetHistoryCapBytes(0);                      // nor undoes anything
     studio->StartUp();
     if (o.Floor != 1)
         for (int scheme = 0; scheme <= o.Floor; ++scheme) studio->NextFloorScheme();

@@ -111,7 +111,9 @@ bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
     ForEachWorkingCell([&](int x, int y, int z) {
         const int sx = x + dx, sy = y + dy, sz = z + dz;
         const TBlockCell source = CellGrid::InWorkingRange(sx, sy, sz) ? scratch.At(sx, sy, sz) : TBlockCell{};
-        // Empty cells are written too; their fields are never read.
+        // The range was just cleared: an empty cell stays as it is (nothing reads an empty cell's other
+        // fields), and only the blocks are written.
+        if (source.Kind == BlockKind::Empty) return;
         TBlockCell& c = cells.Mutable(x, y, z);
         c.Kind = source.Kind;
         c.IsAnchor = source.IsAnchor;
@@ -133,6 +135,7 @@ bool RotateCells(CellGrid& cells, CellGrid& scratch)
         for (int x = area.MinX; x <= area.MaxX; ++x)
             for (int y = area.MinY; y <= area.MaxY; ++y) {
                 const TBlockCell& source = scratch.At(sumX - x, sumY - y, z);
+                if (source.Kind == BlockKind::Empty) continue;  // cleared already, as above
                 TBlockCell& c = cells.Mutable(x, y, z);
                 c.Kind = MirrorKind(source.Kind);
                 c.IsAnchor = source.IsAnchor;

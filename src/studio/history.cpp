@@ -4,6 +4,7 @@ namespace trevalo {
 
 void History::Begin(CellGrid& cells)
 {
+    if (cap_ == 0) return;  // no history kept, so nothing to note
     journal_.Start();
     cells.AttachJournal(&journal_);
 }
@@ -23,12 +24,15 @@ bool SameScene(const TBlockCell& a, const TBlockCell& b)
 void History::End(CellGrid& cells)
 {
     cells.AttachJournal(nullptr);
+    if (cap_ == 0) return;
     Step step;
+    step.reserve(journal_.Entries().size());
     for (const CellJournal::Entry& e : journal_.Entries()) {
         const TBlockCell& after = cells.AtIndex(e.Index);
         if (!SameScene(after, e.Before)) step.push_back({e.Index, e.Before, after});
     }
     if (step.empty()) return;
+    if (step.capacity() > step.size() + step.size() / 4) step.shrink_to_fit();
     for (const Step& undone : redo_) bytes_ -= BytesOf(undone);
     redo_.clear();
     if (BytesOf(step) > cap_) {

@@ -32,6 +32,7 @@ public:
     std::size_t RedoCount() const { return redo_.size(); }
     std::size_t Bytes() const { return bytes_; }  // of every kept step, undo and redo
     std::size_t CapBytes() const { return cap_; }
+    // A cap of 0 keeps no history at all and costs nothing.
     void SetCapBytes(std::size_t capBytes);
 
 private:
