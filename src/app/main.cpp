@@ -14,6 +14,9 @@ int main(int argc, char* argv[])
     trevalo::Tmainform mainform;
     trevalo::Tsubform subform;
     mainform.SetSplash(&subform);
+    // The one thing read from the command line: a scene to open, as the desktop's "Open with" passes
+    // it. Only the first name counts, as with a drop.
+    if (const QStringList args = QCoreApplication::arguments(); args.size() > 1) mainform.OpenOnceShown(args.at(1));
     mainform.show();
     return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 #include "app/mainform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/dialogs.h"
 #include "app/fonts.h"
@@ -221,10 +224,18 @@ void Tmainform::showEvent(QShowEvent* event)
 void Tmainform::FormShow()
 {
     QCoreApplication::processEvents();
-    if (!subform_) return;
-    Tsubform* splash = subform_;
-    subform_ = nullptr;  // shown once, never again
-    splash->exec();
+    if (Tsubform* splash = std::exchange(subform_, nullptr)) splash->exec();  // shown once, never again
+    // A file named on the command line comes in once the window and splash have been seen, so the user
+    // watches it load.
+    if (!startupFile_.isEmpty()) OpenAsDropped(std::exchange(startupFile_, QString()));
+}
+
+void Tmainform::OpenAsDropped(const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
+    const QDropEvent drop(QPointF(0, 0), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    WMDropFiles(drop);
 }
 
 void Tmainform::Image1MouseMove(int X, int Y)

@@ -46,6 +46,10 @@ public:
 
     // The splash shown modally when this window is first shown; none in tests.
     void SetSplash(Tsubform* splash) { subform_ = splash; }
+    // A file to open, as if it were dropped onto the window, once the window and splash have shown.
+    void OpenOnceShown(const QString& path) { startupFile_ = path; }
+    // Loads a file exactly as a drop of that one file onto the window does.
+    void OpenAsDropped(const QString& path);
 
     Studio studio;  // the editing session: the scene, the editing state and every picture
     TDropFile dd{this};  // files dropped onto the window
@@ -153,6 +157,7 @@ private:
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
 
     Tsubform* subform_ = nullptr;
+    QString startupFile_;
     bool shown_ = false;
     // Where the pointer was at the last mouse event on the labels or the pen button, and where that puts
     // the window's corner on the screen: the X server's word, whatever Qt believes of the window.

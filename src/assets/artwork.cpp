@@ -164,4 +164,32 @@ Surface DocumentIcon()
     return s;
 }
 
+Surface SmallApplicationIcon()
+{
+    Surface s(16, 16, Black);
+    Stamp(s, 2, 0, Tinted(maps::kBlock, 0), maps::kBlockmask);  // the red cube alone
+    return s;
+}
+
+Surface SmallDocumentIcon()
+{
+    Surface s(16, 16, Black);
+    constexpr Pixel Edge = Hex(0x202020), Fold = Hex(0xC8C8C8);
+    constexpr int left = 2, right = 13, fold = 3;
+    s.FillRect(left, 0, right - left + 1, 16, Edge);
+    s.FillRect(left + 1, 1, right - left - 1, 14, White);
+    for (int i = 0; i < fold; ++i) {
+        s.FillRect(right - fold + 1 + i, i, fold - i, 1, Black);
+        s.Set(right - fold + i, i, Edge);
+        s.FillRect(right - fold, i, i, 1, Fold);
+    }
+    s.FillRect(right - fold, fold, fold + 1, 1, Edge);
+    s.FillRect(left + 1, 4, right - left - 1, 3, Hex(0xD01818));  // the banner
+    // A small cube below it: lit top, front and shaded side in the cube's own reds.
+    s.FillRect(5, 9, 6, 2, Hex(0xF08080));
+    s.FillRect(5, 11, 4, 3, Hex(0xEE4040));
+    s.FillRect(9, 11, 2, 3, Hex(0x780F0F));
+    return s;
+}
+
 }  // namespace trevalo

@@ -18,6 +18,10 @@ Surface TitleEmblem();                      // Image7; white is transparent
 Surface SplashPicture();                    // 260 × 118
 Surface ApplicationIcon();                  // 32 × 32, black is transparent
 Surface DocumentIcon();                     // 32 × 32, black is transparent
+// 16 × 16 drawings of the two icons, for sizes below 32 where the big ones cannot be scaled by a whole
+// factor; black is transparent.
+Surface SmallApplicationIcon();
+Surface SmallDocumentIcon();
 
 // A button picture and the colour that shows the button through it (that of its bottom-left pixel).
 struct Glyph {

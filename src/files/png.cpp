@@ -25,17 +25,22 @@ void Chunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vec
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Surface& picture)
+namespace {
+
+std::vector<std::uint8_t> Encode(const Surface& picture, const Pixel* transparent)
 {
     const int w = picture.Width(), h = picture.Height();
+    const std::size_t channels = transparent ? 4 : 3;
     std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(h) * (1 + 3 * static_cast<std::size_t>(w)));
+    raw.reserve(static_cast<std::size_t>(h) * (1 + channels * static_cast<std::size_t>(w)));
     for (int y = 0; y < h; ++y) {
         raw.push_back(0);  // no filter
         for (const Pixel* p = picture.Row(y); p != picture.Row(y) + w; ++p) {
-            raw.push_back(static_cast<std::uint8_t>(RedOf(*p)));
-            raw.push_back(static_cast<std::uint8_t>(GreenOf(*p)));
-            raw.push_back(static_cast<std::uint8_t>(BlueOf(*p)));
+            const bool clear = transparent && *p == *transparent;
+            raw.push_back(static_cast<std::uint8_t>(clear ? 0 : RedOf(*p)));
+            raw.push_back(static_cast<std::uint8_t>(clear ? 0 : GreenOf(*p)));
+            raw.push_back(static_cast<std::uint8_t>(clear ? 0 : BlueOf(*p)));
+            if (transparent) raw.push_back(clear ? 0 : 255);
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
@@ -47,11 +52,18 @@ std::vector<std::uint8_t> EncodePng(const Surface& picture)
     std::vector<std::uint8_t> header;
     U32(header, static_cast<std::uint32_t>(w));
     U32(header, static_cast<std::uint32_t>(h));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter method, no interlace
+    // 8 bits, RGB or RGBA, deflate, no filter method, no interlace
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(transparent ? 6 : 2), 0, 0, 0});
     Chunk(out, "IHDR", header);
     Chunk(out, "IDAT", packed);
     Chunk(out, "IEND", {});
     return out;
 }
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const Surface& picture) { return Encode(picture, nullptr); }
+
+std::vector<std::uint8_t> EncodePng(const Surface& picture, Pixel transparent) { return Encode(picture, &transparent); }
 
 }  // namespace trevalo

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures as PNG files: 8-bit RGB, compressed with zlib.
+// Pictures as PNG files: 8-bit RGB or RGBA, compressed with zlib.
 #include <cstdint>
 #include <vector>
 
@@ -9,5 +9,7 @@ namespace trevalo {
 
 // Empty only when zlib could not get the memory it needs.
 std::vector<std::uint8_t> EncodePng(const Surface& picture);
+// With an alpha channel: pixels of the transparent colour are fully transparent, all others opaque.
+std::vector<std::uint8_t> EncodePng(const Surface& picture, Pixel transparent);
 
 }  // namespace trevalo

@@ -1,6 +1,8 @@
 // Starts the real program under Xvfb, drives it with xdotool and reads the screen back. The suite runs
 // twice: on a bare X server and under a window manager (TREVALO_E2E_WM names it), where the window
 // manager places, maps and moves windows as on a user's desktop.
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
@@ -60,6 +62,24 @@ bool WaitFor(const std::function<bool()>& condition, int ms)
 
 bool UnderWindowManager() { return qEnvironmentVariableIsSet("TREVALO_E2E_WM"); }
 
+// The program as built, or as installed from the package when TREVALO_INSTALLED names it.
+QString Binary() { return qEnvironmentVariable("TREVALO_INSTALLED", TREVALO_BINARY); }
+
+// trevalo-render's picture of a scene file, beside the program that is tested.
+QImage Rendered(const QString& scene, const QStringList& options = {})
+{
+    const QString renderer = qEnvironmentVariableIsSet("TREVALO_INSTALLED")
+                                 ? QFileInfo(Binary()).dir().filePath("trevalo-render")
+                                 : QString(TREVALO_RENDER_BINARY);
+    const QString out = QDir::temp().filePath(QString("trevalo-e2e-%1.png").arg(QCoreApplication::applicationPid()));
+    if (QProcess::execute(renderer, options + QStringList{scene, out}) != 0) return {};
+    QImage picture(out);
+    QFile::remove(out);
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
+
 // One run of the real program, from its start until the splash has gone.
 class Program {
 public:
@@ -68,7 +88,7 @@ public:
     {
         process.setProcessEnvironment(env);
         if (!folder.isEmpty()) process.setWorkingDirectory(folder);
-        process.start(TREVALO_BINARY, args);
+        process.start(Binary(), args);
     }
     ~Program()
     {
@@ -111,6 +131,9 @@ private slots:
     void freshStartsPlaceMenuAndDragExactly();
     void coordinateTextShowsTheLevelWhole();
     void undoBringsBackWhatNewCleared();
+    void opensTheSceneItIsGiven_data();
+    void opensTheSceneItIsGiven();
+    void reportsAMalformedSceneItIsGiven();
     void savingOverAFileAsksFirst_data();
     void savingOverAFileAsksFirst();
 };
@@ -305,6 +328,51 @@ void EndToEnd::undoBringsBackWhatNewCleared()
     MouseTo(view + QPoint(60, 133));
     Xdotool({"key", "ctrl+z"});
     QVERIFY(WaitFor([&] { return viewPicture() == before; }, 5000));
+}
+
+void EndToEnd::opensTheSceneItIsGiven_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("at 1x") << 1;
+    QTest::newRow("at 2x, each pixel doubled") << 2;
+}
+
+void EndToEnd::opensTheSceneItIsGiven()
+{
+    QFETCH(int, scale);
+    QTemporaryDir folder;
+    const QString scene = folder.filePath("two.tr1");
+    QFile f(scene);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(TwoCubes);
+    f.close();
+    const QImage expected = Rendered(scene, {"--scale", QString::number(scale)});
+    QVERIFY(!expected.isNull());
+    MouseTo(QPoint(0, 0));  // away from the view: no highlight, no ghost
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (scale != 1) env.insert("QT_SCALE_FACTOR", QString::number(scale));
+    Program program({scene}, env);
+    QVERIFY(program.Ready());
+    const QRect view(WindowPosition(program.main) + QPoint(68, 56) * scale, QSize(240, 160) * scale);
+    QImage shown;
+    QVERIFY(WaitFor([&] { return (shown = Screen().copy(view).convertToFormat(QImage::Format_RGB32)) == expected; },
+                    10000));
+}
+
+void EndToEnd::reportsAMalformedSceneItIsGiven()
+{
+    QTemporaryDir folder;
+    const QString scene = folder.filePath("bad.tr1");
+    QFile f(scene);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("# Trevalo version 1.0.1\r\n1,2,3\r\n");
+    f.close();
+    Program program({scene});
+    QVERIFY(program.Ready());
+    QString box;
+    QVERIFY(WaitFor([&] { return !(box = FindWindow("information")).isEmpty(); }, 10000));
+    // The box stands over the window.
+    QVERIFY(WindowGeometry(program.main).contains(WindowGeometry(box).center()));
 }
 
 void EndToEnd::savingOverAFileAsksFirst_data()

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Packs the build as a .deb, installs it the way a user would (apt-get install ./…deb), and checks the
+# installed program with real clients: lintian on the package, GNOME's thumbnail factory on a scene
+# file, and the installed program itself under Xvfb. The package is removed afterwards.
+# Arguments: the build folder, the end-to-end test binary, the Xvfb wrapper.
+set -euo pipefail
+build="$1"
+e2e="$2"
+xvfb="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: installing a package needs root, and this test runs as $(id -un)"
+  exit 77
+fi
+if dpkg-query -W -f='${Status}' trevalo 2>/dev/null | grep -q "install ok installed"; then
+  echo "skipped: a trevalo package is installed already, and this test would replace and remove it"
+  exit 77
+fi
+work="$(mktemp -d)"
+chmod 755 "$work"  # apt's own user reads the package from here
+cleanup() {
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq trevalo >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
+deb="$(ls "$work"/trevalo_1.0.0_*.deb)"
+echo "package: $(basename "$deb")"
+lint="$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+[ -n "$lint" ] && echo "$lint"
+if grep -q '^E:' <<<"$lint"; then echo "lintian found errors"; exit 1; fi
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+[ -x /usr/bin/trevalo ] && [ -x /usr/bin/trevalo-render ]
+
+printf '# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n' >"$work/two.tr1"
+HOME="$work" /usr/bin/python3 "$here/thumbnail_check.py" "$work/two.tr1" "$work"
+
+TREVALO_INSTALLED=/usr/bin/trevalo QTEST_FUNCTION_TIMEOUT=120000 SDL_AUDIODRIVER=dummy \
+  "$xvfb" "$e2e" opensTheSceneItIsGiven reportsAMalformedSceneItIsGiven
+echo "installed package: 0 failed"
