@@ -114,6 +114,7 @@ private slots:
     void loadShowsTheSceneAndAFailedReadKeepsTheOldOne();
     void invalidFileShowsItsGoodLinesBehindTheBoxThenEmpties();
     void dropsLoadTheFirstSceneFileOnly();
+    void aFileNamedAtStartOpensAsADropOnceShown();
     void exportWritesTheViewWithoutOverlay();
     void realDialogsCompleteNamesAndShareTheSaveName();
     void oversizedFilesAreRefusedBeforeReading();
@@ -320,6 +321,22 @@ void FilesTest::dropsLoadTheFirstSceneFileOnly()
     drop(many);
     QCOMPARE(form->dd.FileCount, 70);
     QCOMPARE(form->dd.FileNames.size(), 65);
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void FilesTest::aFileNamedAtStartOpensAsADropOnceShown()
+{
+    Write(dir.filePath("start.TR1"), OneCube);
+    Write(dir.filePath("start.txt"), OneCube);
+    form->OpenOnceShown(dir.filePath("start.txt"));  // not a scene file's name: ignored, as a drop
+    form->FormShow();
+    QCOMPARE(CountCells(form->studio), 0);
+    form->OpenOnceShown(dir.filePath("start.TR1"));
+    QCOMPARE(CountCells(form->studio), 0);  // nothing before the window has shown
+    form->FormShow();
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).ColorIndex, 2);
+    QCOMPARE(form->dd.FileName, dir.filePath("start.TR1"));
+    form->FormShow();  // once only
     QVERIFY(messages.shown.isEmpty());
 }
 
