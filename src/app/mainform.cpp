@@ -73,9 +73,11 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
 
 Tmainform::~Tmainform() { studio.SetObserver(nullptr); }
 
-void Tmainform::ViewChanged()
+void Tmainform::ViewChanged(const Rect& area)
 {
-    if (Image1) Image1->repaint();
+    // Synchronous, so that nothing is left pending that another handler would have to run inside this
+    // one; and only where the view changed.
+    if (Image1) Image1->repaint(area.X, area.Y, area.W, area.H);
 }
 
 void Tmainform::PaletteChanged()

@@ -1,6 +1,7 @@
 #pragma once
 // A widget that shows one core picture at its own size, unsmoothed, and reports the pointer in the
 // picture's pixels.
+#include <QImage>
 #include <QWidget>
 
 #include "gfx/surface.h"
@@ -26,6 +27,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The picture as Qt draws it, brought up to date only where a paint needs it: a paint of a small
+    // rectangle converts that rectangle, never the whole picture.
+    void Convert(const QRect& area);
+    QImage image_;
+
     const Surface& surface_;
     bool transparent_ = false;
     Pixel transparentColour_ = White;

@@ -95,6 +95,40 @@ void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, c
     }
 }
 
+Rect Rect::Intersected(const Rect& o) const
+{
+    const int x0 = std::max(X, o.X), y0 = std::max(Y, o.Y);
+    const int x1 = std::min(Right(), o.Right()), y1 = std::min(Bottom(), o.Bottom());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Rect::United(const Rect& o) const
+{
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    const int x0 = std::min(X, o.X), y0 = std::min(Y, o.Y);
+    return {x0, y0, std::max(Right(), o.Right()) - x0, std::max(Bottom(), o.Bottom()) - y0};
+}
+
+void DrawMaskedIn(Surface& dst, const Rect& clip, int x, int y, int w, int h, const Surface& mask, const Surface& sprite)
+{
+    const Rect area = Rect{x, y, std::min({w, mask.Width(), sprite.Width()}), std::min({h, mask.Height(), sprite.Height()})}
+                          .Intersected(clip)
+                          .Intersected({0, 0, dst.Width(), dst.Height()});
+    if (area.Empty()) return;
+    for (int r = area.Y; r < area.Bottom(); ++r)
+        MaskRow(dst.Row(r) + area.X, mask.Row(r - y) + (area.X - x), sprite.Row(r - y) + (area.X - x), area.W);
+}
+
+void CopyRect(Surface& dst, const Surface& src, const Rect& r)
+{
+    const Rect area = r.Intersected({0, 0, std::min(dst.Width(), src.Width()), std::min(dst.Height(), src.Height())});
+    if (area.Empty()) return;
+    for (int row = area.Y; row < area.Bottom(); ++row)
+        std::copy_n(src.Row(row) + area.X, area.W, dst.Row(row) + area.X);
+}
+
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh)
 {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;

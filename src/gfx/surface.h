@@ -6,6 +6,18 @@
 
 namespace trevalo {
 
+// A rectangle of pixels: X, Y its top-left corner, W × H its size; empty when either is 0 or less.
+struct Rect {
+    int X = 0, Y = 0, W = 0, H = 0;
+    bool Empty() const { return W <= 0 || H <= 0; }
+    int Right() const { return X + W; }   // one past the last column
+    int Bottom() const { return Y + H; }  // one past the last row
+    Rect Intersected(const Rect& o) const;
+    Rect United(const Rect& o) const;  // the smallest rectangle holding both; an empty one adds nothing
+    bool Intersects(const Rect& o) const { return !Intersected(o).Empty(); }
+    bool operator==(const Rect&) const = default;
+};
+
 class Surface {
 public:
     Surface() = default;
@@ -53,6 +65,12 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
 // The sprite convention in one pass: t := (t AND mask) XOR sprite over a w × h box at (x, y),
 // both sources read from their origin. Same pixels as the two separate copies.
 void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& sprite);
+
+// DrawMasked for the part of the box that lies inside clip.
+void DrawMaskedIn(Surface& dst, const Rect& clip, int x, int y, int w, int h, const Surface& mask, const Surface& sprite);
+
+// Copies the rectangle r of src to the same place in dst (both the same size as each other).
+void CopyRect(Surface& dst, const Surface& src, const Rect& r);
 
 // Nearest-neighbour stretch of a source rectangle onto a destination rectangle, clipped to dst.
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh);

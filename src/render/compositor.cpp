@@ -51,4 +51,38 @@ void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target)
         }
 }
 
+void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& target, const Rect& clip)
+{
+    const Rect area = clip.Intersected({0, 0, target.Width(), target.Height()});
+    if (area.Empty()) return;
+    const int tileWidth = pictures.Image2.Width();
+    // A column's boxes share their left edge; only columns whose boxes can reach the clip are visited,
+    // x-major and y upwards as the full drawing goes.
+    int widest = 0;
+    for (const SpriteRef* family : {pictures.Cubes.data(), pictures.Ramps21.data(), pictures.Ramps22.data(), pictures.Faces.data()})
+        widest = std::max(widest, family->Width);
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            const int left = BoxPosition(x, y, 0, tileWidth).X;
+            if (left >= area.Right() || left + widest <= area.X) continue;
+            const TBlockCell* column = cells.Column(x, y);
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+                const TBlockCell& cell = column[z - GridMinZ];
+                if (cell.Kind == BlockKind::Empty) continue;
+                const SpriteRef* sprite = SpriteFor(pictures, cell.Kind, cell.ColorIndex);
+                if (!sprite) continue;
+                const ScreenPoint box = BoxPosition(x, y, z, tileWidth);
+                DrawMaskedIn(target, area, box.X, box.Y, sprite->Width, sprite->Height, *sprite->Mask, *sprite->Sprite);
+            }
+        }
+}
+
+Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& cell)
+{
+    const SpriteRef* sprite = cell.Kind == BlockKind::Empty ? nullptr : SpriteFor(pictures, cell.Kind, cell.ColorIndex);
+    if (!sprite) return {};
+    const ScreenPoint box = BoxPosition(x, y, z, pictures.Image2.Width());
+    return {box.X, box.Y, sprite->Width, sprite->Height};
+}
+
 }  // namespace trevalo

@@ -11,4 +11,11 @@ const SpriteRef* SpriteFor(const Pictures& pictures, int kind, int colorIndex);
 // Every block of the working range into target, on top of what target holds.
 void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target);
 
+// The same, but only inside clip: every cell whose box meets it, in the same order, clipped to it.
+// Gives there exactly the pixels DrawScene gives.
+void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& target, const Rect& clip);
+
+// Where cell (x, y, z) draws in the view when it holds kind; empty for a kind that draws nothing.
+Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& cell);
+
 }  // namespace trevalo

@@ -36,21 +36,31 @@ void BlendSprite(Surface& Target, int X, int Y, int Width, int Height, const Sur
     }
 }
 
-void DrawOverlay(Pictures& pictures, const EditState& state, int hx, int hy)
+OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int hx, int hy)
 {
+    const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
     const int tileWidth = pictures.Image2.Width();
     const ScreenPoint floor = BoxPosition(hx, hy, 0, tileWidth);
+    OverlayArea area;
+    area.Highlight = Rect{floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height()}.Intersected(view);
     BlendSprite(pictures.ura, floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height(), pictures.Highlight,
                 pictures.HighlightMask, 1.0f);
 
-    for (const GhostPicture& ghost : pictures.Ghosts) {
+    for (std::size_t g = 0; g < pictures.Ghosts.size(); ++g) {
+        const GhostPicture& ghost = pictures.Ghosts[g];
         if (ghost.Kind != state.PlaceKind) continue;
         const ColorPreset tint = ghost.FixedColours ? ColorPreset{} : state.ColorPresets[state.CurrentColor];
-        TintSprite(pictures.blocktemp, *ghost.Sprite, tint);
+        Tinted& kept = ghosts_[g][ghost.FixedColours ? 0 : state.CurrentColor];
+        if (!kept.Made || !(kept.Preset == tint)) {
+            TintSprite(pictures.blocktemp, *ghost.Sprite, tint);
+            kept = {true, tint, pictures.blocktemp};
+        }
         const ScreenPoint at = BoxPosition(hx, hy, state.CurrentZ, tileWidth);
-        BlendSprite(pictures.ura, at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height, pictures.blocktemp,
-                    *ghost.Mask, ghost.Opacity);
+        area.Ghost = Rect{at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height}.Intersected(view);
+        BlendSprite(pictures.ura, at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height, kept.Picture, *ghost.Mask,
+                    ghost.Opacity);
     }
+    return area;
 }
 
 }  // namespace trevalo

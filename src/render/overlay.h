@@ -14,7 +14,26 @@ int RoundHalfEven(double v);
 void BlendSprite(Surface& Target, int X, int Y, int Width, int Height, const Surface& Source, const Surface& Mask,
                  float Opacity);
 
+// Where the highlight and the ghost of a hovered cell go in the view; either may be empty.
+struct OverlayArea {
+    Rect Highlight;
+    Rect Ghost;
+};
+
 // Highlight and ghost for the hovered cell (hx, hy) into ura, with the kind, level and colour of state.
-void DrawOverlay(Pictures& pictures, const EditState& state, int hx, int hy);
+// The tinted ghost of each kind and colour is made once and kept: the same pixels the tint gives
+// each time. Returns where it drew.
+class OverlayPainter {
+public:
+    OverlayArea Draw(Pictures& pictures, const EditState& state, int hx, int hy);
+
+private:
+    struct Tinted {
+        bool Made = false;
+        ColorPreset Preset;
+        Surface Picture;
+    };
+    std::array<std::array<Tinted, ColorCount>, GhostKindCount> ghosts_;
+};
 
 }  // namespace trevalo

@@ -52,7 +52,7 @@ int MirrorKind(int kind)
 
 }  // namespace
 
-bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex)
+bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex, std::vector<ChangedCell>* changed)
 {
     const Footprint* footprint = nullptr;
     for (const Footprint& f : Footprints)
@@ -62,6 +62,7 @@ bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int col
         if (cells.At(x + FootprintDX[i], y + FootprintDY[i], z).Kind != BlockKind::Empty) return false;
     for (int i = 0; i < 4 && footprint->Kinds[i]; ++i) {
         TBlockCell& c = cells.Mutable(x + FootprintDX[i], y + FootprintDY[i], z);
+        if (changed) changed->push_back({x + FootprintDX[i], y + FootprintDY[i], z, c});
         c.Kind = footprint->Kinds[i];
         c.IsAnchor = i == 0;
         c.GroupX = x, c.GroupY = y, c.GroupZ = z;
@@ -70,7 +71,7 @@ bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int col
     return true;
 }
 
-bool RemoveBlockAt(CellGrid& cells, int x, int y, int z)
+bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed)
 {
     const TBlockCell target = cells.At(x, y, z);
     if (target.Kind < 1) return false;
@@ -80,8 +81,9 @@ bool RemoveBlockAt(CellGrid& cells, int x, int y, int z)
             const TBlockCell* column = cells.Column(cx, cy);
             for (int cz = WorkMinZ; cz <= WorkMaxZ; ++cz) {
                 const TBlockCell& c = column[cz - GridMinZ];
-                if (c.GroupX == target.GroupX && c.GroupY == target.GroupY && c.GroupZ == target.GroupZ)
-                    cells.Mutable(cx, cy, cz) = TBlockCell{};
+                if (c.GroupX != target.GroupX || c.GroupY != target.GroupY || c.GroupZ != target.GroupZ) continue;
+                if (changed) changed->push_back({cx, cy, cz, c});
+                cells.Mutable(cx, cy, cz) = TBlockCell{};
             }
         }
     return true;

@@ -1,16 +1,26 @@
 #pragma once
 // Changes to the grid: placing and removing one block, moving and turning the whole scene.
+#include <vector>
+
 #include "scene/grid.h"
 
 namespace trevalo {
 
+// A cell an edit wrote, with what it held before.
+struct ChangedCell {
+    int X, Y, Z;
+    TBlockCell Before;
+};
+
 // Writes the footprint of placeKind with its anchor at (x, y, z), all cells in one colour, if every cell
-// of it is empty; returns whether anything was written. Unknown kinds place nothing.
-bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex);
+// of it is empty; returns whether anything was written. Unknown kinds place nothing. The cells written
+// are added to `changed` when given.
+bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex,
+                    std::vector<ChangedCell>* changed = nullptr);
 
 // Clears every cell of the working range that belongs to the block at (x, y, z), if that cell holds a
-// block (kind 1 or more); returns whether it did.
-bool RemoveBlockAt(CellGrid& cells, int x, int y, int z);
+// block (kind 1 or more); returns whether it did. The cells cleared are added to `changed` when given.
+bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed = nullptr);
 
 // Lowest and highest coordinates of the occupied cells (kind not 0) of the working range.
 struct OccupiedArea {

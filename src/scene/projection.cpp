@@ -2,6 +2,8 @@
 
 #include "scene/grid.h"
 
+#include <algorithm>
+
 namespace trevalo {
 
 ScreenPoint CellToScreen(int x, int y, int z, int tileWidth)
@@ -19,20 +21,48 @@ ScreenPoint BoxPosition(int x, int y, int z, int tileWidth)
     return {p.X + ViewOffsetX(tileWidth), p.Y + ViewOffsetY};
 }
 
+namespace {
+
+// Calls visit(x, y, x0, y0) for every floor cell in the pick scan's order, y outermost, with the corner
+// its pick rectangle is measured from.
+template <class Visit>
+void ForEachPickCell(int tileWidth, Visit&& visit)
+{
+    const int offsetX = ViewOffsetX(tileWidth);
+    for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+        for (int x = WorkMinXY; x <= WorkMaxXY; ++x) {
+            const ScreenPoint p = CellToScreen(x, y, 0, tileWidth);
+            visit(x, y, p.X + offsetX, p.Y + ViewOffsetY);
+        }
+}
+
+}  // namespace
+
 FloorCell PickCell(int pointerX, int pointerY, int tileWidth)
 {
     FloorCell hit{NoCell, NoCell};
-    const int offsetX = ViewOffsetX(tileWidth);
-    for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-        for (int x = WorkMinXY; x <= WorkMaxXY; ++x) {
-            const ScreenPoint p = CellToScreen(x, y, 0, tileWidth);
-            const int x0 = p.X + offsetX, y0 = p.Y + ViewOffsetY;
-            // All four comparisons strict: columns x0+3..x0+13, rows y0..y0+4.
-            if (x0 < pointerX - 2 && pointerX - 2 < x0 + 12 && y0 < pointerY + 1 && pointerY + 1 < y0 + 6)
-                hit = {x, y};
-        }
-    }
+    ForEachPickCell(tileWidth, [&](int x, int y, int x0, int y0) {
+        // All four comparisons strict: columns x0+3..x0+13, rows y0..y0+4.
+        if (x0 < pointerX - 2 && pointerX - 2 < x0 + 12 && y0 < pointerY + 1 && pointerY + 1 < y0 + 6) hit = {x, y};
+    });
     return hit;
+}
+
+PickTable::PickTable(int tileWidth)
+    : tileWidth_(tileWidth), cells_(static_cast<std::size_t>(Width) * Height, FloorCell{NoCell, NoCell})
+{
+    ForEachPickCell(tileWidth, [&](int x, int y, int x0, int y0) {
+        for (int py = std::max(y0, -Margin); py <= std::min(y0 + 4, ViewHeight + Margin - 1); ++py)
+            for (int px = std::max(x0 + 3, -Margin); px <= std::min(x0 + 13, ViewWidth + Margin - 1); ++px)
+                cells_[static_cast<std::size_t>(py + Margin) * Width + (px + Margin)] = {x, y};
+    });
+}
+
+FloorCell PickTable::At(int pointerX, int pointerY) const
+{
+    const int tx = pointerX + Margin, ty = pointerY + Margin;
+    if (tx < 0 || ty < 0 || tx >= Width || ty >= Height) return PickCell(pointerX, pointerY, tileWidth_);
+    return cells_[static_cast<std::size_t>(ty) * Width + tx];
 }
 
 }  // namespace trevalo

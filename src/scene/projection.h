@@ -1,6 +1,8 @@
 #pragma once
 // Where a cell's 12 × 16 sprite box lies in the 240 × 160 view, and which floor cell lies under the pointer.
 
+#include <vector>
+
 namespace trevalo {
 
 constexpr int ViewWidth = 240;
@@ -36,5 +38,21 @@ struct FloorCell {
 // Scans every floor cell, y outermost, against its 11 × 5 pick rectangle; the last match wins, which
 // picks the cell nearer the viewer where two rectangles overlap. NoCell in both when nothing matches.
 FloorCell PickCell(int pointerX, int pointerY, int tileWidth = DefaultTileWidth);
+
+// PickCell's answer for every pixel of the view and a margin around it, worked out once: the pick
+// rectangles painted in scan order, so a later cell covers an earlier one as the scan lets it win.
+// Pixels further out are scanned.
+class PickTable {
+public:
+    static constexpr int Margin = 32;
+    explicit PickTable(int tileWidth = DefaultTileWidth);
+    FloorCell At(int pointerX, int pointerY) const;
+    int TileWidth() const { return tileWidth_; }
+
+private:
+    static constexpr int Width = ViewWidth + 2 * Margin, Height = ViewHeight + 2 * Margin;
+    int tileWidth_;
+    std::vector<FloorCell> cells_;  // Width × Height, row by row, from (-Margin, -Margin)
+};
 
 }  // namespace trevalo

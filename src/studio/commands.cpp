@@ -31,8 +31,13 @@ bool Studio::Redo()
 void Studio::Place()
 {
     Step step(*this);
-    if (state_.HasHover())
-        PlaceFootprint(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, state_.PlaceKind, state_.CurrentColor);
+    if (state_.HasHover()) {
+        const std::uint64_t generation = cells_->Generation();
+        changed_.clear();
+        if (PlaceFootprint(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, state_.PlaceKind,
+                           state_.CurrentColor, &changed_))
+            RedrawChanged(changed_, generation);
+    }
     Refresh();
     // The click sounds whether or not anything was placed. (A second drawing of the scene into the back
     // buffer would follow here; it never reaches the screen and would double the cost of a click.)
@@ -43,7 +48,10 @@ void Studio::Remove()
 {
     if (!state_.HasHover()) return;
     Step step(*this);
-    if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ)) return;
+    const std::uint64_t generation = cells_->Generation();
+    changed_.clear();
+    if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, &changed_)) return;
+    RedrawChanged(changed_, generation);
     Refresh();
     if (observer_) observer_->PlaySound("X2");
 }

@@ -11,11 +11,11 @@
 
 namespace trevalo {
 
-Studio::Studio(StudioObserver* observer) : observer_(observer) {}
+Studio::Studio(StudioObserver* observer) : picks_(pictures_.Image2.Width()), observer_(observer) {}
 
-void Studio::ViewChanged() const
+void Studio::ViewChanged(const Rect& area) const
 {
-    if (observer_) observer_->ViewChanged();
+    if (observer_ && !area.Empty()) observer_->ViewChanged(area);
 }
 
 void Studio::SetStartupState()
@@ -44,7 +44,7 @@ void Studio::StartUp(const std::function<void()>& between)
     DrawFloor(second.Hue, second.SatDelta, second.ValDelta);
     // The empty scene into the back buffer; the view shows the bare floor.
     DrawScene();
-    ViewChanged();
+    ViewChanged({0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()});
 }
 
 void Studio::BuildTintedSprites()
@@ -73,26 +73,58 @@ bool Studio::DrawFloorScheme(int scheme)
     return true;
 }
 
-void Studio::DrawScene() { trevalo::DrawScene(*cells_, pictures_, pictures_.ura); }
+void Studio::DrawScene()
+{
+    trevalo::DrawScene(*cells_, pictures_, pictures_.ura);
+    uraIsComposedPlusOverlay_ = false;
+}
 
 void Studio::RefreshView(int hx, int hy)
 {
     Surface& ura = pictures_.ura;
-    const Surface& Image1 = pictures_.Image1;
+    const Rect view{0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()};
     // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
-    // changed, the last full redraw is reused. It holds exactly the pixels a full redraw gives.
+    // changed, it is kept, and ura differs from it only where the last overlay lies.
     const ComposedKey key{cells_->Generation(), floorGeneration_, spriteGeneration_};
-    if (key == composedKey_ && composed_.Width() == ura.Width()) {
-        BitBlt(ura, 0, 0, Image1.Width(), Image1.Height(), composed_, 0, 0, RasterOp::Copy);
-    } else {
-        BitBlt(ura, 0, 0, Image1.Width(), Image1.Height(), pictures_.bg, 0, 0, RasterOp::Copy);
-        DrawScene();
+    std::array<Rect, 3> dirty{};  // what ura gets back from composed_, and Image1 from ura
+    if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
+        CopyRect(ura, pictures_.bg, view);
+        trevalo::DrawScene(*cells_, pictures_, ura);
         composed_ = ura;
         composedKey_ = key;
+        dirty = {view};
+    } else if (!uraIsComposedPlusOverlay_) {
+        CopyRect(ura, composed_, view);
+        dirty = {view};
+    } else {
+        dirty = {shownOverlay_.Highlight, shownOverlay_.Ghost, changedBox_};
+        for (const Rect& r : dirty) CopyRect(ura, composed_, r);
     }
-    if (hx != NoCell) DrawOverlay(pictures_, state_, hx, hy);
-    BitBlt(pictures_.Image1, 0, 0, Image1.Width(), Image1.Height(), ura, 0, 0, RasterOp::Copy);
-    ViewChanged();
+    changedBox_ = {};
+    shownOverlay_ = hx == NoCell ? OverlayArea{} : overlay_.Draw(pictures_, state_, hx, hy);
+    uraIsComposedPlusOverlay_ = true;
+    Rect shown;
+    for (const Rect& r : {dirty[0], dirty[1], dirty[2], shownOverlay_.Highlight, shownOverlay_.Ghost}) {
+        CopyRect(pictures_.Image1, ura, r);
+        shown = shown.United(r);
+    }
+    ViewChanged(shown);
+}
+
+void Studio::RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore)
+{
+    const ComposedKey before{generationBefore, floorGeneration_, spriteGeneration_};
+    if (!(before == composedKey_) || changed.empty()) return;  // the next refresh redraws everything anyway
+    Rect box;
+    for (const ChangedCell& c : changed) {
+        box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, c.Before));
+        box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z)));
+    }
+    box = box.Intersected({0, 0, composed_.Width(), composed_.Height()});
+    CopyRect(composed_, pictures_.bg, box);
+    DrawSceneIn(*cells_, pictures_, composed_, box);
+    composedKey_.Grid = cells_->Generation();
+    changedBox_ = changedBox_.United(box);
 }
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
@@ -101,7 +133,7 @@ void Studio::ShowViewWithoutOverlay() { RefreshView(NoCell, 0); }
 
 FloorCell Studio::HoverAt(int viewX, int viewY)
 {
-    const FloorCell cell = PickCell(viewX, viewY, TileWidth());
+    const FloorCell cell = picks_.At(viewX, viewY);
     HoverCell(cell.X, cell.Y);
     return cell;
 }
@@ -132,7 +164,7 @@ void Studio::StepLevel(int step) { state_.CurrentZ = std::clamp(state_.CurrentZ 
 void Studio::NextFloorScheme()
 {
     if (DrawFloorScheme(state_.Tag)) {
-        ViewChanged();  // the bare floor, for a moment
+        ViewChanged({0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()});  // the bare floor, for a moment
         state_.Tag = (state_.Tag + 1) % FloorSchemeCount;
     }
     Refresh();

@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "files/scene_file.h"
+#include "render/overlay.h"
 #include "render/pictures.h"
+#include "scene/edit.h"
 #include "scene/projection.h"
 #include "scene/grid.h"
 #include "studio/history.h"
@@ -22,8 +24,8 @@ namespace trevalo {
 class StudioObserver {
 public:
     virtual ~StudioObserver() = default;
-    // The view Image1 changed and must be shown again at once.
-    virtual void ViewChanged() {}
+    // The view Image1 changed inside `area` (view pixels) and must be shown again at once.
+    virtual void ViewChanged(const Rect& /*area*/) {}
     // The palette pre changed and must be shown again at once.
     virtual void PaletteChanged() {}
     // A built-in sound to start without waiting: "X1" after a placing press, "X2" after a removal.
@@ -116,9 +118,14 @@ private:
     void DrawFloor(int hue, int satDelta, int valDelta);
     bool DrawFloorScheme(int scheme);
     void DrawScene();  // every block into the back buffer, on top of what it holds
-    // The one path to the screen: floor, blocks, highlight and ghost of (hx, hy), then Image1.
+    // The one path to the screen: floor, blocks, highlight and ghost of (hx, hy), then Image1. Only what
+    // changed is redrawn and copied: the last overlay's place, the new overlay, and a block's box after
+    // a placement or removal; anything else redraws the whole view.
     void RefreshView(int hx, int hy);
-    void ViewChanged() const;
+    void ViewChanged(const Rect& area) const;
+    // After a placement or removal: the cached floor-and-blocks picture is redrawn in the boxes of the
+    // changed cells only, if it was up to date before them.
+    void RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
 
     Pictures pictures_;
     History history_;
@@ -128,7 +135,14 @@ private:
     EditState state_;
     StudioObserver* observer_ = nullptr;
 
-    // The floor with all blocks, as the last full redraw left it, and what it was drawn from.
+    PickTable picks_;
+    OverlayPainter overlay_;
+    OverlayArea shownOverlay_;       // where the overlay now in ura lies
+    bool uraIsComposedPlusOverlay_ = false;  // false once anything else drew into ura
+    Rect changedBox_;                // redrawn in composed_ and not yet in ura
+    std::vector<ChangedCell> changed_;  // scratch for the cells an edit wrote
+
+    // The floor with all blocks, as the last redraw left it, and what it was drawn from.
     Surface composed_;
     struct ComposedKey {
         std::uint64_t Grid = ~0ull;

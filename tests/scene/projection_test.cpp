@@ -89,3 +89,23 @@ TEST(PickCell, GapOfEveryCellIsItsBoxPixelEightFive)
 
 }  // namespace
 }  // namespace trevalo
+
+namespace trevalo {
+namespace {
+
+// The table answers as the scan does on every view pixel and a margin around it, gaps included.
+TEST(PickTable, AgreesWithTheScanEverywhere)
+{
+    for (const int tileWidth : {DefaultTileWidth, 16}) {
+        const PickTable table(tileWidth);
+        int differences = 0;
+        for (int y = -PickTable::Margin - 8; y < ViewHeight + PickTable::Margin + 8; ++y)
+            for (int x = -PickTable::Margin - 8; x < ViewWidth + PickTable::Margin + 8; ++x)
+                differences += !(table.At(x, y) == PickCell(x, y, tileWidth));
+        EXPECT_EQ(differences, 0) << "tile width " << tileWidth;
+        EXPECT_EQ(table.At(-5000, 9000), PickCell(-5000, 9000, tileWidth));
+    }
+}
+
+}  // namespace
+}  // namespace trevalo
