@@ -16,6 +16,7 @@ struct StudioTestAccess {
     static bool DrawFloorScheme(Studio& s, int scheme) { return s.DrawFloorScheme(scheme); }
     static void DrawPalette(Studio& s, int kind) { s.DrawPalette(kind); }
     static void SetStartupState(Studio& s) { s.SetStartupState(); }
+    static const Surface& Composed(Studio& s) { return s.composed_; }
     static void BuildTintedSprites(Studio& s) { s.BuildTintedSprites(); }
 };
 

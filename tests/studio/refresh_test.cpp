@@ -1,0 +1,98 @@
+// The view drawn piece by piece (overlay rectangles, a block's box, a cached picture) against the view
+// drawn from scratch, after long random mixes of everything that changes it.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "scene/edit.h"
+#include "support/studio_access.h"
+
+namespace trevalo {
+namespace {
+
+// What a full redraw from nothing shows: the same floor, cells and state in a session that has drawn
+// nothing else.
+Surface FullRedraw(Studio& reference, Studio& s)
+{
+    testing::Pics(reference).bg = s.bg();
+    testing::Pics(reference).Image2 = testing::Pics(s).Image2;
+    testing::Cells(reference).ClearWorkingRange();
+    ForEachWorkingCell([&](int x, int y, int z) {
+        if (s.Cells().At(x, y, z).Kind != BlockKind::Empty) testing::Cells(reference).Mutable(x, y, z) = s.Cells().At(x, y, z);
+    });
+    testing::State(reference) = s.State();
+    testing::RefreshView(reference, s.State().HoverX, s.State().HoverY);
+    return reference.Image1();
+}
+
+std::string RandomSceneText(std::mt19937& random)
+{
+    const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+    const int kinds[] = {1, 2, 21, 22, 30};
+    std::uniform_int_distribution<int> x(-27, 19), y(-37, 10), z(1, 12), kind(0, 4), colour(0, 5), count(0, 80);
+    for (int i = count(random); i > 0; --i) PlaceFootprint(*grid, x(random), y(random), z(random), kinds[kind(random)], colour(random));
+    return WriteSceneText(*grid);
+}
+
+TEST(Refresh, PieceByPieceEqualsAFullRedraw)
+{
+    Studio studio, reference;
+    // Whether the view was refreshed: an action that changes nothing leaves the view as it was, also
+    // without its overlay after an export's drawing.
+    struct Watcher : StudioObserver {
+        bool refreshed = false;
+        void ViewChanged(const Rect&) override { refreshed = true; }
+    } watcher;
+    studio.SetObserver(&watcher);
+    bool overlayShown = true;
+    testing::StartUp(studio);
+    testing::StartUp(reference);
+    studio.LoadFrameInterval = std::chrono::hours(1);
+    std::mt19937 random(13);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int scene = 0; scene < 6; ++scene) {
+        studio.Load(RandomSceneText(random));
+        for (int step = 0; step < 400; ++step) {
+            const int action = pick(0, 99);
+            watcher.refreshed = false;
+            if (action < 45) studio.HoverAt(pick(-20, 260), pick(-20, 180));
+            else if (action < 60) studio.Place();
+            else if (action < 72) studio.Remove();
+            else if (action < 76) studio.Undo();
+            else if (action < 79) studio.Redo();
+            else if (action < 82) {
+                const int axis = pick(0, 2), sign = pick(0, 1) ? 1 : -1;
+                studio.Shift(axis == 0 ? sign : 0, axis == 1 ? sign : 0, axis == 2 ? sign : 0);
+            } else if (action < 84) studio.Rotate();
+            else if (action < 85) studio.Clear();
+            else if (action < 86) studio.Load(RandomSceneText(random));
+            else if (action < 88) studio.NextFloorScheme();
+            else if (action < 91) studio.ChooseKind(std::array{1, 2, 21, 22}[pick(0, 3)]);
+            else if (action < 92) studio.ChooseFaceBlock();
+            else if (action < 95) studio.ChooseColor(pick(0, 5));
+            else if (action < 98) studio.StepLevel(pick(0, 1) ? 1 : -1);
+            else {
+                studio.ShowViewWithoutOverlay();
+                overlayShown = false;
+            }
+            // Choosing a kind, colour or level changes the ghost only at the next refresh.
+            if (action >= 88 && action < 98) studio.Refresh();
+            if (watcher.refreshed && action < 98) overlayShown = true;
+            const Surface shown = studio.Image1();
+            const Surface composed = StudioTestAccess::Composed(studio);
+            const int hx = studio.State().HoverX, hy = studio.State().HoverY;
+            if (!overlayShown) testing::State(studio).HoverX = NoCell;
+            const Surface expected = FullRedraw(reference, studio);
+            testing::State(studio).HoverX = hx;
+            testing::State(studio).HoverY = hy;
+            ASSERT_EQ(shown, expected) << "scene " << scene << ", step " << step << ", action " << action;
+            // The cached floor with all blocks is exactly the drawing without overlay.
+            Surface bare = studio.bg();
+            DrawScene(studio.Cells(), testing::Pics(studio), bare);
+            ASSERT_EQ(composed, bare) << "scene " << scene << ", step " << step << ", action " << action;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trevalo
