@@ -40,6 +40,24 @@ void BM_Shift(benchmark::State& state)
     }
 }
 
+// A press of another button on a block of the densest scene: the block goes, the view follows.
+void BM_Remove(benchmark::State& state)
+{
+    auto s = std::make_unique<Studio>();
+    StartUp(*s);
+    FillDense(*s);
+    s->HoverCell(0, 0);
+    s->StepLevel(HighestLevel - LowestLevel);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->Remove();
+        s->Place();  // the cube is back for the next removal
+        state.ResumeTiming();
+        s->Remove();
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
 // Ctrl+Z after NEW on the densest scene: every block comes back, then the refresh.
 void BM_Undo(benchmark::State& state)
 {
@@ -77,6 +95,7 @@ void BM_UndoStep(benchmark::State& state)
 const bool registered = [] {
     for (auto* b : {benchmark::RegisterBenchmark("BM_Click/Dense", BM_Click),
                     benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift),
+                    benchmark::RegisterBenchmark("BM_Remove/Dense", BM_Remove),
                     benchmark::RegisterBenchmark("BM_Undo/Dense", BM_Undo),
                     benchmark::RegisterBenchmark("BM_UndoStep/Dense", BM_UndoStep)})
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
