@@ -1,5 +1,7 @@
 #include "app/fonts.h"
 
+#include <QLabel>
+
 namespace trevalo {
 
 QFont UiFont(int pixelSize, bool bold)
@@ -9,6 +11,14 @@ QFont UiFont(int pixelSize, bool bold)
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
 }
 
 QFont CoordinateFont()

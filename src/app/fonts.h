@@ -1,5 +1,8 @@
 #pragma once
+#include <QColor>
 #include <QFont>
+
+class QLabel;
 
 namespace trevalo {
 
@@ -8,6 +11,10 @@ constexpr int SplashLabelPixelSize = 10;
 
 // The interface font at a pixel size; DejaVu Sans where the designed faces are not installed.
 QFont UiFont(int pixelSize, bool bold);
+
+// A label's text colour on a transparent background; a palette, not a style sheet, which would make
+// every change of the text go through the style sheet machinery.
+void SetTextColour(QLabel* label, const QColor& colour);
 
 // The coordinate text: DejaVu Sans Condensed, so the widest text fits its label whole.
 constexpr int CoordinatePixelSize = 10;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -73,11 +74,14 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
 
 Tmainform::~Tmainform() { studio.SetObserver(nullptr); }
 
-void Tmainform::ViewChanged(const Rect& area)
+void Tmainform::ViewChanged(std::span<const Rect> areas)
 {
     // Synchronous, so that nothing is left pending that another handler would have to run inside this
     // one; and only where the view changed.
-    if (Image1) Image1->repaint(area.X, area.Y, area.W, area.H);
+    if (!Image1 || areas.empty()) return;
+    QRegion region;
+    for (const Rect& r : areas) region += QRect(r.X, r.Y, r.W, r.H);
+    Image1->repaint(region);
 }
 
 void Tmainform::PaletteChanged()
@@ -118,7 +122,7 @@ void Tmainform::BuildControls()
     Label1->setObjectName("Label1");
     Label1->setGeometry(24, 3, 249, 16);
     Label1->setFont(UiFont(LabelPixelSize, true));
-    Label1->setStyleSheet("color: white; background: transparent;");
+    SetTextColour(Label1, Qt::white);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     SpeedButton6 = MakeButton(6, {300, 3, 16, 16}, {});
@@ -140,7 +144,7 @@ void Tmainform::BuildControls()
     // needs 76 pixels even in the condensed face.
     Label2->setGeometry(232, 35, 76, 16);
     Label2->setFont(CoordinateFont());
-    Label2->setStyleSheet("color: black; background: transparent;");
+    SetTextColour(Label2, Qt::black);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     SpeedButton5 = MakeButton(5, {280, 2, 17, 17}, {});

@@ -122,7 +122,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ViewChanged(const Rect& area) override;
+    void ViewChanged(std::span<const Rect> areas) override;
     void PaletteChanged() override;
     void PlaySound(const std::string& name) override;
     void BuildControls();

@@ -30,23 +30,27 @@ void SurfaceView::Convert(const QRect& area)
         image_ = QImage(surface_.Width(), surface_.Height(), format);
     const QRect r = area.intersected(image_.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        const Pixel* src = surface_.Row(y);
-        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const Pixel p = src[x];
-            dst[x] = transparent_ && p == transparentColour_ ? qRgba(0, 0, 0, 0) : qRgb(RedOf(p), GreenOf(p), BlueOf(p));
-        }
+        const Pixel* __restrict src = surface_.Row(y) + r.left();
+        auto* __restrict dst = reinterpret_cast<QRgb*>(image_.bits() + static_cast<qsizetype>(y) * image_.bytesPerLine()) + r.left();
+        const int n = r.width();
+        // Red and blue change places, and the pixel becomes opaque: a loop the compiler vectorises.
+        for (int x = 0; x < n; ++x)
+            dst[x] = 0xFF000000u | ((src[x] & 0xFFu) << 16) | (src[x] & 0xFF00u) | ((src[x] >> 16) & 0xFFu);
+        if (transparent_)
+            for (int x = 0; x < n; ++x)
+                if (src[x] == transparentColour_) dst[x] = 0;
     }
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event)
 {
-    // Only the rectangle being painted: a pointer move repaints the overlay's few hundred pixels.
-    const QRect area = event->rect();
-    Convert(area);
+    // Only the rectangles being painted: a pointer move repaints the overlay's few hundred pixels.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(area.topLeft(), image_, area);
+    for (const QRect& area : event->region()) {
+        Convert(area);
+        painter.drawImage(area.topLeft(), image_, area);
+    }
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event)

@@ -13,9 +13,9 @@ namespace trevalo {
 
 Studio::Studio(StudioObserver* observer) : picks_(pictures_.Image2.Width()), observer_(observer) {}
 
-void Studio::ViewChanged(const Rect& area) const
+void Studio::ViewChanged(std::span<const Rect> areas) const
 {
-    if (observer_ && !area.Empty()) observer_->ViewChanged(area);
+    if (observer_) observer_->ViewChanged(areas);
 }
 
 void Studio::SetStartupState()
@@ -103,12 +103,14 @@ void Studio::RefreshView(int hx, int hy)
     changedBox_ = {};
     shownOverlay_ = hx == NoCell ? OverlayArea{} : overlay_.Draw(pictures_, state_, hx, hy);
     uraIsComposedPlusOverlay_ = true;
-    Rect shown;
+    std::array<Rect, 5> shown;
+    std::size_t count = 0;
     for (const Rect& r : {dirty[0], dirty[1], dirty[2], shownOverlay_.Highlight, shownOverlay_.Ghost}) {
+        if (r.Empty()) continue;
         CopyRect(pictures_.Image1, ura, r);
-        shown = shown.United(r);
+        shown[count++] = r;
     }
-    ViewChanged(shown);
+    ViewChanged(std::span<const Rect>(shown.data(), count));
 }
 
 void Studio::RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,8 @@ namespace trevalo {
 class StudioObserver {
 public:
     virtual ~StudioObserver() = default;
-    // The view Image1 changed inside `area` (view pixels) and must be shown again at once.
-    virtual void ViewChanged(const Rect& /*area*/) {}
+    // The view Image1 changed inside these rectangles (view pixels) and must be shown again at once.
+    virtual void ViewChanged(std::span<const Rect> /*areas*/) {}
     // The palette pre changed and must be shown again at once.
     virtual void PaletteChanged() {}
     // A built-in sound to start without waiting: "X1" after a placing press, "X2" after a removal.
@@ -122,7 +123,8 @@ private:
     // changed is redrawn and copied: the last overlay's place, the new overlay, and a block's box after
     // a placement or removal; anything else redraws the whole view.
     void RefreshView(int hx, int hy);
-    void ViewChanged(const Rect& area) const;
+    void ViewChanged(std::span<const Rect> areas) const;
+    void ViewChanged(const Rect& area) const { ViewChanged(std::span<const Rect>(&area, 1)); }
     // After a placement or removal: the cached floor-and-blocks picture is redrawn in the boxes of the
     // changed cells only, if it was up to date before them.
     void RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);

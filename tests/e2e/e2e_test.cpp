@@ -289,7 +289,11 @@ void EndToEnd::coordinateTextShowsTheLevelWhole()
     // The label on screen shows the whole text, drawn as the label's own font draws it on white.
     QLabel expected(QString::fromStdString(text));
     expected.setFont(trevalo::CoordinateFont());
-    expected.setStyleSheet("color: black; background: white;");
+    trevalo::SetTextColour(&expected, Qt::black);
+    expected.setAutoFillBackground(true);
+    QPalette white = expected.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    expected.setPalette(white);
     expected.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     expected.resize(76, 16);
     const QImage wanted = expected.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -64,7 +64,7 @@ TEST(LoadSceneText, ShowsEveryLineAndEndsOnAFullRefresh)
     testing::State(s).HoverX = 2, testing::State(s).HoverY = -3;
     struct Counter : StudioObserver {
         int repaints = 0;
-        void ViewChanged(const Rect&) override { ++repaints; }
+        void ViewChanged(std::span<const Rect>) override { ++repaints; }
     } counter;
     s.SetObserver(&counter);
     int& repaints = counter.repaints;

@@ -41,7 +41,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
     // without its overlay after an export's drawing.
     struct Watcher : StudioObserver {
         bool refreshed = false;
-        void ViewChanged(const Rect&) override { refreshed = true; }
+        void ViewChanged(std::span<const Rect>) override { refreshed = true; }
     } watcher;
     studio.SetObserver(&watcher);
     bool overlayShown = true;
