@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bench/scenes.h"
+#include "tests/support/studio_access.h"
 #include "color/tint.h"
 #include "render/floor.h"
 #include "render/palette.h"
@@ -34,16 +35,16 @@ void PointerMove(benchmark::State& state, bool dense)
     }
 }
 
+// A full refresh: a cell changes behind the session's back, so nothing of the cached picture can be
+// kept, and the whole view is drawn again from the floor up.
 void BM_RefreshAfterChange(benchmark::State& state)
 {
-    // A cube at the top level over the hovered cell, taken away and put back.
     auto s = MakeStudio(true);
     s->HoverCell(0, 0);
-    s->StepLevel(HighestLevel - LowestLevel);
     int i = 0;
     for (auto _ : state) {
-        if (++i % 2) s->Remove();
-        else s->Place();
+        testing::Cells(*s).Mutable(0, 0, 12).Kind = (++i % 2) ? 0 : 1;
+        s->Refresh();
         benchmark::DoNotOptimize(s->Image1().Data());
     }
 }

@@ -56,23 +56,33 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
     const Rect area = clip.Intersected({0, 0, target.Width(), target.Height()});
     if (area.Empty()) return;
     const int tileWidth = pictures.Image2.Width();
-    // A column's boxes share their left edge; only columns whose boxes can reach the clip are visited,
-    // x-major and y upwards as the full drawing goes.
-    int widest = 0;
+    int widest = 0, tallest = 0;
     for (const SpriteRef* family : {pictures.Cubes.data(), pictures.Ramps21.data(), pictures.Ramps22.data(), pictures.Faces.data()})
-        widest = std::max(widest, family->Width);
+        widest = std::max(widest, family->Width), tallest = std::max(tallest, family->Height);
+    // A column's boxes share their left edge, which depends on x − y alone; only the diagonals whose
+    // boxes can reach the clip are visited. Within a column the boxes step up by whole levels.
+    constexpr int Span = WorkMaxXY - WorkMinXY;
+    int dLow = Span + 1, dHigh = -Span - 1;
+    for (int d = -Span; d <= Span; ++d) {
+        const int left = BoxPosition(d, 0, 0, tileWidth).X;
+        if (left < area.Right() && left + widest > area.X) dLow = std::min(dLow, d), dHigh = std::max(dHigh, d);
+    }
+    const int levelStep = BoxPosition(0, 0, 0, tileWidth).Y - BoxPosition(0, 0, 1, tileWidth).Y;
+    // x-major and y upwards, as the full drawing goes: for one x, y = x − d rises as d falls.
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-            const int left = BoxPosition(x, y, 0, tileWidth).X;
-            if (left >= area.Right() || left + widest <= area.X) continue;
+        for (int d = dHigh; d >= dLow; --d) {
+            const int y = x - d;
+            if (y < WorkMinXY || y > WorkMaxXY) continue;
+            const ScreenPoint base = BoxPosition(x, y, 0, tileWidth);
             const TBlockCell* column = cells.Column(x, y);
             for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+                const int top = base.Y - levelStep * z;
+                if (top >= area.Bottom() || top + tallest <= area.Y) continue;
                 const TBlockCell& cell = column[z - GridMinZ];
                 if (cell.Kind == BlockKind::Empty) continue;
                 const SpriteRef* sprite = SpriteFor(pictures, cell.Kind, cell.ColorIndex);
                 if (!sprite) continue;
-                const ScreenPoint box = BoxPosition(x, y, z, tileWidth);
-                DrawMaskedIn(target, area, box.X, box.Y, sprite->Width, sprite->Height, *sprite->Mask, *sprite->Sprite);
+                DrawMaskedIn(target, area, base.X, top, sprite->Width, sprite->Height, *sprite->Mask, *sprite->Sprite);
             }
         }
 }

@@ -71,22 +71,38 @@ bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int col
     return true;
 }
 
-bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed)
+bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed, bool groupsNear)
 {
     const TBlockCell target = cells.At(x, y, z);
     if (target.Kind < 1) return false;
     // Empty cells that carry the same triple are cleared too; that changes nothing that is ever read.
-    for (int cx = WorkMinXY; cx <= WorkMaxXY; ++cx)
-        for (int cy = WorkMinXY; cy <= WorkMaxXY; ++cy) {
-            const TBlockCell* column = cells.Column(cx, cy);
-            for (int cz = WorkMinZ; cz <= WorkMaxZ; ++cz) {
-                const TBlockCell& c = column[cz - GridMinZ];
-                if (c.GroupX != target.GroupX || c.GroupY != target.GroupY || c.GroupZ != target.GroupZ) continue;
-                if (changed) changed->push_back({cx, cy, cz, c});
-                cells.Mutable(cx, cy, cz) = TBlockCell{};
-            }
-        }
+    const auto visit = [&](int cx, int cy, int cz) {
+        const TBlockCell& c = cells.At(cx, cy, cz);
+        if (c.GroupX != target.GroupX || c.GroupY != target.GroupY || c.GroupZ != target.GroupZ) return;
+        if (changed) changed->push_back({cx, cy, cz, c});
+        cells.Mutable(cx, cy, cz) = TBlockCell{};
+    };
+    if (!groupsNear) {
+        ForEachWorkingCell(visit);
+        return true;
+    }
+    for (int cx = std::max(target.GroupX - 1, WorkMinXY); cx <= std::min(target.GroupX + 1, WorkMaxXY); ++cx)
+        for (int cy = std::max(target.GroupY - 1, WorkMinXY); cy <= std::min(target.GroupY + 1, WorkMaxXY); ++cy)
+            if (CellGrid::InWorkingRange(cx, cy, target.GroupZ)) visit(cx, cy, target.GroupZ);
     return true;
+}
+
+bool GroupNear(int x, int y, int z, const TBlockCell& c)
+{
+    if (c == TBlockCell{}) return true;
+    return c.GroupZ == z && c.GroupX >= x - 1 && c.GroupX <= x + 1 && c.GroupY >= y - 1 && c.GroupY <= y + 1;
+}
+
+bool AllGroupsNear(const CellGrid& cells)
+{
+    bool near = true;
+    ForEachWorkingCell([&](int x, int y, int z) { near = near && GroupNear(x, y, z, cells.At(x, y, z)); });
+    return near;
 }
 
 OccupiedArea FindOccupiedArea(const CellGrid& cells)

@@ -20,7 +20,16 @@ bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int col
 
 // Clears every cell of the working range that belongs to the block at (x, y, z), if that cell holds a
 // block (kind 1 or more); returns whether it did. The cells cleared are added to `changed` when given.
-bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed = nullptr);
+// With groupsNear, the caller vouches that every cell's group triple lies within one cell of it in x
+// and y on its own level (as placing, shifting and turning always leave them), and only those nine
+// cells around the triple are searched; the result is the same.
+bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed = nullptr,
+                   bool groupsNear = false);
+
+// Whether a cell is empty in all its fields or names a triple within one cell of it, on its level.
+bool GroupNear(int x, int y, int z, const TBlockCell& cell);
+// Whether every cell of the working range does.
+bool AllGroupsNear(const CellGrid& cells);
 
 // Lowest and highest coordinates of the occupied cells (kind not 0) of the working range.
 struct OccupiedArea {

@@ -65,6 +65,12 @@ public:
 
     // The same by a cell's place in the grid, as journals keep it.
     static constexpr std::uint32_t IndexOf(int x, int y, int z) { return static_cast<std::uint32_t>(Index(x, y, z)); }
+    static constexpr void PositionOf(std::uint32_t index, int& x, int& y, int& z)
+    {
+        z = static_cast<int>(index % SpanZ) + GridMinZ;
+        y = static_cast<int>(index / SpanZ % SpanXY) + GridMinXY;
+        x = static_cast<int>(index / SpanZ / SpanXY) + GridMinXY;
+    }
     const TBlockCell& AtIndex(std::uint32_t index) const { return cells_.get()[index]; }
     TBlockCell& MutableAt(std::uint32_t index)
     {

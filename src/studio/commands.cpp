@@ -1,4 +1,6 @@
 // Edits of the scene, each ending with a refresh of the view.
+#include <algorithm>
+
 #include "scene/edit.h"
 #include "studio/studio.h"
 
@@ -14,18 +16,36 @@ Studio::Step::~Step()
     if (--studio_.stepDepth_ == 0) studio_.history_.End(*studio_.cells_);
 }
 
-bool Studio::Undo()
+bool Studio::Undo() { return UndoOrRedo(&History::Undo); }
+
+bool Studio::Redo() { return UndoOrRedo(&History::Redo); }
+
+bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, std::vector<ChangedCell>*))
 {
-    if (stepDepth_ > 0 || !history_.Undo(*cells_)) return false;
+    if (stepDepth_ > 0) return false;
+    const std::uint64_t generation = cells_->Generation();
+    const bool near = GroupsNear();
+    changed_.clear();
+    if (!(history_.*apply)(*cells_, &changed_)) return false;
+    NoteGroups(near && std::all_of(changed_.begin(), changed_.end(), [&](const ChangedCell& c) {
+        return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z));
+    }));
+    RedrawChanged(changed_, generation);
     Refresh();
     return true;
 }
 
-bool Studio::Redo()
+bool Studio::GroupsNear()
 {
-    if (stepDepth_ > 0 || !history_.Redo(*cells_)) return false;
-    Refresh();
-    return true;
+    // Anything written around the verbs (a test setting cells) makes the grid be looked at again.
+    if (groupsNearGeneration_ != cells_->Generation()) NoteGroups(AllGroupsNear(*cells_));
+    return groupsNear_;
+}
+
+void Studio::NoteGroups(bool near)
+{
+    groupsNear_ = near;
+    groupsNearGeneration_ = cells_->Generation();
 }
 
 void Studio::Place()
@@ -33,10 +53,13 @@ void Studio::Place()
     Step step(*this);
     if (state_.HasHover()) {
         const std::uint64_t generation = cells_->Generation();
+        const bool near = GroupsNear();
         changed_.clear();
         if (PlaceFootprint(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, state_.PlaceKind,
-                           state_.CurrentColor, &changed_))
+                           state_.CurrentColor, &changed_)) {
+            NoteGroups(near);  // a placed block's cells all name their own footprint
             RedrawChanged(changed_, generation);
+        }
     }
     Refresh();
     // The click sounds whether or not anything was placed. (A second drawing of the scene into the back
@@ -49,8 +72,10 @@ void Studio::Remove()
     if (!state_.HasHover()) return;
     Step step(*this);
     const std::uint64_t generation = cells_->Generation();
+    const bool near = GroupsNear();
     changed_.clear();
-    if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, &changed_)) return;
+    if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, &changed_, near)) return;
+    NoteGroups(near);
     RedrawChanged(changed_, generation);
     Refresh();
     if (observer_) observer_->PlaySound("X2");
@@ -59,7 +84,9 @@ void Studio::Remove()
 bool Studio::Shift(int dx, int dy, int dz)
 {
     Step step(*this);
+    const bool near = GroupsNear();
     if (!ShiftCells(*cells_, *scratch_, dx, dy, dz)) return false;
+    NoteGroups(near);  // every block moves with its triple
     Refresh();
     DrawScene();  // into the back buffer only; the screen already shows the refreshed view
     return true;
@@ -68,7 +95,9 @@ bool Studio::Shift(int dx, int dy, int dz)
 void Studio::Rotate()
 {
     Step step(*this);
+    const bool near = GroupsNear();
     if (!RotateCells(*cells_, *scratch_)) return;
+    NoteGroups(near);  // a turned block's triple lies at its other corner, still beside every cell
     Refresh();
     DrawScene();
 }
@@ -77,6 +106,7 @@ void Studio::Clear()
 {
     Step step(*this);
     cells_->ClearWorkingRange();
+    NoteGroups(true);
     Refresh();
     // Drawn once more into the back buffer only; the screen already shows the refreshed view.
     DrawScene();
@@ -86,6 +116,7 @@ SceneReadResult Studio::Load(std::string_view text)
 {
     Step step(*this);
     cells_->ClearWorkingRange();
+    NoteGroups(true);
     Refresh();
     using Clock = std::chrono::steady_clock;
     Clock::time_point shown = Clock::now();
@@ -99,6 +130,7 @@ SceneReadResult Studio::Load(std::string_view text)
         shown = Clock::now();
         behind = false;
     });
+    NoteGroups(AllGroupsNear(*cells_));  // a file may tie cells to any triple
     if (!behind) return result;
     if (result.Valid || !result.BadLineStored) {
         Refresh();
@@ -111,6 +143,7 @@ SceneReadResult Studio::Load(std::string_view text)
     cell = result.BadCellBefore;
     Refresh();
     cells_->Mutable(result.BadX, result.BadY, result.BadZ) = partial;
+    NoteGroups(groupsNear_);  // the same cells as looked at above
     return result;
 }
 

@@ -47,22 +47,40 @@ void History::End(CellGrid& cells)
     Trim();
 }
 
-bool History::Undo(CellGrid& cells)
+namespace {
+
+void Note(std::vector<ChangedCell>* changed, std::uint32_t index, const TBlockCell& before)
+{
+    if (!changed) return;
+    int x = 0, y = 0, z = 0;
+    CellGrid::PositionOf(index, x, y, z);
+    changed->push_back({x, y, z, before});
+}
+
+}  // namespace
+
+bool History::Undo(CellGrid& cells, std::vector<ChangedCell>* changed)
 {
     if (undo_.empty()) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    for (auto c = step.rbegin(); c != step.rend(); ++c) cells.MutableAt(c->Index) = c->Before;
+    for (auto c = step.rbegin(); c != step.rend(); ++c) {
+        Note(changed, c->Index, cells.AtIndex(c->Index));
+        cells.MutableAt(c->Index) = c->Before;
+    }
     redo_.push_back(std::move(step));
     return true;
 }
 
-bool History::Redo(CellGrid& cells)
+bool History::Redo(CellGrid& cells, std::vector<ChangedCell>* changed)
 {
     if (redo_.empty()) return false;
     Step step = std::move(redo_.back());
     redo_.pop_back();
-    for (const Change& c : step) cells.MutableAt(c.Index) = c.After;
+    for (const Change& c : step) {
+        Note(changed, c.Index, cells.AtIndex(c.Index));
+        cells.MutableAt(c.Index) = c.After;
+    }
     undo_.push_back(std::move(step));
     return true;
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "scene/edit.h"
 #include "scene/grid.h"
 #include "scene/journal.h"
 
@@ -24,9 +25,10 @@ public:
     void Begin(CellGrid& cells);
     void End(CellGrid& cells);
 
-    // Puts the newest step back, or repeats the newest undone one; false when there is none.
-    bool Undo(CellGrid& cells);
-    bool Redo(CellGrid& cells);
+    // Puts the newest step back, or repeats the newest undone one; false when there is none. The cells
+    // written are added to `changed` when given.
+    bool Undo(CellGrid& cells, std::vector<ChangedCell>* changed = nullptr);
+    bool Redo(CellGrid& cells, std::vector<ChangedCell>* changed = nullptr);
 
     std::size_t UndoCount() const { return undo_.size(); }
     std::size_t RedoCount() const { return redo_.size(); }

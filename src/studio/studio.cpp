@@ -113,10 +113,15 @@ void Studio::RefreshView(int hx, int hy)
     ViewChanged(std::span<const Rect>(shown.data(), count));
 }
 
+constexpr std::size_t ManyChangedCells = 512;
+
 void Studio::RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore)
 {
     const ComposedKey before{generationBefore, floorGeneration_, spriteGeneration_};
     if (!(before == composedKey_) || changed.empty()) return;  // the next refresh redraws everything anyway
+    // So many cells (an undone NEW or load) that their boxes cover the view: a full redraw is cheaper
+    // than working them out.
+    if (changed.size() > ManyChangedCells) return;
     Rect box;
     for (const ChangedCell& c : changed) {
         box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, c.Before));

@@ -128,6 +128,13 @@ private:
     // After a placement or removal: the cached floor-and-blocks picture is redrawn in the boxes of the
     // changed cells only, if it was up to date before them.
     void RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
+    bool UndoOrRedo(bool (History::*apply)(CellGrid&, std::vector<ChangedCell>*));
+    // Whether every cell's group triple lies beside it, so that a removal need search only around the
+    // triple. Known after every verb; looked up afresh when the grid was written some other way.
+    bool GroupsNear();
+    void NoteGroups(bool near);
+    bool groupsNear_ = true;
+    std::uint64_t groupsNearGeneration_ = ~0ull;
 
     Pictures pictures_;
     History history_;

@@ -31,7 +31,34 @@ std::string RandomSceneText(std::mt19937& random)
     const int kinds[] = {1, 2, 21, 22, 30};
     std::uniform_int_distribution<int> x(-27, 19), y(-37, 10), z(1, 12), kind(0, 4), colour(0, 5), count(0, 80);
     for (int i = count(random); i > 0; --i) PlaceFootprint(*grid, x(random), y(random), z(random), kinds[kind(random)], colour(random));
+    // Now and then a file ties a cell to a block far away, as no placement does.
+    if (count(random) < 20) {
+        const int cx = x(random), cy = y(random), cz = z(random);
+        if (grid->At(cx, cy, cz).Kind == BlockKind::Empty) grid->Mutable(cx, cy, cz) = {-20, -30, 2, false, 1, 3};
+    }
     return WriteSceneText(*grid);
+}
+
+TEST(Refresh, RemovalFindsEveryCellOfABlockWhereverItLies)
+{
+    Studio studio;
+    testing::StartUp(studio);
+    // Two cubes far apart that a file ties to one triple, and a cube placed beside them.
+    studio.Load("0,0,1,5,5,1,1,1,0\r\n5,5,1,5,5,1,1,1,0\r\n");
+    studio.HoverCell(2, 2);
+    studio.Place();
+    studio.HoverCell(0, 0);
+    studio.Remove();
+    EXPECT_EQ(studio.Cells().At(5, 5, 1).Kind, BlockKind::Empty);
+    EXPECT_EQ(studio.Cells().At(2, 2, 1).Kind, BlockKind::Cube);
+    // NEW, then undone: the tie comes back with the cells, and so does the far removal.
+    ASSERT_TRUE(studio.Undo());
+    studio.Clear();
+    ASSERT_TRUE(studio.Undo());
+    studio.HoverCell(5, 5);
+    studio.Remove();
+    EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Empty);
+    EXPECT_EQ(studio.Cells().At(2, 2, 1).Kind, BlockKind::Cube);
 }
 
 TEST(Refresh, PieceByPieceEqualsAFullRedraw)
