@@ -94,15 +94,19 @@ bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell
 
 bool GroupNear(int x, int y, int z, const TBlockCell& c)
 {
-    if (c == TBlockCell{}) return true;
-    return c.GroupZ == z && c.GroupX >= x - 1 && c.GroupX <= x + 1 && c.GroupY >= y - 1 && c.GroupY <= y + 1;
+    if (c.GroupZ == z && c.GroupX >= x - 1 && c.GroupX <= x + 1 && c.GroupY >= y - 1 && c.GroupY <= y + 1) return true;
+    return c == TBlockCell{};
 }
 
 bool AllGroupsNear(const CellGrid& cells)
 {
-    bool near = true;
-    ForEachWorkingCell([&](int x, int y, int z) { near = near && GroupNear(x, y, z, cells.At(x, y, z)); });
-    return near;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            const TBlockCell* column = cells.Column(x, y);
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
+                if (!GroupNear(x, y, z, column[z - GridMinZ])) return false;
+        }
+    return true;
 }
 
 OccupiedArea FindOccupiedArea(const CellGrid& cells)

@@ -43,10 +43,13 @@ void CellGrid::ClearWorkingRange()
 {
     ++generation_;
     if (journal_)
-        ForEachWorkingCell([&](int x, int y, int z) {
-            const std::uint32_t index = IndexOf(x, y, z);
-            if (cells_.get()[index] != TBlockCell{}) journal_->Note(index, cells_.get()[index]);
-        });
+        for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+            for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+                const std::uint32_t first = IndexOf(x, y, WorkMinZ);
+                for (std::uint32_t i = first; i < first + (WorkMaxZ - WorkMinZ + 1); ++i)
+                    if (cells_.get()[i].Kind != BlockKind::Empty || cells_.get()[i] != TBlockCell{})
+                        journal_->Note(i, cells_.get()[i]);
+            }
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
             TBlockCell* column = &cells_.get()[Index(x, y, WorkMinZ)];
