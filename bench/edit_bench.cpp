@@ -8,13 +8,20 @@
 namespace trevalo::bench {
 namespace {
 
-void BM_Click(benchmark::State& state)
+// The densest scene with the pointer over cell (0, 0) at the top level.
+std::unique_ptr<Studio> DenseAtTheTopOfCellZero()
 {
     auto s = std::make_unique<Studio>();
     StartUp(*s);
     FillDense(*s);
     s->HoverCell(0, 0);
     s->StepLevel(HighestLevel - LowestLevel);
+    return s;
+}
+
+void BM_Click(benchmark::State& state)
+{
+    auto s = DenseAtTheTopOfCellZero();
     for (auto _ : state) {
         state.PauseTiming();
         s->Remove();  // the cell at the top level is free again
@@ -43,11 +50,7 @@ void BM_Shift(benchmark::State& state)
 // A press of another button on a block of the densest scene: the block goes, the view follows.
 void BM_Remove(benchmark::State& state)
 {
-    auto s = std::make_unique<Studio>();
-    StartUp(*s);
-    FillDense(*s);
-    s->HoverCell(0, 0);
-    s->StepLevel(HighestLevel - LowestLevel);
+    auto s = DenseAtTheTopOfCellZero();
     for (auto _ : state) {
         state.PauseTiming();
         s->Remove();
@@ -77,11 +80,7 @@ void BM_Undo(benchmark::State& state)
 // Ctrl+Z after one placing click on the densest scene.
 void BM_UndoStep(benchmark::State& state)
 {
-    auto s = std::make_unique<Studio>();
-    StartUp(*s);
-    FillDense(*s);
-    s->HoverCell(0, 0);
-    s->StepLevel(HighestLevel - LowestLevel);
+    auto s = DenseAtTheTopOfCellZero();
     s->Remove();  // the top cell over (0, 0) is free for the placements
     for (auto _ : state) {
         state.PauseTiming();

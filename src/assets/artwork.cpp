@@ -24,6 +24,20 @@ Surface Tinted(const PixelMap& rows, int colour)
     return out;
 }
 
+// A page from column left to right over the surface's height, its upper-right corner folded over.
+void DrawPage(Surface& s, int left, int right, int fold)
+{
+    constexpr Pixel Edge = Hex(0x202020), Fold = Hex(0xC8C8C8);
+    s.FillRect(left, 0, right - left + 1, s.Height(), Edge);
+    s.FillRect(left + 1, 1, right - left - 1, s.Height() - 2, White);
+    for (int i = 0; i < fold; ++i) {
+        s.FillRect(right - fold + 1 + i, i, fold - i, 1, Black);  // cut away beyond the fold
+        s.Set(right - fold + i, i, Edge);
+        s.FillRect(right - fold, i, i, 1, Fold);
+    }
+    s.FillRect(right - fold, fold, fold + 1, 1, Edge);
+}
+
 void Stamp(Surface& target, int x, int y, const Surface& sprite, const PixelMap& maskRows)
 {
     const Surface mask = Decode(maskRows, MaskPalette());
@@ -147,17 +161,8 @@ Surface ApplicationIcon()
 Surface DocumentIcon()
 {
     Surface s(32, 32, Black);
-    // A page with its upper-right corner folded over.
-    constexpr Pixel Edge = Hex(0x202020), Fold = Hex(0xC8C8C8);
-    constexpr int left = 5, right = 26, fold = 6;
-    s.FillRect(left, 0, right - left + 1, 32, Edge);
-    s.FillRect(left + 1, 1, right - left - 1, 30, White);
-    for (int i = 0; i < fold; ++i) {
-        s.FillRect(right - fold + 1 + i, i, fold - i, 1, Black);  // cut away beyond the fold
-        s.Set(right - fold + i, i, Edge);
-        s.FillRect(right - fold, i, i, 1, Fold);
-    }
-    s.FillRect(right - fold, fold, fold + 1, 1, Edge);
+    constexpr int left = 5, right = 26;
+    DrawPage(s, left, right, 6);
     s.FillRect(left + 1, 6, right - left - 1, 9, Hex(0xD01818));  // the banner
     DrawText(s, 16 - TextWidth("TR1") / 2, 7, "TR1", White);
     Stamp(s, 10, 15, Tinted(maps::kBlock, 0), maps::kBlockmask);
@@ -174,16 +179,8 @@ Surface SmallApplicationIcon()
 Surface SmallDocumentIcon()
 {
     Surface s(16, 16, Black);
-    constexpr Pixel Edge = Hex(0x202020), Fold = Hex(0xC8C8C8);
-    constexpr int left = 2, right = 13, fold = 3;
-    s.FillRect(left, 0, right - left + 1, 16, Edge);
-    s.FillRect(left + 1, 1, right - left - 1, 14, White);
-    for (int i = 0; i < fold; ++i) {
-        s.FillRect(right - fold + 1 + i, i, fold - i, 1, Black);
-        s.Set(right - fold + i, i, Edge);
-        s.FillRect(right - fold, i, i, 1, Fold);
-    }
-    s.FillRect(right - fold, fold, fold + 1, 1, Edge);
+    constexpr int left = 2, right = 13;
+    DrawPage(s, left, right, 3);
     s.FillRect(left + 1, 4, right - left - 1, 3, Hex(0xD01818));  // the banner
     // A small cube below it: lit top, front and shaded side in the cube's own reds.
     s.FillRect(5, 9, 6, 2, Hex(0xF08080));
