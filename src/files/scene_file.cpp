@@ -4,22 +4,46 @@
 
 namespace trevalo {
 
+namespace {
+
+// One cell line of the file; false for an empty cell, which has none.
+bool AppendCellLine(std::string& body, int x, int y, int z, const TBlockCell& c)
+{
+    if (c.Kind == BlockKind::Empty) return false;
+    for (const std::int32_t v : {x, y, z, c.GroupX, c.GroupY, c.GroupZ}) body.append(std::to_string(v)).push_back(',');
+    body.append(c.IsAnchor ? "1," : "0,");
+    body.append(std::to_string(c.Kind)).push_back(',');
+    body.append(std::to_string(c.ColorIndex)).append("\r\n");
+    return true;
+}
+
+std::string WithHeader(const std::string& body, int lines)
+{
+    std::string text(SceneVersionLine);
+    text.append("\r\n# Size=").append(std::to_string(lines)).append("\r\n");
+    return text + body;
+}
+
+}  // namespace
+
 std::string WriteSceneText(const CellGrid& cells)
 {
     std::string body;
     int lines = 1;  // the version line counts, the size line does not count itself
-    ForEachWorkingCell([&](int x, int y, int z) {
-        const TBlockCell& c = cells.At(x, y, z);
-        if (c.Kind == BlockKind::Empty) return;
-        for (const std::int32_t v : {x, y, z, c.GroupX, c.GroupY, c.GroupZ}) body.append(std::to_string(v)).push_back(',');
-        body.append(c.IsAnchor ? "1," : "0,");
-        body.append(std::to_string(c.Kind)).push_back(',');
-        body.append(std::to_string(c.ColorIndex)).append("\r\n");
-        ++lines;
-    });
-    std::string text(SceneVersionLine);
-    text.append("\r\n# Size=").append(std::to_string(lines)).append("\r\n");
-    return text + body;
+    ForEachWorkingCell([&](int x, int y, int z) { lines += AppendCellLine(body, x, y, z, cells.At(x, y, z)); });
+    return WithHeader(body, lines);
+}
+
+std::string WriteSceneText(const CellGrid& cells, std::span<const std::uint32_t> sortedIndices)
+{
+    std::string body;
+    int lines = 1;
+    for (const std::uint32_t index : sortedIndices) {
+        int x = 0, y = 0, z = 0;
+        CellGrid::PositionOf(index, x, y, z);
+        if (CellGrid::InWorkingRange(x, y, z)) lines += AppendCellLine(body, x, y, z, cells.AtIndex(index));
+    }
+    return WithHeader(body, lines);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // per occupied cell, every line ended by CR LF. Files of version 1.0.0 (eight fields, no GroupZ) load too.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ inline constexpr std::string_view OldVersionLine = "# Trevalo version 1.0.0";
 
 // The whole file for the occupied cells of the working range, x-major, then y, then z.
 std::string WriteSceneText(const CellGrid& cells);
+// The same file, looking only at the cells named by their place in the grid (CellGrid::IndexOf), in
+// ascending order: when those are all the cells that can be occupied, the text is WriteSceneText's.
+std::string WriteSceneText(const CellGrid& cells, std::span<const std::uint32_t> sortedIndices);
 
 // Converts one field: leading spaces, then "+" or "-" and decimal digits, or "$" and one to eight
 // hexadecimal digits (the 32-bit pattern, so "$FFFFFFFF" is -1); nothing after the digits. False for

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 
 #include "files/bitmap.h"
@@ -204,6 +206,29 @@ TEST(EncodeBmp, HeaderAndBottomUpRows)
     EXPECT_EQ(bmp[54 + 12], 3);
     EXPECT_EQ(bmp[54 + 13], 2);
     EXPECT_EQ(bmp[54 + 14], 1);
+}
+
+}  // namespace
+}  // namespace trevalo
+
+namespace trevalo {
+namespace {
+
+// Writing only the cells named gives the whole writer's text when they hold every occupied cell.
+TEST(WriteSceneText, OverNamedCellsEqualsTheWholeWriter)
+{
+    const auto cells = CellGrid::Create();
+    std::vector<std::uint32_t> named;
+    for (int i = 0; i < 200; ++i) {
+        const int x = (i * 37) % 79 - 39, y = (i * 53) % 79 - 39, z = i % 14 - 1;
+        cells->Mutable(x, y, z) = {x, y, z, i % 2 == 0, 1 + i % 30, i % 6};
+        named.push_back(CellGrid::IndexOf(x, y, z));
+    }
+    named.push_back(CellGrid::IndexOf(0, 0, 5));  // an empty cell among them writes nothing
+    named.push_back(CellGrid::IndexOf(40, 40, 20));  // nor does one outside the working range
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    EXPECT_EQ(WriteSceneText(*cells, named), WriteSceneText(*cells));
 }
 
 }  // namespace
