@@ -147,6 +147,16 @@ Surface Enlarged(const Surface& picture, int scale)
 
 }  // namespace
 
+std::optional<std::string> RenderArgumentsError(const std::vector<std::string>& args)
+{
+    try {
+        Parse(args);
+        return std::nullopt;
+    } catch (const UsageError& e) {
+        return e.Message;
+    }
+}
+
 int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {

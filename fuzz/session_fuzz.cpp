@@ -1,0 +1,57 @@
+// Fuzz target for the editing session: any bytes loaded as a scene file, as the window loads them (a
+// malformed file is cleared after it, in the same step); then undone, which must give the empty grid
+// it started from, and redone, which must give exactly the cells of the load again.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "studio/studio.h"
+
+namespace {
+
+using trevalo::Studio;
+
+std::vector<std::pair<std::uint32_t, trevalo::TBlockCell>> Occupied(const Studio& s)
+{
+    std::vector<std::pair<std::uint32_t, trevalo::TBlockCell>> out;
+    trevalo::ForEachWorkingCell([&](int x, int y, int z) {
+        const trevalo::TBlockCell& c = s.Cells().At(x, y, z);
+        if (c.Kind != trevalo::BlockKind::Empty) out.emplace_back(trevalo::CellGrid::IndexOf(x, y, z), c);
+    });
+    return out;
+}
+
+Studio& Session()
+{
+    static Studio* studio = [] {
+        auto* s = new Studio;
+        s->StartUp();
+        s->LoadFrameInterval = std::chrono::hours(1);
+        return s;
+    }();
+    return *studio;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Studio& studio = Session();
+    const std::size_t stepsBefore = studio.UndoHistory().UndoCount();
+    {
+        Studio::Step step(studio);
+        if (!studio.Load(std::string_view(reinterpret_cast<const char*>(data), size)).Valid) studio.Clear();
+    }
+    const auto loaded = Occupied(studio);
+    if (studio.UndoHistory().UndoCount() == stepsBefore) {
+        if (!loaded.empty()) std::abort();  // cells came, but no step to take them back
+        return 0;
+    }
+    if (!studio.Undo() || !Occupied(studio).empty()) std::abort();
+    if (!studio.Redo() || Occupied(studio) != loaded) std::abort();
+    if (!studio.Undo()) std::abort();  // empty again for the next input
+    return 0;
+}
