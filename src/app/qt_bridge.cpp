@@ -4,31 +4,33 @@
 
 namespace trevalo {
 
-namespace {
-
-QRgb ToQRgb(Pixel p) { return qRgb(RedOf(p), GreenOf(p), BlueOf(p)); }
-
-}  // namespace
+void ConvertInto(QImage& image, const Surface& surface, const QRect& area, const Pixel* transparent)
+{
+    const QRect r = area.intersected(image.rect()).intersected(QRect(0, 0, surface.Width(), surface.Height()));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const Pixel* __restrict src = surface.Row(y) + r.left();
+        auto* __restrict dst = reinterpret_cast<QRgb*>(image.bits() + static_cast<qsizetype>(y) * image.bytesPerLine()) + r.left();
+        const int n = r.width();
+        // Red and blue change places, and the pixel becomes opaque: a loop the compiler vectorises.
+        for (int x = 0; x < n; ++x)
+            dst[x] = 0xFF000000u | ((src[x] & 0xFFu) << 16) | (src[x] & 0xFF00u) | ((src[x] >> 16) & 0xFFu);
+        if (transparent)
+            for (int x = 0; x < n; ++x)
+                if (src[x] == *transparent) dst[x] = 0;
+    }
+}
 
 QImage ToQImage(const Surface& surface)
 {
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < surface.Height(); ++y) {
-        const Pixel* src = surface.Row(y);
-        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < surface.Width(); ++x) dst[x] = ToQRgb(src[x]);
-    }
+    ConvertInto(image, surface, image.rect());
     return image;
 }
 
 QImage ToQImage(const Surface& surface, Pixel transparent)
 {
     QImage image(surface.Width(), surface.Height(), QImage::Format_ARGB32);
-    for (int y = 0; y < surface.Height(); ++y) {
-        const Pixel* src = surface.Row(y);
-        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < surface.Width(); ++x) dst[x] = src[x] == transparent ? qRgba(0, 0, 0, 0) : ToQRgb(src[x]);
-    }
+    ConvertInto(image, surface, image.rect(), &transparent);
     return image;
 }
 

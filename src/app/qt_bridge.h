@@ -14,4 +14,8 @@ QImage ToQImage(const Surface& surface);
 QImage ToQImage(const Surface& surface, Pixel transparent);
 QCursor ToCursor(const CursorImage& cursor);
 
+// Brings the rectangle `area` of an image made by ToQImage (of the same size) up to date with the
+// surface, with or without a transparent colour; nothing outside it is touched.
+void ConvertInto(QImage& image, const Surface& surface, const QRect& area, const Pixel* transparent = nullptr);
+
 }  // namespace trevalo

@@ -28,18 +28,7 @@ void SurfaceView::Convert(const QRect& area)
     const QImage::Format format = transparent_ ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (image_.size() != QSize(surface_.Width(), surface_.Height()) || image_.format() != format)
         image_ = QImage(surface_.Width(), surface_.Height(), format);
-    const QRect r = area.intersected(image_.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const Pixel* __restrict src = surface_.Row(y) + r.left();
-        auto* __restrict dst = reinterpret_cast<QRgb*>(image_.bits() + static_cast<qsizetype>(y) * image_.bytesPerLine()) + r.left();
-        const int n = r.width();
-        // Red and blue change places, and the pixel becomes opaque: a loop the compiler vectorises.
-        for (int x = 0; x < n; ++x)
-            dst[x] = 0xFF000000u | ((src[x] & 0xFFu) << 16) | (src[x] & 0xFF00u) | ((src[x] >> 16) & 0xFFu);
-        if (transparent_)
-            for (int x = 0; x < n; ++x)
-                if (src[x] == transparentColour_) dst[x] = 0;
-    }
+    ConvertInto(image_, surface_, area, transparent_ ? &transparentColour_ : nullptr);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event)

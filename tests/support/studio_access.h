@@ -25,8 +25,6 @@ namespace testing {
 inline CellGrid& Cells(Studio& s) { return StudioTestAccess::Cells(s); }
 inline EditState& State(Studio& s) { return StudioTestAccess::State(s); }
 inline Pictures& Pics(Studio& s) { return StudioTestAccess::Pics(s); }
-inline Surface& Ura(Studio& s) { return Pics(s).ura; }
-inline Surface& Bg(Studio& s) { return Pics(s).bg; }
 inline Surface* Find(Studio& s, const std::string& name) { return Pics(s).Find(name); }
 inline void RefreshView(Studio& s, int hx, int hy) { StudioTestAccess::RefreshView(s, hx, hy); }
 inline void DrawScene(Studio& s) { StudioTestAccess::DrawScene(s); }
