@@ -5,7 +5,7 @@
 #include <random>
 
 #include "scene/edit.h"
-#include "support/studio_access.h"
+#include "support/scene_checks.h"
 
 namespace trevalo {
 namespace {
@@ -22,24 +22,6 @@ Snapshot Take(const Studio& s)
         if (c.Kind != BlockKind::Empty) out.emplace_back(CellGrid::IndexOf(x, y, z), c);
     });
     return out;
-}
-
-// Every occupied cell's anchor is a cell of the same block that names itself.
-bool BlocksWhole(const Studio& s)
-{
-    bool whole = true;
-    ForEachWorkingCell([&](int x, int y, int z) {
-        const TBlockCell& c = s.Cells().At(x, y, z);
-        if (c.Kind < BlockKind::Cube) return;
-        if (!CellGrid::InWorkingRange(c.GroupX, c.GroupY, c.GroupZ)) {
-            whole = false;
-            return;
-        }
-        const TBlockCell& a = s.Cells().At(c.GroupX, c.GroupY, c.GroupZ);
-        whole &= a.Kind >= BlockKind::Cube && a.IsAnchor && a.GroupX == c.GroupX && a.GroupY == c.GroupY &&
-                 a.GroupZ == c.GroupZ;
-    });
-    return whole;
 }
 
 // A scene file of whole blocks, placed as the user places them.
@@ -117,11 +99,11 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
             ++now;
         }
         ASSERT_EQ(studio.UndoHistory().UndoCount(), now) << "round " << round << ", action " << action;
-        ASSERT_TRUE(BlocksWhole(studio)) << "round " << round;
+        ASSERT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt) << "round " << round;
     }
-    while (studio.Undo()) ASSERT_TRUE(BlocksWhole(studio));
+    while (studio.Undo()) ASSERT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
     EXPECT_EQ(Take(studio), timeline.front());
-    while (studio.Redo()) ASSERT_TRUE(BlocksWhole(studio));
+    while (studio.Redo()) ASSERT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
     EXPECT_EQ(Take(studio), timeline.back());
     // The view after all that is a full redraw of the scene.
     const Surface shown = studio.Image1();

@@ -5,25 +5,10 @@
 #include <random>
 
 #include "scene/edit.h"
-#include "support/studio_access.h"
+#include "support/scene_checks.h"
 
 namespace trevalo {
 namespace {
-
-// What a full redraw from nothing shows: the same floor, cells and state in a session that has drawn
-// nothing else.
-Surface FullRedraw(Studio& reference, Studio& s)
-{
-    testing::Pics(reference).bg = s.bg();
-    testing::Pics(reference).Image2 = testing::Pics(s).Image2;
-    testing::Cells(reference).ClearWorkingRange();
-    ForEachWorkingCell([&](int x, int y, int z) {
-        if (s.Cells().At(x, y, z).Kind != BlockKind::Empty) testing::Cells(reference).Mutable(x, y, z) = s.Cells().At(x, y, z);
-    });
-    testing::State(reference) = s.State();
-    testing::RefreshView(reference, s.State().HoverX, s.State().HoverY);
-    return reference.Image1();
-}
 
 std::string RandomSceneText(std::mt19937& random)
 {
@@ -109,7 +94,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
             const Surface composed = StudioTestAccess::Composed(studio);
             const int hx = studio.State().HoverX, hy = studio.State().HoverY;
             if (!overlayShown) testing::State(studio).HoverX = NoCell;
-            const Surface expected = FullRedraw(reference, studio);
+            const Surface expected = testing::FullRedraw(reference, studio);
             testing::State(studio).HoverX = hx;
             testing::State(studio).HoverY = hy;
             ASSERT_EQ(shown, expected) << "scene " << scene << ", step " << step << ", action " << action;
