@@ -1,0 +1,740 @@
+// A long random session with the real window, in this process on the offscreen platform: pointer moves,
+// presses, keys, menu items, drops and the file dialogs (scripted, into a temporary folder that holds
+// good, bad, huge and oddly named files), with checks of the whole program every few hundred events.
+//
+//   trevalo-soak EVENTS SEED [--every N]
+//
+// Stops at the first failure with what failed and the events before it. The last line is
+// "soak: N events, 0 failures" when all went well.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <cstdio>
+#include <deque>
+#include <random>
+
+#include "app/dialogs.h"
+#include "app/file_io.h"
+#include "app/mainform.h"
+#include "app/qt_bridge.h"
+#include "app/sound.h"
+#include "app/surface_view.h"
+#include "files/bitmap.h"
+#include "files/png.h"
+#include "files/scene_file.h"
+#include "scene/edit.h"
+#include "support/file_size_limit.h"
+#include "support/scene_checks.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TREVALO_SOAK_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TREVALO_SOAK_ASAN 1
+#endif
+#ifdef TREVALO_SOAK_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+using namespace trevalo;
+
+namespace {
+
+// Heap in use by the program itself: the sanitizer's count where it keeps the heap (its quarantine of
+// freed blocks is not in use), the C library's otherwise.
+std::size_t HeapInUse()
+{
+#ifdef TREVALO_SOAK_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+int OpenDescriptors()
+{
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (const dirent* e = readdir(d)) n += e->d_name[0] != '.';
+        closedir(d);
+        --n;  // the one opendir itself holds
+    }
+    return n;
+}
+
+constexpr double MiB = 1024.0 * 1024.0;
+// How far the heap, not counting the undo history's own bytes, may grow after the warm-up.
+constexpr std::size_t HeapGrowthBound = std::size_t(32) << 20;
+
+class SilentSound : public SoundOutput {
+public:
+    void Play(const std::string&) override {}
+};
+
+// The dialogs answer what the event that opens them decided.
+class ScriptedDialogs : public FileDialogs {
+public:
+    std::optional<QString> OpenScene(QWidget*) override { return open; }
+    std::optional<SaveChoice> SaveScene(QWidget*) override { return save; }
+    std::optional<SaveChoice> ExportPicture(QWidget*) override { return save; }
+    std::optional<QString> open;
+    std::optional<SaveChoice> save;
+};
+
+class RecordingMessages : public MessageBoxes {
+public:
+    void Information(QWidget*, const QString& text, const QString&) override { shown << text; }
+    void Error(QWidget*, const QString& text) override { errors << text; }
+    bool ConfirmReplace(QWidget*, const QString&) override
+    {
+        ++questions;
+        return replace;
+    }
+    QStringList shown, errors;
+    int questions = 0;
+    bool replace = true;
+    void Reset()
+    {
+        shown.clear();
+        errors.clear();
+        questions = 0;
+    }
+};
+
+struct Failure {
+    std::string What;
+};
+
+// What a path holds: nothing, a folder, or a file's bytes.
+struct PathState {
+    enum { Missing, Folder, File } Kind = Missing;
+    QByteArray Bytes;
+    bool operator==(const PathState&) const = default;
+};
+
+PathState StateOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    if (info.isDir()) return {PathState::Folder, {}};
+    QFile f(path);
+    return {PathState::File, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>")};
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw Failure{"cannot set up " + path.toStdString()};
+}
+
+using Snapshot = std::vector<std::pair<std::uint32_t, TBlockCell>>;
+
+Snapshot Take(const CellGrid& cells)
+{
+    Snapshot out;
+    ForEachWorkingCell([&](int x, int y, int z) {
+        const TBlockCell& c = cells.At(x, y, z);
+        if (c.Kind != BlockKind::Empty) out.emplace_back(CellGrid::IndexOf(x, y, z), c);
+    });
+    return out;
+}
+
+class Soak {
+public:
+    Soak(long events, unsigned seed, long every) : events_(events), seed_(seed), every_(every), random_(seed) {}
+
+    int Run()
+    {
+        if (!folder_.isValid()) return Report("cannot make a temporary folder");
+        SetUpFiles();
+        form_ = std::make_unique<Tmainform>(Services{&sound_, &dialogs_, &messages_});
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_.get())) return Report("the window did not show");
+        QCoreApplication::processEvents();
+        testing::StartUp(reference_);
+        reference_.LoadFrameInterval = std::chrono::hours(1);
+        const long warmUp = std::min<long>(2000, std::max<long>(every_, events_ / 5));
+        try {
+            for (done_ = 0; done_ < events_;) {
+                OneEvent();
+                ++done_;
+                if (done_ % every_ == 0 || done_ == events_) {
+                    Check();
+                    if (!warmedUp_ && done_ >= warmUp) WarmUp();
+                    if (done_ % (every_ * 20) == 0 || done_ == events_) Progress();
+                }
+            }
+        } catch (const Failure& f) {
+            return Report(f.What);
+        }
+        for (const auto& [name, count] : tally_) std::printf("soak:   %-30s %ld\n", name.c_str(), count);
+        std::printf("soak: %ld events, 0 failures\n", done_);
+        return 0;
+    }
+
+private:
+    // ---- the events ----
+
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    bool Chance(int percent) { return Pick(1, 100) <= percent; }
+    template <typename T>
+    const T& OneOf(const std::vector<T>& items) { return items[std::size_t(Pick(0, int(items.size()) - 1))]; }
+
+    void Note(const QString& what)
+    {
+        recent_.push_back(QString("%1: %2").arg(done_ + 1).arg(what).toStdString());
+        if (recent_.size() > 25) recent_.pop_front();
+    }
+
+    void OneEvent()
+    {
+        messages_.Reset();
+        const int roll = Pick(1, 1000);
+        struct Kind {
+            int UpTo;
+            const char* Name;
+            std::function<void()> Run;
+        };
+        static const std::vector<Kind> kinds{
+            {380, "pointer moves", [this] { PointerMove(); }},
+            {500, "presses on the view", [this] { ViewPress(); }},
+            {650, "keys", [this] { Key(); }},
+            {720, "palette and swatch presses", [this] { PaletteOrSwatch(); }},
+            {750, "floor button", [this] { Button(form_->SpeedButton4, "floor button"); }},
+            {765, "NEW", [this] { Button(form_->SpeedButton3, "NEW"); }},
+            {800, "pen button and menu items", [this] { Menu(); }},
+            {815, "label drags", [this] { LabelDrag(); }},
+            {818, "close and show again", [this] { CloseAndShowAgain(); }},
+            {900, "drops", [this] { Drop(); }},
+            {935, "opens", [this] { Open(); }},
+            {975, "saves", [this] { Save(); }},
+            {1000, "exports", [this] { Export(); }},
+        };
+        for (const Kind& k : kinds) {
+            if (roll > k.UpTo) continue;
+            ++tally_[k.Name];
+            k.Run();
+            break;
+        }
+        if (form_->MaxHandlerDepth() > 1) throw Failure{"a handler ran inside another"};
+    }
+
+    void Move(QWidget* w, int x, int y, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+
+    Qt::MouseButton AnyButton()
+    {
+        static const std::vector<Qt::MouseButton> buttons{Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                                          Qt::BackButton, Qt::ForwardButton};
+        return OneOf(buttons);
+    }
+
+    void PointerMove(bool inside = false)
+    {
+        inside = inside || Chance(85);
+        const int x = inside ? Pick(0, 239) : Pick(-60, 300);
+        const int y = inside ? Pick(0, 159) : Pick(-60, 220);
+        Note(QString("move to %1,%2").arg(x).arg(y));
+        Move(form_->Image1, x, y);
+    }
+
+    void ViewPress()
+    {
+        const int x = Pick(0, 239), y = Pick(0, 159);
+        const Qt::MouseButton b = AnyButton();
+        Note(QString("press %1 at %2,%3").arg(int(b)).arg(x).arg(y));
+        Move(form_->Image1, x, y);
+        QTest::mousePress(form_->Image1, b, Qt::NoModifier, QPoint(x, y));
+        QTest::mouseRelease(form_->Image1, b, Qt::NoModifier, QPoint(x, y));
+    }
+
+    void Key()
+    {
+        struct K {
+            int Key;
+            Qt::KeyboardModifiers Mods;
+        };
+        static const std::vector<K> keys = [] {
+            std::vector<K> k;
+            for (int d = Qt::Key_0; d <= Qt::Key_9; ++d) k.push_back({d, Qt::NoModifier});           // digit row
+            for (int d = Qt::Key_0; d <= Qt::Key_9; ++d) k.push_back({d, Qt::KeypadModifier});       // pad, Num Lock on
+            for (int p : {Qt::Key_Insert, Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Clear,
+                          Qt::Key_Right, Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Delete})
+                k.push_back({p, Qt::KeypadModifier});                                               // pad, Num Lock off
+            for (int a : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) k.push_back({a, Qt::NoModifier});
+            for (int i = 0; i < 4; ++i) {  // undo and redo come up often
+                k.push_back({Qt::Key_Z, Qt::ControlModifier});
+                k.push_back({Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier});
+                k.push_back({Qt::Key_Y, Qt::ControlModifier});
+            }
+            for (int o : {Qt::Key_Z, Qt::Key_Y, Qt::Key_A, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab,
+                          Qt::Key_F1, Qt::Key_Backspace, Qt::Key_NumLock, Qt::Key_Shift, Qt::Key_Control})
+                k.push_back({o, Qt::NoModifier});
+            k.push_back({Qt::Key_Z, Qt::AltModifier});
+            k.push_back({Qt::Key_8, Qt::KeypadModifier | Qt::ControlModifier});
+            return k;
+        }();
+        const K& k = OneOf(keys);
+        Note(QString("key %1 with %2").arg(k.Key, 0, 16).arg(int(k.Mods), 0, 16));
+        QTest::keyClick(form_.get(), Qt::Key(k.Key), k.Mods);
+    }
+
+    void PaletteOrSwatch()
+    {
+        SurfaceView* view = Chance(50) ? form_->pre : form_->Image6;
+        const int x = Pick(0, view->width() - 1), y = Pick(0, view->height() - 1);
+        const Qt::MouseButton b = AnyButton();
+        Note(QString("press %1 on %2 at %3,%4").arg(int(b)).arg(view->objectName()).arg(x).arg(y));
+        QTest::mouseClick(view, b, Qt::NoModifier, QPoint(x, y));
+    }
+
+    void Button(QToolButton* button, const QString& name)
+    {
+        const Qt::MouseButton b = Chance(85) ? Qt::LeftButton : AnyButton();
+        Note(QString("press %1 on %2").arg(int(b)).arg(name));
+        QTest::mouseClick(button, b);
+    }
+
+    void ClosePopups()
+    {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QCoreApplication::processEvents();
+    }
+
+    void Menu()
+    {
+        // The pen button opens the menu at the release point; then an item, or nothing.
+        const Qt::MouseButton b = AnyButton();
+        Note(QString("pen button with %1").arg(int(b)));
+        QTest::mouseClick(form_->SpeedButton5, b, Qt::NoModifier, QPoint(Pick(0, 16), Pick(0, 16)));
+        const int item = Pick(0, 2);
+        ClosePopups();
+        if (item == 0) {
+            Note("put face block");
+            form_->putFaceBlock1->trigger();
+        } else if (item == 1) {
+            Note("rotate 180");
+            form_->rotate1801->trigger();
+        }
+    }
+
+    void LabelDrag()
+    {
+        QLabel* label = Chance(50) ? form_->Label1 : form_->Label2;
+        const Qt::MouseButton b = Chance(80) ? Qt::LeftButton : AnyButton();
+        Note(QString("drag %1 with %2").arg(label == form_->Label1 ? "Label1" : "Label2").arg(int(b)));
+        QTest::mousePress(label, b, Qt::NoModifier, QPoint(5, 5));
+        for (int i = 0, n = Pick(1, 5); i < n; ++i) Move(label, Pick(-30, 40), Pick(-30, 40), b);
+        QTest::mouseRelease(label, b, Qt::NoModifier, QPoint(5, 5));
+    }
+
+    void CloseAndShowAgain()
+    {
+        Note("close, then show again");
+        QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);
+        if (form_->isVisible()) throw Failure{"the close button left the window open"};
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_.get())) throw Failure{"the window did not show again"};
+    }
+
+    // ---- files ----
+
+    // Whole blocks, placed as the user places them.
+    std::string RandomSceneText()
+    {
+        const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+        static const int kinds[] = {1, 2, 21, 22, 30};
+        const int count = Chance(10) ? Pick(200, 1500) : Pick(0, 60);
+        for (int i = 0; i < count; ++i)
+            PlaceFootprint(*grid, Pick(-39, 38), Pick(-38, 39), Pick(1, 12), kinds[Pick(0, 4)], Pick(0, 5));
+        return WriteSceneText(*grid);
+    }
+
+    // A file that breaks the rules at some line, after some good ones.
+    std::string RandomBadText()
+    {
+        static const std::vector<std::string> bad{"1,2,3,1,2", "1,2,x,1,2,3,1,1,0", "60,0,1,60,0,1,1,1,0", "0,0,13,0,0,13,1,1,0",
+                                                  "\xde\xad\xbe\xef", ",,,,,,,,", "0,0,1,0,0,1,1,1,99999999999"};
+        const std::string good = RandomSceneText();
+        std::vector<std::string> lines;
+        for (std::size_t from = 0; from < good.size();) {
+            const std::size_t end = good.find("\r\n", from);
+            lines.push_back(good.substr(from, end - from));
+            from = end + 2;
+        }
+        lines.insert(lines.begin() + Pick(0, int(lines.size())), OneOf(bad));
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        return text;
+    }
+
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+
+    void SetUpFiles()
+    {
+        const QStringList oddNames{"plain.tr1",  "UPPER.TR1",  "mixed.Tr1",        "with space.tr1", "ünïcødé ☃.tr1",
+                                   "hash#1.tr1", "per%20cent.tr1", "new\nline.tr1", "tab\there.tr1",  "-dash.tr1",
+                                   QString(240, 'l') + ".tr1"};
+        for (int i = 0; i < 12; ++i) {
+            const QString name = i < oddNames.size() ? oddNames[i] : QString("scene%1.tr1").arg(i);
+            const std::string text = RandomSceneText();
+            WriteFile(Path(name), QByteArray::fromStdString(text));
+            const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+            ReadSceneText(text, *grid);
+            good_[Path(name)] = Take(*grid);
+        }
+        for (int i = 0; i < 8; ++i) {
+            const QString name = QString("bad %1.tr1").arg(i);
+            WriteFile(Path(name), QByteArray::fromStdString(RandomBadText()));
+            bad_ << Path(name);
+        }
+        // One long valid file: the same few lines many times over.
+        {
+            const std::string lines = "3,3,1,3,3,1,1,1,4\r\n-2,5,7,-2,5,7,1,1,0\r\n";
+            std::string text = std::string(SceneVersionLine) + "\r\n";
+            while (text.size() < (std::size_t(3) << 20)) text += lines;
+            WriteFile(Path("long.tr1"), QByteArray::fromStdString(text));
+            const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+            ReadSceneText(text, *grid);
+            good_[Path("long.tr1")] = Take(*grid);
+        }
+        // Too large to read: refused by its size, so it costs nothing on disk.
+        {
+            const QString huge = Path("huge.tr1");
+            const int fd = open(QFile::encodeName(huge).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ftruncate(fd, off_t(300) << 20) != 0) throw Failure{"cannot make the huge file"};
+            close(fd);
+            refused_ << huge;
+        }
+        QDir(folder_.path()).mkpath("folder.tr1/inside");
+        refused_ << Path("folder.tr1") << Path("missing.tr1") << Path("no/such/folder/x.tr1")
+                 << Path(QString(5000, 'd') + ".tr1");  // a path longer than any the system takes
+        WriteFile(Path("picture.png"), "\x89PNG\r\n\x1a\n");
+        WriteFile(Path("notes.txt"), "0,0,1,0,0,1,1,1,0\r\n");
+        WriteFile(Path("backup.tr1.bak"), "0,0,1,0,0,1,1,1,0\r\n");
+        WriteFile(Path("tr1"), "0,0,1,0,0,1,1,1,0\r\n");
+        ignored_ << Path("picture.png") << Path("notes.txt") << Path("backup.tr1.bak") << Path("tr1") << Path(".tr1x");
+        QDir(folder_.path()).mkpath("out");
+    }
+
+    // What a load of `path` must leave: the file's cells for a good one, nothing for a bad one, the
+    // scene as it was for one that cannot be read.
+    void CheckLoadOutcome(const QString& path, const Snapshot& before)
+    {
+        const Snapshot now = Take(form_->studio.Cells());
+        ++tally_[good_.contains(path) ? "  loads of good files" : bad_.contains(path) ? "  loads of bad files" : "  loads refused"];
+        if (const auto g = good_.find(path); g != good_.end()) {
+            if (now != g->second) throw Failure{"loading " + path.toStdString() + " did not give its cells"};
+            if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty()) throw Failure{"a good file brought up a box"};
+        } else if (bad_.contains(path)) {
+            if (!now.empty()) throw Failure{"a bad file left cells behind"};
+            if (messages_.shown != QStringList{"Invalid file"}) throw Failure{"a bad file did not say \"Invalid file\""};
+        } else if (refused_.contains(path)) {
+            if (now != before) throw Failure{"a file that cannot be read changed the scene"};
+            if (messages_.errors.size() != 1) throw Failure{"a file that cannot be read showed no error"};
+        }
+    }
+
+    QString AnyLoadable()
+    {
+        const int k = Pick(0, 9);
+        if (k < 5) {
+            auto it = good_.begin();
+            std::advance(it, Pick(0, int(good_.size()) - 1));
+            return it->first;
+        }
+        if (k < 7) return bad_[Pick(0, int(bad_.size()) - 1)];
+        return refused_[Pick(0, int(refused_.size()) - 1)];
+    }
+
+    void Drop()
+    {
+        QList<QUrl> urls;
+        const int n = Chance(10) ? Pick(0, 80) : Pick(1, 3);
+        for (int i = 0; i < n; ++i) {
+            const int k = Pick(0, 9);
+            if (k < 6) urls << QUrl::fromLocalFile(AnyLoadable());
+            else if (k < 9) urls << QUrl::fromLocalFile(ignored_[Pick(0, int(ignored_.size()) - 1)]);
+            else urls << QUrl("https://example.org/scene.tr1");
+        }
+        QMimeData data;
+        if (Chance(95)) data.setUrls(urls);
+        else data.setText("0,0,1,0,0,1,1,1,0");
+        // Only local files count, and of those only the first.
+        QString first;
+        for (const QUrl& url : urls)
+            if (url.isLocalFile()) {
+                first = url.toLocalFile();
+                break;
+            }
+        Note(QString("drop of %1 files, the first %2").arg(urls.size()).arg(first.right(60)));
+        const Snapshot before = Take(form_->studio.Cells());
+        const QPoint at(Pick(0, 320), Pick(0, 232));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &enter);
+        if (enter.isAccepted() || data.hasUrls()) {
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form_.get(), &drop);
+        }
+        if (!data.hasUrls() || !first.endsWith(".tr1", Qt::CaseInsensitive)) {
+            if (Take(form_->studio.Cells()) != before) throw Failure{"a drop of no scene file changed the scene"};
+            if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty()) throw Failure{"a drop of no scene file said something"};
+            return;
+        }
+        CheckLoadOutcome(first, before);
+    }
+
+    void Open()
+    {
+        dialogs_.open = Chance(90) ? std::optional(AnyLoadable()) : std::nullopt;
+        if (dialogs_.open && Chance(30) && !saved_.isEmpty()) dialogs_.open = saved_[Pick(0, int(saved_.size()) - 1)];
+        Note(QString("open %1").arg(dialogs_.open.value_or("(cancelled)").right(60)));
+        const Snapshot before = Take(form_->studio.Cells());
+        QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+        if (!dialogs_.open) {
+            if (Take(form_->studio.Cells()) != before) throw Failure{"a cancelled open changed the scene"};
+        } else {
+            CheckLoadOutcome(*dialogs_.open, before);
+        }
+    }
+
+    // A target for a save or an export: a new file, one written before, a missing folder, a folder, or
+    // a name without suffix that the filter completes.
+    SaveChoice AnyTarget(const QString& suffix)
+    {
+        const int k = Pick(0, 9);
+        QString name;
+        if (k < 3) name = Path(QString("out/new %1").arg(Pick(0, 30)));
+        else if (k < 5 && !saved_.isEmpty()) name = saved_[Pick(0, int(saved_.size()) - 1)].chopped(4);
+        else if (k < 6) name = Path("gone/away/file");
+        else if (k < 7) name = Path("folder");  // "folder.tr1" is a folder
+        else if (k < 8) name = Path("out/ünïcødé ☃ #%");
+        else name = Path(QString("out/%1").arg(QString(200, 'n')));
+        if (Chance(50)) name += "." + suffix;
+        return {name, suffix};
+    }
+
+    // Runs a save or an export and checks what it left: the new bytes when it went through, the old
+    // ones, byte for byte, when it was declined or failed; a failure always shows its error box.
+    void WriteThrough(QToolButton* button, const SaveChoice& choice, const std::function<QByteArray()>& expected,
+                      const QString& what)
+    {
+        const QString path = CompletedFileName(choice.Name, choice.FilterSuffix);
+        const PathState before = StateOf(path);
+        messages_.replace = Chance(70);
+        const bool cut = Chance(15);
+        const rlim_t limit = rlim_t(Pick(0, 200));
+        Note(QString("%1 to %2%3").arg(what, path.right(60), cut ? QString(" cut at %1 bytes").arg(limit) : QString()));
+        QByteArray wanted = expected();
+        {
+            std::optional<testing::FileSizeLimit> cap;
+            if (cut) cap.emplace(limit);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (button == form_->SpeedButton7) {
+            // The picture is of the view without the highlight and ghost, which the view now shows.
+            const QString suffix = QFileInfo(path).suffix().toLower();
+            const bool png = suffix == "png" || (suffix != "bmp" && choice.FilterSuffix == "png");
+            const std::vector<std::uint8_t> bytes = png ? EncodePng(form_->studio.Image1()) : EncodeBmp(form_->studio.Image1());
+            wanted = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        }
+        const PathState after = StateOf(path);
+        const bool declined = before.Kind == PathState::File && !messages_.replace;
+        if (messages_.questions != (before.Kind == PathState::File ? 1 : 0)) throw Failure{"asked the wrong number of times"};
+        ++tally_[!messages_.errors.isEmpty() ? "  writes failed" : declined ? "  writes declined" : "  writes done"];
+        if (!messages_.errors.isEmpty() || declined) {
+            if (after != before) throw Failure{what.toStdString() + " failed or was declined and did not leave the old file"};
+            if (messages_.errors.size() > 1) throw Failure{"more than one error box"};
+            return;
+        }
+        if (after.Kind != PathState::File || after.Bytes != wanted)
+            throw Failure{what.toStdString() + " reported nothing but did not write " + path.toStdString()};
+        if (cut && limit < rlim_t(wanted.size())) throw Failure{"a write cut short was reported as done"};
+        if (button == form_->SpeedButton2 && !saved_.contains(path)) {
+            saved_ << path;
+            good_[path] = Take(form_->studio.Cells());
+        } else if (button == form_->SpeedButton2) {
+            good_[path] = Take(form_->studio.Cells());
+        } else {
+            good_.erase(path);  // a picture now where a scene may have been
+            saved_.removeAll(path);
+            bad_.removeAll(path);
+            if (path.endsWith(".tr1", Qt::CaseInsensitive) && !bad_.contains(path)) bad_ << path;
+        }
+    }
+
+    void Save()
+    {
+        dialogs_.save = Chance(92) ? std::optional(AnyTarget("tr1")) : std::nullopt;
+        if (!dialogs_.save) {
+            Note("save cancelled");
+            QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+            return;
+        }
+        WriteThrough(form_->SpeedButton2, *dialogs_.save,
+                     [&] { return QByteArray::fromStdString(WriteSceneText(form_->studio.Cells())); }, "save");
+    }
+
+    void Export()
+    {
+        dialogs_.save = Chance(92) ? std::optional(AnyTarget(Chance(50) ? "bmp" : "png")) : std::nullopt;
+        if (!dialogs_.save) {
+            Note("export cancelled");
+            QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
+            return;
+        }
+        // Now and then the name says the other format, or a scene's suffix.
+        if (Chance(20)) dialogs_.save->Name += Chance(50) ? ".png" : ".tr1";
+        WriteThrough(form_->SpeedButton7, *dialogs_.save, [] { return QByteArray(); }, "export");
+    }
+
+    // ---- the checks ----
+
+    void Check()
+    {
+        // Every block whole.
+        if (const auto broken = testing::BrokenBlock(form_->studio.Cells())) throw Failure{"broken block: " + *broken};
+        // What is on screen is the view, whatever happened last.
+        CheckScreen();
+        // The view is a full redraw of the scene and the state. The overlay may lag behind a choice of
+        // kind or colour, and an export shows the view without it, until the pointer moves; then it
+        // must be exact.
+        if (!(form_->studio.Image1() == testing::FullRedraw(reference_, form_->studio))) {
+            PointerMove(true);
+            if (!(form_->studio.Image1() == testing::FullRedraw(reference_, form_->studio)))
+                throw Failure{"the view differs from a full redraw"};
+            CheckScreen();
+        }
+        // Saved and loaded again, through a real file, the scene is the same.
+        {
+            const QString path = Path("roundtrip.tr1");
+            QString error;
+            if (!WriteWholeFile(path, QByteArray::fromStdString(WriteSceneText(form_->studio.Cells())), error))
+                throw Failure{"cannot save the scene: " + error.toStdString()};
+            const std::optional<std::string> bytes = ReadSceneFile(path, error);
+            if (!bytes) throw Failure{"cannot read the saved scene: " + error.toStdString()};
+            const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+            if (!ReadSceneText(*bytes, *grid).Valid) throw Failure{"the saved scene does not read back"};
+            if (Take(*grid) != Take(form_->studio.Cells())) throw Failure{"the saved scene reads back different"};
+        }
+        // No handler inside another.
+        if (form_->MaxHandlerDepth() > 1) throw Failure{"a handler ran inside another"};
+        // No temporary file left anywhere in the folder: the program's are hidden, and the soak makes none.
+        QDirIterator it(folder_.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (QFileInfo(file).fileName().startsWith('.')) throw Failure{"a temporary file was left: " + file.toStdString()};
+        }
+        // Memory and descriptors, once warmed up.
+        if (warmedUp_) {
+            const std::size_t heap = HeapInUse() - form_->studio.UndoHistory().Bytes();
+            peakHeap_ = std::max(peakHeap_, heap);
+            if (heap > warmHeap_ + HeapGrowthBound)
+                throw Failure{QString("the heap grew from %1 to %2 MiB besides the undo history")
+                                  .arg(warmHeap_ / MiB, 0, 'f', 1)
+                                  .arg(heap / MiB, 0, 'f', 1)
+                                  .toStdString()};
+            const int fds = OpenDescriptors();
+            if (fds > warmFds_) throw Failure{QString("open descriptors grew from %1 to %2").arg(warmFds_).arg(fds).toStdString()};
+        }
+    }
+
+    void CheckScreen()
+    {
+        const QImage window = form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage onScreen = window.copy(form_->Image1->geometry());
+        if (onScreen != ToQImage(form_->studio.Image1()).convertToFormat(QImage::Format_RGB32))
+            throw Failure{"the window does not show the view"};
+    }
+
+    void WarmUp()
+    {
+        warmedUp_ = true;
+        warmHeap_ = peakHeap_ = HeapInUse() - form_->studio.UndoHistory().Bytes();
+        warmFds_ = OpenDescriptors();
+        std::printf("soak: warmed up after %ld events: heap %.1f MiB besides the undo history, %d descriptors; "
+                    "the heap may grow by %.0f MiB\n",
+                    done_, warmHeap_ / MiB, warmFds_, HeapGrowthBound / MiB);
+        std::fflush(stdout);
+    }
+
+    void Progress()
+    {
+        const History& h = form_->studio.UndoHistory();
+        std::printf("soak: %ld events checked; heap %.1f MiB (peak %.1f) besides %.1f MiB of undo history in %zu steps; "
+                    "%d descriptors\n",
+                    done_, (HeapInUse() - h.Bytes()) / MiB, peakHeap_ / MiB, h.Bytes() / MiB, h.UndoCount() + h.RedoCount(),
+                    OpenDescriptors());
+        std::fflush(stdout);
+    }
+
+    int Report(const std::string& what)
+    {
+        std::fprintf(stderr, "soak: FAILED after %ld events (seed %u): %s\nthe events before it:\n", done_, seed_, what.c_str());
+        for (const std::string& e : recent_) std::fprintf(stderr, "  %s\n", e.c_str());
+        std::printf("soak: %ld events, 1 failure\n", done_);
+        return 1;
+    }
+
+    long events_;
+    unsigned seed_;
+    long every_;
+    long done_ = 0;
+    std::mt19937 random_;
+    QTemporaryDir folder_;
+    SilentSound sound_;
+    ScriptedDialogs dialogs_;
+    RecordingMessages messages_;
+    std::unique_ptr<Tmainform> form_;
+    Studio reference_;
+    std::map<QString, Snapshot> good_;  // files whose cells a load must give
+    QStringList bad_, refused_, ignored_, saved_;
+    std::deque<std::string> recent_;
+    std::map<std::string, long> tally_;  // events by kind, and what the file events came to
+    bool warmedUp_ = false;
+    std::size_t warmHeap_ = 0, peakHeap_ = 0;
+    int warmFds_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The offscreen platform says so each time the window is raised or shown again.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.startsWith("This plugin does not support")) return;
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    bool ok1 = false, ok2 = false, ok3 = true;
+    const long events = args.size() >= 3 ? args[1].toLong(&ok1) : 0;
+    const unsigned seed = args.size() >= 3 ? args[2].toUInt(&ok2) : 0;
+    long every = 500;
+    if (args.size() == 5 && args[3] == "--every") every = args[4].toLong(&ok3);
+    if (!ok1 || !ok2 || !ok3 || events <= 0 || every <= 0 || (args.size() != 3 && args.size() != 5)) {
+        std::fprintf(stderr, "usage: trevalo-soak EVENTS SEED [--every N]\n");
+        return 2;
+    }
+    Soak soak(events, seed, every);
+    return soak.Run();
+}
