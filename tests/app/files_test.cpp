@@ -54,12 +54,14 @@ public:
     bool ConfirmReplace(QWidget*, const QString& path) override
     {
         questions << path;
+        if (whileAsked) whileAsked();
         return replace;
     }
     QStringList shown;
     QStringList questions;  // the files the user was asked about replacing
     bool replace = true;
     std::function<void()> whileShown;
+    std::function<void()> whileAsked;  // what happens to the disk after the dialog, before the write
 };
 
 int CountCells(const Studio& s)
@@ -97,6 +99,7 @@ private slots:
         messages.questions.clear();
         messages.replace = true;
         messages.whileShown = {};
+        messages.whileAsked = {};
         dialogs.answer.reset();
         dialogs.pictureFilter = "bmp";
         form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
@@ -111,6 +114,8 @@ private slots:
     void replacingAFileIsAskedOnce_data();
     void replacingAFileIsAskedOnce();
     void failedSavesKeepTheOldFile();
+    void theDiskChangingBeforeTheWriteKeepsWhatIsThere_data();
+    void theDiskChangingBeforeTheWriteKeepsWhatIsThere();
     void loadShowsTheSceneAndAFailedReadKeepsTheOldOne();
     void invalidFileShowsItsGoodLinesBehindTheBoxThenEmpties();
     void dropsLoadTheFirstSceneFileOnly();
@@ -234,6 +239,55 @@ void FilesTest::failedSavesKeepTheOldFile()
     QCOMPARE(form->studio.Cells().At(-20, 0, 1).Kind, 1);
 }
 
+void FilesTest::theDiskChangingBeforeTheWriteKeepsWhatIsThere_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("change");
+    for (const bool picture : {false, true})
+        for (const char* change : {"the folder vanishes", "a folder takes the file's place", "the disk fills up"})
+            QTest::newRow(qPrintable(QString(picture ? "export, %1" : "save, %1").arg(change))) << picture << QString(change);
+}
+
+void FilesTest::theDiskChangingBeforeTheWriteKeepsWhatIsThere()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, change);
+    for (int x = -20; x < 20; ++x) testing::Cells(form->studio).Mutable(x, 0, 1) = {x, 0, 1, true, 1, 0};
+    const QString folder = dir.filePath(QString("changing-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + (picture ? "/view.bmp" : "/scene.tr1");
+    Write(path, "old contents");
+    dialogs.answer = path;
+    // The user is asked about replacing the file; meanwhile the disk changes under it.
+    messages.whileAsked = [&] {
+        if (change == "the folder vanishes") {
+            QVERIFY(QDir(folder).removeRecursively());
+        } else if (change == "a folder takes the file's place") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkdir(path));
+            Write(path + "/inside", "kept");
+        }
+    };
+    {
+        std::optional<testing::FileSizeLimit> full;
+        if (change == "the disk fills up") full.emplace(64);
+        QTest::mouseClick(picture ? form->SpeedButton7 : form->SpeedButton2, Qt::LeftButton);
+    }
+    QCOMPARE(messages.questions, QStringList{path});
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].startsWith("error: Cannot create file \"" + path + "\": "), qPrintable(messages.shown[0]));
+    if (change == "the folder vanishes") {
+        QVERIFY(!QFileInfo::exists(folder));  // nothing is made again
+    } else if (change == "a folder takes the file's place") {
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(ReadAll(path + "/inside"), QByteArray("kept"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QFileInfo(path).fileName()});
+    } else {
+        QCOMPARE(ReadAll(path), QByteArray("old contents"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QFileInfo(path).fileName()});
+    }
+}
+
 void FilesTest::loadShowsTheSceneAndAFailedReadKeepsTheOldOne()
 {
     Write(dir.filePath("one.tr1"), OneCube);
@@ -248,7 +302,9 @@ void FilesTest::loadShowsTheSceneAndAFailedReadKeepsTheOldOne()
     QCOMPARE(shown, form->studio.Image1());
 
     QDir(dir.path()).mkdir("folder.tr1");
-    for (const QString& bad : {dir.filePath("nothing-here.tr1"), dir.filePath("folder.tr1")}) {
+    // A file whose reading fails with an input/output error, as on a failing disk.
+    QFile::link("/proc/self/mem", dir.filePath("failing.tr1"));
+    for (const QString& bad : {dir.filePath("nothing-here.tr1"), dir.filePath("folder.tr1"), dir.filePath("failing.tr1")}) {
         messages.shown.clear();
         dialogs.answer = bad;
         QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);

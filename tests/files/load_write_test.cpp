@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "files/atomic_file.h"
 #include "files/scene_file.h"
+#include "files/whole_file.h"
 #include "support/studio_access.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
@@ -55,6 +58,36 @@ TEST_F(AtomicWrite, FailuresLeaveTheOldFileAndNoTemporary)
     EXPECT_NE(reason, "");
     EXPECT_EQ(Slurp(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A source that gives some bytes, then fails as a device does.
+class FailingAfter : public std::streambuf {
+public:
+    explicit FailingAfter(std::size_t bytes) : left_(bytes) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (left_ == 0) throw std::ios_base::failure("read error");
+        const std::size_t n = std::min(left_, sizeof buffer_);
+        left_ -= n;
+        std::fill_n(buffer_, n, '#');
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    char buffer_[4096];
+    std::size_t left_;
+};
+
+TEST(ReadWholeStream, AReadFailingMidwayGivesNothing)
+{
+    FailingAfter source(200000);
+    std::istream in(&source);
+    std::string reason;
+    EXPECT_EQ(ReadWholeStream(in, reason, 1 << 20), std::nullopt);
+    EXPECT_EQ(reason, std::strerror(EIO));
 }
 
 TEST(LoadSceneText, ShowsEveryLineAndEndsOnAFullRefresh)
