@@ -45,7 +45,8 @@
 #define TREVALO_SOAK_ASAN 1
 #endif
 #ifdef TREVALO_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the heap in use (not every compiler ships the header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
