@@ -124,7 +124,7 @@ bool ConvertInteger(std::string_view field, std::int32_t& value)
     return true;
 }
 
-SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells, const std::function<void()>& onStored)
+SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells, const std::function<void(int, int, int)>& onStored)
 {
     SceneReadResult result;
     LineReader lines(text);
@@ -173,7 +173,7 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells, const std:
         if (!ConvertInteger(rest, v)) return badAfterStoring();
         cell.ColorIndex = v;
         ++result.CellLines;
-        if (onStored) onStored();
+        if (onStored) onStored(x, y, z);
     }
     return result;
 }

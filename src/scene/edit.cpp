@@ -125,10 +125,27 @@ OccupiedArea FindOccupiedArea(const CellGrid& cells)
     return a;
 }
 
+bool SameBlocks(const CellGrid& a, const CellGrid& b)
+{
+    bool same = true;
+    ForEachWorkingCell([&](int x, int y, int z) {
+        const TBlockCell& p = a.At(x, y, z);
+        const TBlockCell& q = b.At(x, y, z);
+        same &= p.Kind == BlockKind::Empty ? q.Kind == BlockKind::Empty : p == q;
+    });
+    return same;
+}
+
 bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
 {
     const OccupiedArea area = FindOccupiedArea(cells);
     if (!area.Any || Refused(area, dx, dy, dz)) return false;
+    MoveCells(cells, scratch, dx, dy, dz);
+    return true;
+}
+
+void MoveCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
+{
     MoveToScratch(cells, scratch);
     ForEachWorkingCell([&](int x, int y, int z) {
         const int sx = x + dx, sy = y + dy, sz = z + dz;
@@ -144,7 +161,6 @@ bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
         c.GroupY = source.GroupY - dy;
         c.GroupZ = source.GroupZ - dz;
     });
-    return true;
 }
 
 bool RotateCells(CellGrid& cells, CellGrid& scratch)

@@ -31,6 +31,10 @@ bool GroupNear(int x, int y, int z, const TBlockCell& cell);
 // Whether every cell of the working range does.
 bool AllGroupsNear(const CellGrid& cells);
 
+// Whether two grids hold the same blocks in the working range (an empty cell is empty, whatever its other
+// fields hold).
+bool SameBlocks(const CellGrid& a, const CellGrid& b);
+
 // Lowest and highest coordinates of the occupied cells (kind not 0) of the working range.
 struct OccupiedArea {
     bool Any = false;
@@ -43,8 +47,14 @@ OccupiedArea FindOccupiedArea(const CellGrid& cells);
 // the bounds.
 bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz);
 
+// The same move without the bounds the user is held to: every occupied cell must stay in the working
+// range. Undo and redo use it to take a move back and to repeat it.
+void MoveCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz);
+
 // Turns the scene by 180 degrees about the vertical axis through the centre of its occupied area.
-// Returns false, changing nothing, for an empty scene.
+// Returns false, changing nothing, for an empty scene. Turning twice gives the scene back exactly: the
+// occupied area, and so the centre, stays where it was. Afterwards, as after a shift, the scratch grid's
+// working range holds the scene as it was.
 bool RotateCells(CellGrid& cells, CellGrid& scratch);
 
 }  // namespace trevalo

@@ -20,13 +20,15 @@ bool Studio::Undo() { return UndoOrRedo(&History::Undo); }
 
 bool Studio::Redo() { return UndoOrRedo(&History::Redo); }
 
-bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, std::vector<ChangedCell>*))
+bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector<ChangedCell>*))
 {
     if (stepDepth_ > 0) return false;
     const std::uint64_t generation = cells_->Generation();
     const bool near = GroupsNear();
     changed_.clear();
-    if (!(history_.*apply)(*cells_, &changed_)) return false;
+    // A move of the whole scene names no cells; it keeps every triple beside its cells, and the view is
+    // redrawn whole.
+    if (!(history_.*apply)(*cells_, *scratch_, &changed_)) return false;
     NoteGroups(near && std::all_of(changed_.begin(), changed_.end(), [&](const ChangedCell& c) {
         return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z));
     }));
@@ -81,11 +83,13 @@ void Studio::Remove()
     if (observer_) observer_->PlaySound("X2");
 }
 
+// A move of the whole scene goes into the history as the move itself, not as every cell it wrote: its
+// opposite takes it back exactly. Inside a larger step its cells are noted like any others.
 bool Studio::Shift(int dx, int dy, int dz)
 {
-    Step step(*this);
     const bool near = GroupsNear();
     if (!ShiftCells(*cells_, *scratch_, dx, dy, dz)) return false;
+    if (stepDepth_ == 0) history_.PushMove({dx, dy, dz, false});
     NoteGroups(near);  // every block moves with its triple
     Refresh();
     DrawScene();  // into the back buffer only; the screen already shows the refreshed view
@@ -94,9 +98,10 @@ bool Studio::Shift(int dx, int dy, int dz)
 
 void Studio::Rotate()
 {
-    Step step(*this);
     const bool near = GroupsNear();
     if (!RotateCells(*cells_, *scratch_)) return;
+    // A scene that looks the same turned (a lone cube) has not changed.
+    if (stepDepth_ == 0 && !SameBlocks(*cells_, *scratch_)) history_.PushMove({0, 0, 0, true});
     NoteGroups(near);  // a turned block's triple lies at its other corner, still beside every cell
     Refresh();
     DrawScene();
@@ -116,21 +121,27 @@ SceneReadResult Studio::Load(std::string_view text)
 {
     Step step(*this);
     cells_->ClearWorkingRange();
-    NoteGroups(true);
     Refresh();
     using Clock = std::chrono::steady_clock;
     Clock::time_point shown = Clock::now();
     bool behind = false;  // lines stored since the view was last refreshed
-    SceneReadResult result = ReadSceneText(text, *cells_, [&] {
+    int sinceClock = 0;   // lines since the clock was last read
+    bool near = true;     // whether every stored cell names a triple beside it (a file may name any)
+    SceneReadResult result = ReadSceneText(text, *cells_, [&](int x, int y, int z) {
+        near = near && GroupNear(x, y, z, cells_->At(x, y, z));
         // The scene builds up on screen at the display's pace rather than one full redraw per line.
         behind = true;
+        if (LoadFrameInterval.count() > 0 && ++sinceClock < LinesPerClockReading) return;
+        sinceClock = 0;
         const Clock::time_point now = Clock::now();
         if (now - shown < LoadFrameInterval) return;
         Refresh();
         shown = Clock::now();
         behind = false;
     });
-    NoteGroups(AllGroupsNear(*cells_));  // a file may tie cells to any triple
+    if (result.BadLineStored)
+        near = near && GroupNear(result.BadX, result.BadY, result.BadZ, cells_->At(result.BadX, result.BadY, result.BadZ));
+    NoteGroups(near);
     if (!behind) return result;
     if (result.Valid || !result.BadLineStored) {
         Refresh();
@@ -143,7 +154,7 @@ SceneReadResult Studio::Load(std::string_view text)
     cell = result.BadCellBefore;
     Refresh();
     cells_->Mutable(result.BadX, result.BadY, result.BadZ) = partial;
-    NoteGroups(groupsNear_);  // the same cells as looked at above
+    NoteGroups(near);  // the same cells as looked at above
     return result;
 }
 

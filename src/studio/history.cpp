@@ -26,13 +26,24 @@ void History::End(CellGrid& cells)
     cells.AttachJournal(nullptr);
     if (cap_ == 0) return;
     Step step;
-    step.reserve(journal_.Entries().size());
+    step.Cells.reserve(journal_.Entries().size());
     for (const CellJournal::Entry& e : journal_.Entries()) {
         const TBlockCell& after = cells.AtIndex(e.Index);
-        if (!SameScene(after, e.Before)) step.push_back({e.Index, e.Before, after});
+        if (!SameScene(after, e.Before)) step.Cells.push_back({e.Index, e.Before, after});
     }
-    if (step.empty()) return;
-    if (step.capacity() > step.size() + step.size() / 4) step.shrink_to_fit();
+    if (step.Cells.empty()) return;
+    if (step.Cells.capacity() > step.Cells.size() + step.Cells.size() / 4) step.Cells.shrink_to_fit();
+    Push(std::move(step));
+}
+
+void History::PushMove(const SceneMove& move)
+{
+    if (cap_ == 0) return;
+    Push(Step{{}, move});
+}
+
+void History::Push(Step step)
+{
     for (const Step& undone : redo_) bytes_ -= BytesOf(undone);
     redo_.clear();
     if (BytesOf(step) > cap_) {
@@ -59,12 +70,28 @@ void Note(std::vector<ChangedCell>* changed, std::uint32_t index, const TBlockCe
 
 }  // namespace
 
-bool History::Undo(CellGrid& cells, std::vector<ChangedCell>* changed)
+namespace {
+
+// Makes a move of the whole scene again, or takes it back.
+void Apply(const SceneMove& move, bool back, CellGrid& cells, CellGrid& scratch)
+{
+    if (move.Turn) {
+        RotateCells(cells, scratch);  // its own opposite
+        return;
+    }
+    const int sign = back ? -1 : 1;
+    MoveCells(cells, scratch, sign * move.Dx, sign * move.Dy, sign * move.Dz);
+}
+
+}  // namespace
+
+bool History::Undo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>* changed)
 {
     if (undo_.empty()) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    for (auto c = step.rbegin(); c != step.rend(); ++c) {
+    if (step.Move) Apply(*step.Move, true, cells, scratch);
+    for (auto c = step.Cells.rbegin(); c != step.Cells.rend(); ++c) {
         Note(changed, c->Index, cells.AtIndex(c->Index));
         cells.MutableAt(c->Index) = c->Before;
     }
@@ -72,12 +99,13 @@ bool History::Undo(CellGrid& cells, std::vector<ChangedCell>* changed)
     return true;
 }
 
-bool History::Redo(CellGrid& cells, std::vector<ChangedCell>* changed)
+bool History::Redo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>* changed)
 {
     if (redo_.empty()) return false;
     Step step = std::move(redo_.back());
     redo_.pop_back();
-    for (const Change& c : step) {
+    if (step.Move) Apply(*step.Move, false, cells, scratch);
+    for (const Change& c : step.Cells) {
         Note(changed, c.Index, cells.AtIndex(c.Index));
         cells.MutableAt(c.Index) = c.After;
     }

@@ -1,10 +1,12 @@
 #pragma once
 // Undo and redo of scene changes. A step keeps only the cells it changed, before and after, so a click
-// costs a few cells and a load of the whole working range some megabytes. The history is capped in
-// bytes: the oldest steps go first, and a step larger than the cap cannot be undone.
+// costs a few cells and a load of the whole working range some megabytes; a move or a turn of the whole
+// scene keeps only itself, since its opposite takes it back exactly. The history is capped in bytes: the
+// oldest steps go first, and a step larger than the cap cannot be undone.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "scene/edit.h"
@@ -16,6 +18,12 @@ namespace trevalo {
 // 64 MiB: a dozen loads of the whole working range, or about a million placed blocks.
 constexpr std::size_t DefaultHistoryBytes = std::size_t(64) << 20;
 
+// A move of the whole scene: by one cell (ShiftCells's dx, dy, dz), or half a turn.
+struct SceneMove {
+    int Dx = 0, Dy = 0, Dz = 0;
+    bool Turn = false;
+};
+
 class History {
 public:
     explicit History(std::size_t capBytes = DefaultHistoryBytes) : cap_(capBytes) {}
@@ -25,10 +33,13 @@ public:
     void Begin(CellGrid& cells);
     void End(CellGrid& cells);
 
+    // A move just made, outside Begin and End, as the newest undo step.
+    void PushMove(const SceneMove& move);
+
     // Puts the newest step back, or repeats the newest undone one; false when there is none. The cells
-    // written are added to `changed` when given.
-    bool Undo(CellGrid& cells, std::vector<ChangedCell>* changed = nullptr);
-    bool Redo(CellGrid& cells, std::vector<ChangedCell>* changed = nullptr);
+    // written are added to `changed` when given; a move of the whole scene adds none. Moves use `scratch`.
+    bool Undo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>* changed = nullptr);
+    bool Redo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>* changed = nullptr);
 
     std::size_t UndoCount() const { return undo_.size(); }
     std::size_t RedoCount() const { return redo_.size(); }
@@ -43,8 +54,12 @@ private:
         TBlockCell Before;
         TBlockCell After;
     };
-    using Step = std::vector<Change>;
-    static std::size_t BytesOf(const Step& step) { return sizeof(Step) + step.size() * sizeof(Change); }
+    struct Step {
+        std::vector<Change> Cells;
+        std::optional<SceneMove> Move;  // instead of cells
+    };
+    static std::size_t BytesOf(const Step& step) { return sizeof(Step) + step.Cells.size() * sizeof(Change); }
+    void Push(Step step);
     void Trim();
 
     CellJournal journal_;

@@ -11,7 +11,7 @@
 
 namespace trevalo {
 
-Studio::Studio(StudioObserver* observer) : picks_(pictures_.Image2.Width()), observer_(observer) {}
+Studio::Studio(StudioObserver* observer) : observer_(observer), picks_(pictures_.Image2.Width()) {}
 
 void Studio::ViewChanged(std::span<const Rect> areas) const
 {

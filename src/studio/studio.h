@@ -79,6 +79,8 @@ public:
     // is refreshed after stored lines at most once per LoadFrameInterval, and once more at the end.
     SceneReadResult Load(std::string_view text);
     std::chrono::milliseconds LoadFrameInterval{16};
+    // Lines are stored far faster than a frame: the clock is read only every so many of them.
+    static constexpr int LinesPerClockReading = 64;
 
     void ChooseKind(int kind);  // a palette band: the kind and the palette's preview of it
     void ChooseFaceBlock();     // the menu's Face Block: the palette keeps showing the kind chosen before
@@ -128,7 +130,7 @@ private:
     // After a placement or removal: the cached floor-and-blocks picture is redrawn in the boxes of the
     // changed cells only, if it was up to date before them.
     void RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
-    bool UndoOrRedo(bool (History::*apply)(CellGrid&, std::vector<ChangedCell>*));
+    bool UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector<ChangedCell>*));
     // Whether every cell's group triple lies beside it, so that a removal need search only around the
     // triple. Known after every verb; looked up afresh when the grid was written some other way.
     bool GroupsNear();

@@ -101,7 +101,9 @@ TEST(ReadSceneText, LayoutsLineEndsAndErrors)
     for (const ReadCase& c : cases) {
         auto cells = CellGrid::Create();
         int stored = 0;
-        const SceneReadResult r = ReadSceneText(c.text, *cells, [&] { ++stored; });
+        const SceneReadResult r = ReadSceneText(c.text, *cells, [&](int x, int y, int z) {
+            stored += cells->At(x, y, z).ColorIndex == 2;  // the cube of every case is in colour 2
+        });
         EXPECT_EQ(r.Valid, c.valid) << c.name;
         EXPECT_EQ(r.BadLine, c.badLine) << c.name;
         EXPECT_EQ(r.CellLines, c.cellLines) << c.name;

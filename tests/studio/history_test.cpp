@@ -146,6 +146,43 @@ TEST_F(HistoryTest, WhatChangesNothingIsNoStep)
     EXPECT_FALSE(studio.Redo());
 }
 
+TEST_F(HistoryTest, MovesOfTheWholeSceneAreKeptAsMovesAndTakenBackExactly)
+{
+    std::mt19937 random(11);
+    studio.Load(RandomSceneText(random));
+    // A cube at the lowest x: moved one cell towards +x, it is past the bound a move towards -x must
+    // keep, yet undo brings it back.
+    studio.HoverCell(-39, 0);
+    studio.Place();
+    const Snapshot start = Take(studio);
+    const std::size_t bytes = studio.UndoHistory().Bytes();
+    std::vector<Snapshot> timeline{start};
+    ASSERT_TRUE(studio.Shift(-1, 0, 0));
+    timeline.push_back(Take(studio));
+    for (int i = 0; i < 60; ++i) {
+        const int axis = std::uniform_int_distribution<int>(0, 3)(random), sign = random() % 2 ? 1 : -1;
+        if (axis == 3) studio.Rotate();
+        else if (!studio.Shift(axis == 0 ? sign : 0, axis == 1 ? sign : 0, axis == 2 ? sign : 0)) continue;
+        timeline.push_back(Take(studio));
+    }
+    // Each move costs the history a few bytes, not the cells it wrote.
+    EXPECT_LT(studio.UndoHistory().Bytes() - bytes, timeline.size() * 128);
+    for (std::size_t i = timeline.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(studio.Undo());
+        ASSERT_EQ(Take(studio), timeline[i - 1]) << "undo to " << i - 1;
+    }
+    EXPECT_EQ(Take(studio), start);
+    for (std::size_t i = 1; i < timeline.size(); ++i) {
+        ASSERT_TRUE(studio.Redo());
+        ASSERT_EQ(Take(studio), timeline[i]) << "redo to " << i;
+    }
+    // The view after all that is a full redraw.
+    const Surface shown = studio.Image1();
+    Studio reference;
+    testing::StartUp(reference);
+    EXPECT_EQ(shown, testing::FullRedraw(reference, studio));
+}
+
 TEST_F(HistoryTest, UndoingNewBringsTheWholeSceneBack)
 {
     std::mt19937 random(7);
