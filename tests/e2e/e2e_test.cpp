@@ -339,6 +339,7 @@ void EndToEnd::opensTheSceneItIsGiven_data()
     QTest::addColumn<int>("scale");
     QTest::newRow("at 1x") << 1;
     QTest::newRow("at 2x, each pixel doubled") << 2;
+    QTest::newRow("at 3x, each pixel tripled") << 3;
 }
 
 void EndToEnd::opensTheSceneItIsGiven()
@@ -360,6 +361,14 @@ void EndToEnd::opensTheSceneItIsGiven()
     const QRect view(WindowPosition(program.main) + QPoint(68, 56) * scale, QSize(240, 160) * scale);
     QImage shown;
     QVERIFY(WaitFor([&] { return (shown = Screen().copy(view).convertToFormat(QImage::Format_RGB32)) == expected; },
+                    10000));
+    // Real pointer moves repaint only the overlay's rectangles, which stay as crisp as the rest: the
+    // highlight and ghost over cell (0, 0), where the overlay was elsewhere just before.
+    const QImage hovered = Rendered(scene, {"--scale", QString::number(scale), "--hover", "0,0"});
+    QVERIFY(!hovered.isNull());
+    MouseTo(view.topLeft() + QPoint(150, 40) * scale);
+    MouseTo(view.topLeft() + QPoint(60, 133) * scale);
+    QVERIFY(WaitFor([&] { return (shown = Screen().copy(view).convertToFormat(QImage::Format_RGB32)) == hovered; },
                     10000));
 }
 
