@@ -35,7 +35,10 @@ bool Refused(const OccupiedArea& a, int dx, int dy, int dz)
 // Copies the working range into the scratch grid and empties it in the scene.
 void MoveToScratch(CellGrid& cells, CellGrid& scratch)
 {
-    ForEachWorkingCell([&](int x, int y, int z) { scratch.Mutable(x, y, z) = cells.At(x, y, z); });
+    constexpr int Low = WorkMinZ - GridMinZ, Depth = WorkMaxZ - WorkMinZ + 1;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+            std::copy_n(cells.Column(x, y) + Low, Depth, scratch.MutableColumn(x, y) + Low);
     cells.ClearWorkingRange();
 }
 
@@ -111,18 +114,19 @@ bool AllGroupsNear(const CellGrid& cells)
 
 OccupiedArea FindOccupiedArea(const CellGrid& cells)
 {
-    OccupiedArea a;
-    ForEachWorkingCell([&](int x, int y, int z) {
-        if (cells.At(x, y, z).Kind == BlockKind::Empty) return;
-        if (!a.Any) {
-            a = {true, x, x, y, y, z, z};
-            return;
+    OccupiedArea a{false, WorkMaxXY, WorkMinXY, WorkMaxXY, WorkMinXY, WorkMaxZ, WorkMinZ};
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            const TBlockCell* column = cells.Column(x, y) - GridMinZ;  // indexed by z
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+                if (column[z].Kind == BlockKind::Empty) continue;
+                a.Any = true;
+                a.MinX = std::min(a.MinX, x), a.MaxX = std::max(a.MaxX, x);
+                a.MinY = std::min(a.MinY, y), a.MaxY = std::max(a.MaxY, y);
+                a.MinZ = std::min(a.MinZ, z), a.MaxZ = std::max(a.MaxZ, z);
+            }
         }
-        a.MinX = std::min(a.MinX, x), a.MaxX = std::max(a.MaxX, x);
-        a.MinY = std::min(a.MinY, y), a.MaxY = std::max(a.MaxY, y);
-        a.MinZ = std::min(a.MinZ, z), a.MaxZ = std::max(a.MaxZ, z);
-    });
-    return a;
+    return a.Any ? a : OccupiedArea{};
 }
 
 bool SameBlocks(const CellGrid& a, const CellGrid& b)
@@ -147,20 +151,24 @@ bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
 void MoveCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
 {
     MoveToScratch(cells, scratch);
-    ForEachWorkingCell([&](int x, int y, int z) {
-        const int sx = x + dx, sy = y + dy, sz = z + dz;
-        const TBlockCell source = CellGrid::InWorkingRange(sx, sy, sz) ? scratch.At(sx, sy, sz) : TBlockCell{};
-        // The range was just cleared: an empty cell stays as it is (nothing reads an empty cell's other
-        // fields), and only the blocks are written.
-        if (source.Kind == BlockKind::Empty) return;
-        TBlockCell& c = cells.Mutable(x, y, z);
-        c.Kind = source.Kind;
-        c.IsAnchor = source.IsAnchor;
-        c.ColorIndex = source.ColorIndex;
-        c.GroupX = source.GroupX - dx;
-        c.GroupY = source.GroupY - dy;
-        c.GroupZ = source.GroupZ - dz;
-    });
+    // Cell (x, y, z) takes what was at (x + dx, y + dy, z + dz); what lay outside the working range is
+    // empty. The range was just cleared: an empty cell stays as it is (nothing reads an empty cell's
+    // other fields), and only the blocks are written.
+    for (int x = std::max(WorkMinXY, WorkMinXY - dx); x <= std::min(WorkMaxXY, WorkMaxXY - dx); ++x)
+        for (int y = std::max(WorkMinXY, WorkMinXY - dy); y <= std::min(WorkMaxXY, WorkMaxXY - dy); ++y) {
+            const TBlockCell* source = scratch.Column(x + dx, y + dy) - GridMinZ;  // indexed by z
+            for (int z = std::max(WorkMinZ, WorkMinZ - dz); z <= std::min(WorkMaxZ, WorkMaxZ - dz); ++z) {
+                const TBlockCell& from = source[z + dz];
+                if (from.Kind == BlockKind::Empty) continue;
+                TBlockCell& c = cells.Mutable(x, y, z);
+                c.Kind = from.Kind;
+                c.IsAnchor = from.IsAnchor;
+                c.ColorIndex = from.ColorIndex;
+                c.GroupX = from.GroupX - dx;
+                c.GroupY = from.GroupY - dy;
+                c.GroupZ = from.GroupZ - dz;
+            }
+        }
 }
 
 bool RotateCells(CellGrid& cells, CellGrid& scratch)

@@ -89,6 +89,14 @@ public:
 
     // For whole-scene loops that want the z column of (x, y) in one piece: z from GridMinZ upwards.
     const TBlockCell* Column(int x, int y) const { return &cells_.get()[Index(x, y, GridMinZ)]; }
+    // The same for writing the working range's part of the column; an attached journal notes all of it.
+    TBlockCell* MutableColumn(int x, int y)
+    {
+        ++generation_;
+        if (journal_)
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) NoteWrite(IndexOf(x, y, z));
+        return &cells_.get()[Index(x, y, GridMinZ)];
+    }
 
 private:
     static constexpr std::size_t Index(int x, int y, int z)
