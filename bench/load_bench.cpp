@@ -10,9 +10,13 @@
 namespace trevalo::bench {
 namespace {
 
+// Someone watching the view, as the window does: the scene builds up from the emptied floor.
+struct Watching : StudioObserver {};
+
 void Load(benchmark::State& state, const Bounds& bounds)
 {
-    auto s = std::make_unique<Studio>();
+    Watching window;
+    auto s = std::make_unique<Studio>(&window);
     StartUp(*s);
     int cells = 0;
     const std::string text = DenseSceneText(bounds, &cells);
@@ -31,7 +35,8 @@ void BM_LoadDense(benchmark::State& state) { Load(state, {}); }
 // Every cell of the working range on every level: what no view can show, but a file can hold.
 void BM_LoadFull(benchmark::State& state)
 {
-    auto s = std::make_unique<Studio>();
+    Watching window;
+    auto s = std::make_unique<Studio>(&window);
     StartUp(*s);
     int cells = 0;
     const std::unique_ptr<CellGrid> grid = CellGrid::Create();

@@ -31,16 +31,25 @@ std::vector<std::uint8_t> Encode(const Surface& picture, const Pixel* transparen
 {
     const int w = picture.Width(), h = picture.Height();
     const std::size_t channels = transparent ? 4 : 3;
-    std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(h) * (1 + channels * static_cast<std::size_t>(w)));
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(h) * (1 + channels * static_cast<std::size_t>(w)));
+    std::uint8_t* to = raw.data();
     for (int y = 0; y < h; ++y) {
-        raw.push_back(0);  // no filter
-        for (const Pixel* p = picture.Row(y); p != picture.Row(y) + w; ++p) {
-            const bool clear = transparent && *p == *transparent;
-            raw.push_back(static_cast<std::uint8_t>(clear ? 0 : RedOf(*p)));
-            raw.push_back(static_cast<std::uint8_t>(clear ? 0 : GreenOf(*p)));
-            raw.push_back(static_cast<std::uint8_t>(clear ? 0 : BlueOf(*p)));
-            if (transparent) raw.push_back(clear ? 0 : 255);
+        *to++ = 0;  // no filter
+        const Pixel* row = picture.Row(y);
+        if (!transparent) {
+            for (int x = 0; x < w; ++x, to += 3) {
+                to[0] = static_cast<std::uint8_t>(RedOf(row[x]));
+                to[1] = static_cast<std::uint8_t>(GreenOf(row[x]));
+                to[2] = static_cast<std::uint8_t>(BlueOf(row[x]));
+            }
+            continue;
+        }
+        for (int x = 0; x < w; ++x, to += 4) {
+            const bool clear = row[x] == *transparent;
+            to[0] = static_cast<std::uint8_t>(clear ? 0 : RedOf(row[x]));
+            to[1] = static_cast<std::uint8_t>(clear ? 0 : GreenOf(row[x]));
+            to[2] = static_cast<std::uint8_t>(clear ? 0 : BlueOf(row[x]));
+            to[3] = clear ? 0 : 255;
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));

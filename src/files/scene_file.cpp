@@ -87,6 +87,22 @@ std::string_view TakeField(std::string_view& rest)
     return field;
 }
 
+// The field nearly every written line holds: an optional minus and one to nine digits, then the comma
+// that ends it (or, for the line's last field, the line's end). Takes it and gives true; anything else
+// it leaves for the general reading, which gives the same value for these.
+bool TakePlainInteger(std::string_view& rest, std::int32_t& value, bool last)
+{
+    std::size_t i = rest.size() > 0 && rest[0] == '-' ? 1 : 0;
+    const std::size_t first = i;
+    std::int32_t magnitude = 0;
+    while (i < rest.size() && i - first < 9 && rest[i] >= '0' && rest[i] <= '9') magnitude = magnitude * 10 + (rest[i++] - '0');
+    if (i == first) return false;
+    if (last ? i != rest.size() : (i == rest.size() || rest[i] != ',')) return false;
+    value = first ? -magnitude : magnitude;
+    rest.remove_prefix(last ? i : i + 1);
+    return true;
+}
+
 }  // namespace
 
 bool ConvertInteger(std::string_view field, std::int32_t& value)
@@ -143,10 +159,15 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells, const std:
             continue;
         }
         std::string_view rest = line;
+        // Each field ends at the next comma; the last one is the rest of the line.
+        const auto take = [&rest](std::int32_t& value) {
+            return TakePlainInteger(rest, value, false) || ConvertInteger(TakeField(rest), value);
+        };
+        const auto takeLast = [&rest](std::int32_t& value) {
+            return TakePlainInteger(rest, value, true) || ConvertInteger(rest, value);
+        };
         std::int32_t x, y, z, v;
-        if (!ConvertInteger(TakeField(rest), x) || !ConvertInteger(TakeField(rest), y) ||
-            !ConvertInteger(TakeField(rest), z))
-            return bad();
+        if (!take(x) || !take(y) || !take(z)) return bad();
         // Nothing outside the cells that are drawn, saved and cleared is ever stored.
         if (!CellGrid::InWorkingRange(x, y, z)) return bad();
         TBlockCell& cell = cells.Mutable(x, y, z);
@@ -157,20 +178,20 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells, const std:
             result.BadCellBefore = before;
             return bad();
         };
-        if (!ConvertInteger(TakeField(rest), v)) return bad();
+        if (!take(v)) return bad();
         cell.GroupX = v;
-        if (!ConvertInteger(TakeField(rest), v)) return badAfterStoring();
+        if (!take(v)) return badAfterStoring();
         cell.GroupY = v;
         if (oldFormat) {
             cell.GroupZ = z;
         } else {
-            if (!ConvertInteger(TakeField(rest), v)) return badAfterStoring();
+            if (!take(v)) return badAfterStoring();
             cell.GroupZ = v;
         }
         cell.IsAnchor = TakeField(rest) == "1";
-        if (!ConvertInteger(TakeField(rest), v)) return badAfterStoring();
+        if (!take(v)) return badAfterStoring();
         cell.Kind = v;
-        if (!ConvertInteger(rest, v)) return badAfterStoring();
+        if (!takeLast(v)) return badAfterStoring();
         cell.ColorIndex = v;
         ++result.CellLines;
         if (onStored) onStored(x, y, z);

@@ -121,17 +121,20 @@ SceneReadResult Studio::Load(std::string_view text)
 {
     Step step(*this);
     cells_->ClearWorkingRange();
-    Refresh();
+    // Whoever watches sees the scene build up from the emptied floor; with nobody watching (the
+    // renderer) only the end is drawn.
+    const bool watched = observer_ != nullptr;
+    if (watched) Refresh();
     using Clock = std::chrono::steady_clock;
     Clock::time_point shown = Clock::now();
-    bool behind = false;  // lines stored since the view was last refreshed
-    int sinceClock = 0;   // lines since the clock was last read
-    bool near = true;     // whether every stored cell names a triple beside it (a file may name any)
+    bool behind = !watched;  // lines stored since the view was last refreshed
+    int sinceClock = 0;      // lines since the clock was last read
+    bool near = true;        // whether every stored cell names a triple beside it (a file may name any)
     SceneReadResult result = ReadSceneText(text, *cells_, [&](int x, int y, int z) {
         near = near && GroupNear(x, y, z, cells_->At(x, y, z));
         // The scene builds up on screen at the display's pace rather than one full redraw per line.
         behind = true;
-        if (LoadFrameInterval.count() > 0 && ++sinceClock < LinesPerClockReading) return;
+        if (!watched || (LoadFrameInterval.count() > 0 && ++sinceClock < LinesPerClockReading)) return;
         sinceClock = 0;
         const Clock::time_point now = Clock::now();
         if (now - shown < LoadFrameInterval) return;

@@ -34,11 +34,10 @@ void Studio::StartUp(const std::function<void()>& between)
     DrawPalette(BlockKind::Cube);
     DrawFrame(pictures_, pictures_.Image3);
     if (between) between();
-    // The floor is drawn twice, with no hovered cell in between; the second scheme is the one the user
-    // first sees, while Tag still names the first.
-    const FloorScheme& first = *FloorSchemeAt(0);
+    // The start-up goes through two floor schemes with no hovered cell; the second is the one the user
+    // first sees, while Tag still names the first. The first never reaches the screen, and the second
+    // covers every pixel it would have drawn, so only the second is drawn.
     const FloorScheme& second = *FloorSchemeAt(1);
-    DrawFloor(first.Hue, first.SatDelta, first.ValDelta);
     state_.HoverX = NoCell;
     state_.HoverY = NoCell;
     DrawFloor(second.Hue, second.SatDelta, second.ValDelta);

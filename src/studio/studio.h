@@ -76,7 +76,8 @@ public:
     void Rotate();  // half a turn about the centre of the occupied area
     void Clear();   // NEW
     // Empties the grid, then reads a scene file's text into it while the view shows it growing. The view
-    // is refreshed after stored lines at most once per LoadFrameInterval, and once more at the end.
+    // is refreshed after stored lines at most once per LoadFrameInterval, and once more at the end; with
+    // no observer, only at the end.
     SceneReadResult Load(std::string_view text);
     std::chrono::milliseconds LoadFrameInterval{16};
     // Lines are stored far faster than a frame: the clock is read only every so many of them.
