@@ -132,11 +132,7 @@ OccupiedArea FindOccupiedArea(const CellGrid& cells)
 bool SameBlocks(const CellGrid& a, const CellGrid& b)
 {
     bool same = true;
-    ForEachWorkingCell([&](int x, int y, int z) {
-        const TBlockCell& p = a.At(x, y, z);
-        const TBlockCell& q = b.At(x, y, z);
-        same &= p.Kind == BlockKind::Empty ? q.Kind == BlockKind::Empty : p == q;
-    });
+    ForEachWorkingCell([&](int x, int y, int z) { same &= SameBlock(a.At(x, y, z), b.At(x, y, z)); });
     return same;
 }
 

@@ -32,6 +32,13 @@ constexpr int FaceLeft = 30;  // left half of a Face Block
 constexpr int FaceRight = 31; // right half of a Face Block
 }  // namespace BlockKind
 
+// Whether two cells show the same: an empty cell is empty whatever its other fields hold (a file may
+// give them any values, and nothing reads them).
+inline bool SameBlock(const TBlockCell& a, const TBlockCell& b)
+{
+    return a.Kind == BlockKind::Empty ? b.Kind == BlockKind::Empty : a == b;
+}
+
 // Declared bounds of the grid arrays.
 constexpr int GridMinXY = -41, GridMaxXY = 41;
 constexpr int GridMinZ = -1, GridMaxZ = 30;

@@ -1,4 +1,6 @@
-// Edits of the scene, each ending with a refresh of the view.
+// Edits of the scene, each ending with a refresh of the view. No edit draws the scene a second time
+// into the back buffer after its refresh: that drawing would never reach the screen, would cost as
+// much as the refresh, and would make the next pointer move repaint the whole view.
 #include <algorithm>
 
 #include "scene/edit.h"
@@ -64,8 +66,7 @@ void Studio::Place()
         }
     }
     Refresh();
-    // The click sounds whether or not anything was placed. (A second drawing of the scene into the back
-    // buffer would follow here; it never reaches the screen and would double the cost of a click.)
+    // The click sounds whether or not anything was placed.
     if (observer_) observer_->PlaySound("X1");
 }
 
@@ -92,7 +93,6 @@ bool Studio::Shift(int dx, int dy, int dz)
     if (stepDepth_ == 0) history_.PushMove({dx, dy, dz, false});
     NoteGroups(near);  // every block moves with its triple
     Refresh();
-    DrawScene();  // into the back buffer only; the screen already shows the refreshed view
     return true;
 }
 
@@ -104,7 +104,6 @@ void Studio::Rotate()
     if (stepDepth_ == 0 && !SameBlocks(*cells_, *scratch_)) history_.PushMove({0, 0, 0, true});
     NoteGroups(near);  // a turned block's triple lies at its other corner, still beside every cell
     Refresh();
-    DrawScene();
 }
 
 void Studio::Clear()
@@ -113,8 +112,6 @@ void Studio::Clear()
     cells_->ClearWorkingRange();
     NoteGroups(true);
     Refresh();
-    // Drawn once more into the back buffer only; the screen already shows the refreshed view.
-    DrawScene();
 }
 
 SceneReadResult Studio::Load(std::string_view text)

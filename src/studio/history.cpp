@@ -9,18 +9,6 @@ void History::Begin(CellGrid& cells)
     cells.AttachJournal(&journal_);
 }
 
-namespace {
-
-// An empty cell is empty whatever its other fields hold: a shift leaves group fields in every empty
-// cell it passes, and nothing ever reads them. Keeping those would make every shift a step of the
-// whole working range.
-bool SameScene(const TBlockCell& a, const TBlockCell& b)
-{
-    return a.Kind == BlockKind::Empty ? b.Kind == BlockKind::Empty : a == b;
-}
-
-}  // namespace
-
 void History::End(CellGrid& cells)
 {
     cells.AttachJournal(nullptr);
@@ -29,7 +17,7 @@ void History::End(CellGrid& cells)
     step.Cells.reserve(journal_.Entries().size());
     for (const CellJournal::Entry& e : journal_.Entries()) {
         const TBlockCell& after = cells.AtIndex(e.Index);
-        if (!SameScene(after, e.Before)) step.Cells.push_back({e.Index, e.Before, after});
+        if (!SameBlock(after, e.Before)) step.Cells.push_back({e.Index, e.Before, after});
     }
     if (step.Cells.empty()) return;
     if (step.Cells.capacity() > step.Cells.size() + step.Cells.size() / 4) step.Cells.shrink_to_fit();

@@ -41,8 +41,7 @@ void Studio::StartUp(const std::function<void()>& between)
     state_.HoverX = NoCell;
     state_.HoverY = NoCell;
     DrawFloor(second.Hue, second.SatDelta, second.ValDelta);
-    // The empty scene into the back buffer; the view shows the bare floor.
-    DrawScene();
+    // The view shows the bare floor.
     ViewChanged({0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()});
 }
 
@@ -70,12 +69,6 @@ bool Studio::DrawFloorScheme(int scheme)
     if (!s) return false;
     DrawFloor(s->Hue, s->SatDelta, s->ValDelta);
     return true;
-}
-
-void Studio::DrawScene()
-{
-    trevalo::DrawScene(*cells_, pictures_, pictures_.ura);
-    uraIsComposedPlusOverlay_ = false;
 }
 
 void Studio::RefreshView(int hx, int hy)

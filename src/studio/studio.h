@@ -43,8 +43,8 @@ public:
     // --- start-up ---------------------------------------------------------------------------------
     // Everything drawn before the window first shows, in its fixed order: the editing state and the
     // colour presets, the eighteen tinted sprites, the palette with the cube chosen, the frame into
-    // Image3; then `between`, where the window places its own pieces; then the floor twice with no
-    // hovered cell in between, and the empty scene into the back buffer.
+    // Image3; then `between`, where the window places its own pieces; then the floor, with no hovered
+    // cell, in the scheme the user first sees.
     void StartUp(const std::function<void()>& between = {});
 
     // --- reading ----------------------------------------------------------------------------------
@@ -121,7 +121,6 @@ private:
     void DrawPalette(int selectedKind);
     void DrawFloor(int hue, int satDelta, int valDelta);
     bool DrawFloorScheme(int scheme);
-    void DrawScene();  // every block into the back buffer, on top of what it holds
     // The one path to the screen: floor, blocks, highlight and ghost of (hx, hy), then Image1. Only what
     // changed is redrawn and copied: the last overlay's place, the new overlay, and a block's box after
     // a placement or removal; anything else redraws the whole view.

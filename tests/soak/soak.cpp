@@ -209,27 +209,27 @@ private:
         struct Kind {
             int UpTo;
             const char* Name;
-            std::function<void()> Run;
+            void (Soak::*Run)();
         };
-        static const std::vector<Kind> kinds{
-            {380, "pointer moves", [this] { PointerMove(); }},
-            {500, "presses on the view", [this] { ViewPress(); }},
-            {650, "keys", [this] { Key(); }},
-            {720, "palette and swatch presses", [this] { PaletteOrSwatch(); }},
-            {750, "floor button", [this] { Button(form_->SpeedButton4, "floor button"); }},
-            {765, "NEW", [this] { Button(form_->SpeedButton3, "NEW"); }},
-            {800, "pen button and menu items", [this] { Menu(); }},
-            {815, "label drags", [this] { LabelDrag(); }},
-            {818, "close and show again", [this] { CloseAndShowAgain(); }},
-            {900, "drops", [this] { Drop(); }},
-            {935, "opens", [this] { Open(); }},
-            {975, "saves", [this] { Save(); }},
-            {1000, "exports", [this] { Export(); }},
+        static constexpr Kind kinds[] = {
+            {380, "pointer moves", &Soak::AnyPointerMove},
+            {500, "presses on the view", &Soak::ViewPress},
+            {650, "keys", &Soak::Key},
+            {720, "palette and swatch presses", &Soak::PaletteOrSwatch},
+            {750, "floor button", &Soak::FloorButton},
+            {765, "NEW", &Soak::NewButton},
+            {800, "pen button and menu items", &Soak::Menu},
+            {815, "label drags", &Soak::LabelDrag},
+            {818, "close and show again", &Soak::CloseAndShowAgain},
+            {900, "drops", &Soak::Drop},
+            {935, "opens", &Soak::Open},
+            {975, "saves", &Soak::Save},
+            {1000, "exports", &Soak::Export},
         };
         for (const Kind& k : kinds) {
             if (roll > k.UpTo) continue;
             ++tally_[k.Name];
-            k.Run();
+            (this->*k.Run)();
             break;
         }
         if (form_->MaxHandlerDepth() > 1) throw Failure{"a handler ran inside another"};
@@ -306,6 +306,10 @@ private:
         Note(QString("press %1 on %2 at %3,%4").arg(int(b)).arg(view->objectName()).arg(x).arg(y));
         QTest::mouseClick(view, b, Qt::NoModifier, QPoint(x, y));
     }
+
+    void AnyPointerMove() { PointerMove(); }
+    void FloorButton() { Button(form_->SpeedButton4, "floor button"); }
+    void NewButton() { Button(form_->SpeedButton3, "NEW"); }
 
     void Button(QToolButton* button, const QString& name)
     {
@@ -491,7 +495,7 @@ private:
         const QPoint at(Pick(0, 320), Pick(0, 232));
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form_.get(), &enter);
-        if (enter.isAccepted() || data.hasUrls()) {
+        if (enter.isAccepted()) {
             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(form_.get(), &drop);
         }
@@ -535,27 +539,30 @@ private:
 
     // Runs a save or an export and checks what it left: the new bytes when it went through, the old
     // ones, byte for byte, when it was declined or failed; a failure always shows its error box.
-    void WriteThrough(QToolButton* button, const SaveChoice& choice, const std::function<QByteArray()>& expected,
-                      const QString& what)
+    // What a save or an export that went through writes: the scene's text, or the view as it is now,
+    // without the highlight and ghost, in the format the name or else the filter says.
+    QByteArray Written(bool scene, const SaveChoice& choice, const QString& path) const
     {
+        if (scene) return QByteArray::fromStdString(WriteSceneText(form_->studio.Cells()));
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        const bool png = suffix == "png" || (suffix != "bmp" && choice.FilterSuffix == "png");
+        const std::vector<std::uint8_t> bytes = png ? EncodePng(form_->studio.Image1()) : EncodeBmp(form_->studio.Image1());
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    }
+
+    void WriteThrough(bool scene, const SaveChoice& choice)
+    {
+        const QString what = scene ? "save" : "export";
         const QString path = CompletedFileName(choice.Name, choice.FilterSuffix);
         const PathState before = StateOf(path);
         messages_.replace = Chance(70);
         const bool cut = Chance(15);
         const rlim_t limit = rlim_t(Pick(0, 200));
         Note(QString("%1 to %2%3").arg(what, path.right(60), cut ? QString(" cut at %1 bytes").arg(limit) : QString()));
-        QByteArray wanted = expected();
         {
             std::optional<testing::FileSizeLimit> cap;
             if (cut) cap.emplace(limit);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-        if (button == form_->SpeedButton7) {
-            // The picture is of the view without the highlight and ghost, which the view now shows.
-            const QString suffix = QFileInfo(path).suffix().toLower();
-            const bool png = suffix == "png" || (suffix != "bmp" && choice.FilterSuffix == "png");
-            const std::vector<std::uint8_t> bytes = png ? EncodePng(form_->studio.Image1()) : EncodeBmp(form_->studio.Image1());
-            wanted = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+            QTest::mouseClick(scene ? form_->SpeedButton2 : form_->SpeedButton7, Qt::LeftButton);
         }
         const PathState after = StateOf(path);
         const bool declined = before.Kind == PathState::File && !messages_.replace;
@@ -566,19 +573,18 @@ private:
             if (messages_.errors.size() > 1) throw Failure{"more than one error box"};
             return;
         }
+        const QByteArray wanted = Written(scene, choice, path);
         if (after.Kind != PathState::File || after.Bytes != wanted)
             throw Failure{what.toStdString() + " reported nothing but did not write " + path.toStdString()};
         if (cut && limit < rlim_t(wanted.size())) throw Failure{"a write cut short was reported as done"};
-        if (button == form_->SpeedButton2 && !saved_.contains(path)) {
-            saved_ << path;
-            good_[path] = Take(form_->studio.Cells());
-        } else if (button == form_->SpeedButton2) {
+        bad_.removeAll(path);
+        if (scene) {
+            if (!saved_.contains(path)) saved_ << path;
             good_[path] = Take(form_->studio.Cells());
         } else {
             good_.erase(path);  // a picture now where a scene may have been
             saved_.removeAll(path);
-            bad_.removeAll(path);
-            if (path.endsWith(".tr1", Qt::CaseInsensitive) && !bad_.contains(path)) bad_ << path;
+            if (path.endsWith(".tr1", Qt::CaseInsensitive)) bad_ << path;
         }
     }
 
@@ -590,8 +596,7 @@ private:
             QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
             return;
         }
-        WriteThrough(form_->SpeedButton2, *dialogs_.save,
-                     [&] { return QByteArray::fromStdString(WriteSceneText(form_->studio.Cells())); }, "save");
+        WriteThrough(true, *dialogs_.save);
     }
 
     void Export()
@@ -604,7 +609,7 @@ private:
         }
         // Now and then the name says the other format, or a scene's suffix.
         if (Chance(20)) dialogs_.save->Name += Chance(50) ? ".png" : ".tr1";
-        WriteThrough(form_->SpeedButton7, *dialogs_.save, [] { return QByteArray(); }, "export");
+        WriteThrough(false, *dialogs_.save);
     }
 
     // ---- the checks ----

@@ -11,7 +11,12 @@ struct StudioTestAccess {
     static EditState& State(Studio& s) { return s.state_; }
     static Pictures& Pics(Studio& s) { return s.pictures_; }
     static void RefreshView(Studio& s, int hx, int hy) { s.RefreshView(hx, hy); }
-    static void DrawScene(Studio& s) { s.DrawScene(); }
+    // Every block into the back buffer, on top of what it holds.
+    static void DrawScene(Studio& s)
+    {
+        trevalo::DrawScene(*s.cells_, s.pictures_, s.pictures_.ura);
+        s.uraIsComposedPlusOverlay_ = false;
+    }
     static void DrawFloor(Studio& s, int hue, int sat, int val) { s.DrawFloor(hue, sat, val); }
     static bool DrawFloorScheme(Studio& s, int scheme) { return s.DrawFloorScheme(scheme); }
     static void DrawPalette(Studio& s, int kind) { s.DrawPalette(kind); }
