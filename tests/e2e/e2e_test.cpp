@@ -26,29 +26,9 @@ QString Xdotool(const QStringList& args)
 
 void MouseTo(QPoint p) { Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())}); }
 
-// The first visible window whose title is exactly the given one, or an empty id.
-QString FindWindow(const QString& title) { return Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0); }
-
-QRect WindowGeometry(const QString& id)
-{
-    const QString out = Xdotool({"getwindowgeometry", "--shell", id});
-    QRect r;
-    for (const QString& line : out.split('\n')) {
-        const int value = line.section('=', 1).toInt();
-        if (line.startsWith("X=")) r.moveLeft(value);
-        if (line.startsWith("Y=")) r.moveTop(value);
-        if (line.startsWith("WIDTH=")) r.setWidth(value);
-        if (line.startsWith("HEIGHT=")) r.setHeight(value);
-    }
-    return r;
-}
-
-QPoint WindowPosition(const QString& id) { return WindowGeometry(id).topLeft(); }
-
-QImage Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
-
-QRgb Colour(int r, int g, int b) { return qRgb(r, g, b); }
-
+// Whether the condition holds within the time, tried every 50 ms. Every look at the screen or the window
+// list goes through here or through Holds: a search that walks the window tree while another window is
+// being destroyed can come back short, and a window is drawn some time after it is mapped.
 bool WaitFor(const std::function<bool()>& condition, int ms)
 {
     QElapsedTimer clock;
@@ -59,6 +39,101 @@ bool WaitFor(const std::function<bool()>& condition, int ms)
     }
     return condition();
 }
+
+// Whether the condition holds at every look over the whole time: for what must not happen.
+bool Holds(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (!condition()) return false;
+        QTest::qWait(50);
+    } while (clock.elapsed() < ms);
+    return condition();
+}
+
+// The first visible window whose title is exactly the given one, or an empty id. One search: it may miss
+// a window that is there, so callers wait with it.
+QString FindWindow(const QString& title) { return Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0); }
+
+// The window with that title, waited for; empty if it never showed within the time.
+QString AwaitWindow(const QString& title, int ms)
+{
+    QString id;
+    WaitFor([&] { return !(id = FindWindow(title)).isEmpty(); }, ms);
+    return id;
+}
+
+// Whether the thing looked for has been missing for 300 ms in a row within the time: one search that finds
+// nothing is no proof that a window has gone.
+bool AwaitAbsent(const std::function<bool()>& present, int ms)
+{
+    QElapsedTimer clock, absent;
+    clock.start();
+    bool missing = false;
+    while (clock.elapsed() < ms) {
+        if (present()) missing = false;
+        else if (!missing) missing = true, absent.start();
+        else if (absent.elapsed() >= 300) return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+bool AwaitGone(const QString& title, int ms) { return AwaitAbsent([&] { return !FindWindow(title).isEmpty(); }, ms); }
+
+// One read of a window's frame on the screen; an invalid rectangle when xdotool gave no whole answer.
+QRect ReadGeometry(const QString& id)
+{
+    const QString out = Xdotool({"getwindowgeometry", "--shell", id});
+    QRect r;
+    int fields = 0;
+    for (const QString& line : out.split('\n')) {
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X=")) r.moveLeft(value), ++fields;
+        if (line.startsWith("Y=")) r.moveTop(value), ++fields;
+        if (line.startsWith("WIDTH=")) r.setWidth(value), ++fields;
+        if (line.startsWith("HEIGHT=")) r.setHeight(value), ++fields;
+    }
+    return fields == 4 ? r : QRect();
+}
+
+// A window's frame, read again until xdotool answers whole (for up to 5 s); invalid if it never did.
+QRect WindowGeometry(const QString& id)
+{
+    QRect r;
+    WaitFor([&] { return (r = ReadGeometry(id)).isValid(); }, 5000);
+    return r;
+}
+
+QPoint WindowPosition(const QString& id) { return WindowGeometry(id).topLeft(); }
+
+// Waits until the window stands at the place; the place it was last seen at goes to `seen`.
+bool AwaitPosition(const QString& id, QPoint place, QPoint* seen = nullptr, int ms = 5000)
+{
+    QPoint at;
+    const bool there = WaitFor([&] { return (at = WindowPosition(id)) == place; }, ms);
+    if (seen) *seen = at;
+    return there;
+}
+
+QImage Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+// The picture of a part of the screen once it has stopped changing: two grabs 200 ms apart alike.
+QImage Settled(const QRect& area, int ms)
+{
+    QImage last = Screen().copy(area), now;
+    WaitFor([&] {
+        QTest::qWait(200);
+        now = Screen().copy(area);
+        const bool same = now == last;
+        last = now;
+        return same;
+    }, ms);
+    return last;
+}
+
+QRgb Colour(int r, int g, int b) { return qRgb(r, g, b); }
 
 bool UnderWindowManager() { return qEnvironmentVariableIsSet("TREVALO_E2E_WM"); }
 
@@ -80,12 +155,15 @@ QImage Rendered(const QString& scene, const QStringList& options = {})
 
 const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
 
-// One run of the real program, from its start until the splash has gone.
+// One run of the real program, from its start until the splash has gone. Each run has its own state and
+// settings folders, so nothing one run leaves there reaches another.
 class Program {
 public:
-    explicit Program(const QStringList& args = {}, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+    explicit Program(const QStringList& args = {}, QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
                      const QString& folder = {})
     {
+        env.insert("XDG_STATE_HOME", home.filePath("state"));
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
         process.setProcessEnvironment(env);
         if (!folder.isEmpty()) process.setWorkingDirectory(folder);
         process.start(Binary(), args);
@@ -97,14 +175,23 @@ public:
         if (!process.waitForFinished(5000)) process.kill();
         process.waitForFinished(5000);
     }
-    // Waits for the main window once the splash has closed; false if either never happened.
+    // Waits for the splash to come and go, then for the main window; false if any of it never happened.
     bool Ready()
     {
         if (!process.waitForStarted(10000)) return false;
-        if (!WaitFor([&] { return !FindWindow("subform").isEmpty(); }, 10000)) return false;
-        if (!WaitFor([] { return FindWindow("subform").isEmpty(); }, 5000)) return false;
-        main = FindWindow("Trevalo");
-        return !main.isEmpty();
+        if (AwaitWindow("subform", 10000).isEmpty()) return false;
+        if (!AwaitGone("subform", 10000)) return false;
+        main = AwaitWindow("Trevalo", 10000);
+        if (main.isEmpty()) return false;
+        // Where the window stands once two reads 200 ms apart agree.
+        QRect last = WindowGeometry(main);
+        return WaitFor([&] {
+            QTest::qWait(200);
+            const QRect now = WindowGeometry(main);
+            const bool same = now.isValid() && now == last;
+            last = now;
+            return same;
+        }, 10000);
     }
     // The program's visible windows other than the main one: menus, dialogs, message boxes.
     QStringList Others() const
@@ -118,6 +205,7 @@ public:
         }
         return ids;
     }
+    QTemporaryDir home;
     QProcess process;
     QString main;
 };
@@ -140,29 +228,36 @@ private slots:
 
 void EndToEnd::startUpPickDragAndClose()
 {
-    QProcess program;
-    program.start(TREVALO_BINARY, {});
+    Program run;
+    QProcess& program = run.process;
     QVERIFY(program.waitForStarted(10000));
 
     // The splash comes up over the main window and leaves after about 1.2 s.
-    QString splash;
-    QVERIFY(WaitFor([&] { return !(splash = FindWindow("subform")).isEmpty(); }, 10000));
-    QString main = FindWindow("Trevalo");
+    const QString splash = AwaitWindow("subform", 10000);
+    QVERIFY(!splash.isEmpty());
+    const QString main = AwaitWindow("Trevalo", 5000);
     QVERIFY(!main.isEmpty());
     const QPoint splashAt = WindowPosition(splash);
-    QImage shot = Screen();
-    QCOMPARE(shot.pixel(splashAt + QPoint(0, 0)), Colour(0, 0, 0));
-    QCOMPARE(shot.pixel(splashAt + QPoint(2, 60)), Colour(0xFF, 0x11, 0x11));
-    QVERIFY(WaitFor([] { return FindWindow("subform").isEmpty(); }, 5000));
+    QVERIFY(WaitFor([&] {
+        const QImage shot = Screen();
+        return shot.pixel(splashAt + QPoint(0, 0)) == Colour(0, 0, 0) &&
+               shot.pixel(splashAt + QPoint(2, 60)) == Colour(0xFF, 0x11, 0x11);
+    }, 5000));
+    QVERIFY(AwaitGone("subform", 5000));
 
     // Centred on the 1024 × 768 screen, with the frame, floor and palette drawn.
-    const QPoint at = WindowPosition(main);
-    QVERIFY2(qAbs(at.x() - (1024 - 321) / 2) <= 1 && qAbs(at.y() - (768 - 233) / 2) <= 1,
-             qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
-    shot = Screen();
-    QCOMPARE(shot.pixel(at + QPoint(160, 10)), Colour(0xE5, 0x16, 0x16));
-    QCOMPARE(shot.pixel(at + QPoint(68 + 58, 56 + 132)), Colour(28, 188, 28));
-    QCOMPARE(shot.pixel(at + QPoint(67, 55)), Colour(0, 0, 0));  // the outline around the view
+    QPoint at;
+    QVERIFY2(WaitFor([&] {
+        at = WindowPosition(main);
+        return qAbs(at.x() - (1024 - 321) / 2) <= 1 && qAbs(at.y() - (768 - 233) / 2) <= 1;
+    }, 5000), qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
+    QImage shot;
+    QVERIFY(WaitFor([&] {
+        shot = Screen();
+        return shot.pixel(at + QPoint(160, 10)) == Colour(0xE5, 0x16, 0x16) &&
+               shot.pixel(at + QPoint(68 + 58, 56 + 132)) == Colour(28, 188, 28) &&
+               shot.pixel(at + QPoint(67, 55)) == Colour(0, 0, 0);  // the outline around the view
+    }, 5000));
 
     // A real pointer move over cell (0, 0): highlight and ghost appear in the view.
     const QPoint view = at + QPoint(68, 56);
@@ -174,12 +269,12 @@ void EndToEnd::startUpPickDragAndClose()
 
     // A left click places a red cube on (0, 0, 1): its top row is the cube's own red, the ghost over it
     // blends red into red.
-    QVERIFY(viewPixel(58, 122) != Colour(238, 64, 64));
+    QVERIFY(WaitFor([&] { return viewPixel(58, 122) != Colour(238, 64, 64); }, 5000));
     Xdotool({"click", "1"});
     QVERIFY(WaitFor([&] { return viewPixel(58, 122) == Colour(238, 64, 64); }, 5000));
 
     // The pad's 3 (with Num Lock on) moves it one cell towards +x: its shaded side now lies at (70, 135).
-    QCOMPARE(viewPixel(70, 135), bareFloor.pixel(view + QPoint(70, 135)));
+    QVERIFY(WaitFor([&] { return viewPixel(70, 135) == bareFloor.pixel(view + QPoint(70, 135)); }, 5000));
     Xdotool({"key", "Num_Lock"});
     Xdotool({"key", "KP_3"});
     QVERIFY(WaitFor([&] { return viewPixel(70, 135) == Colour(0x78, 0x0F, 0x0F); }, 5000));
@@ -190,7 +285,7 @@ void EndToEnd::startUpPickDragAndClose()
     Xdotool({"click", "3"});
     pointAt(62, 137);
     QVERIFY(WaitFor([&] { return viewPixel(70, 135) == bareFloor.pixel(view + QPoint(70, 135)); }, 5000));
-    QCOMPARE(viewPixel(58, 122), bareFloor.pixel(view + QPoint(58, 122)));
+    QVERIFY(WaitFor([&] { return viewPixel(58, 122) == bareFloor.pixel(view + QPoint(58, 122)); }, 5000));
 
     // The title label drags the window.
     MouseTo(at + QPoint(100, 10));
@@ -198,10 +293,10 @@ void EndToEnd::startUpPickDragAndClose()
     MouseTo(at + QPoint(140, 40));
     MouseTo(at + QPoint(150, 50));
     Xdotool({"mouseup", "1"});
-    QVERIFY(WaitFor([&] { return WindowPosition(main) == at + QPoint(50, 40); }, 5000));
+    const QPoint moved = at + QPoint(50, 40);
+    QVERIFY(AwaitPosition(main, moved));
 
     // The close button ends the program.
-    const QPoint moved = WindowPosition(main);
     MouseTo(moved + QPoint(307, 10));
     Xdotool({"click", "1"});
     QVERIFY(program.waitForFinished(10000));
@@ -217,17 +312,18 @@ void EndToEnd::freshStartsPlaceMenuAndDragExactly()
     for (int start = 0; start < starts; ++start) {
         Program program;
         QVERIFY(program.Ready());
-        const QPoint at = WindowPosition(program.main);
-        QCOMPARE(at, QPoint((1024 - 321) / 2, (768 - 233) / 2));
+        const QPoint at((1024 - 321) / 2, (768 - 233) / 2);
+        QPoint seen;
+        QVERIFY2(AwaitPosition(program.main, at, &seen), qPrintable(QString("at %1,%2").arg(seen.x()).arg(seen.y())));
 
         // The pen button's menu opens at the release point, beside the button.
         MouseTo(at + QPoint(288, 10));
         Xdotool({"click", "1"});
         QStringList menus;
         QVERIFY(WaitFor([&] { return !(menus = program.Others()).isEmpty(); }, 5000));
-        QCOMPARE(WindowPosition(menus.first()), at + QPoint(288, 10));
+        QVERIFY(AwaitPosition(menus.first(), at + QPoint(288, 10)));
         Xdotool({"key", "Escape"});
-        QVERIFY(WaitFor([&] { return program.Others().isEmpty(); }, 5000));
+        QVERIFY(AwaitAbsent([&] { return !program.Others().isEmpty(); }, 5000));
 
         // The right and middle buttons on a label do nothing.
         for (const char* button : {"3", "2"}) {
@@ -235,8 +331,7 @@ void EndToEnd::freshStartsPlaceMenuAndDragExactly()
             Xdotool({"mousedown", button});
             MouseTo(at + QPoint(60, 30));
             Xdotool({"mouseup", button});
-            QTest::qWait(200);
-            QCOMPARE(WindowPosition(program.main), at);
+            QVERIFY(Holds([&] { return WindowPosition(program.main) == at; }, 300));
         }
 
         // The left button on the title, then on the coordinate text: the window follows the pointer
@@ -257,15 +352,16 @@ void EndToEnd::freshStartsPlaceMenuAndDragExactly()
             }
             Xdotool({"mouseup", "1"});
             window += step * 10;
-            QTest::qWait(200);
-            QCOMPARE(WindowPosition(program.main), window);
+            QVERIFY(AwaitPosition(program.main, window));
+            QVERIFY(Holds([&] { return WindowPosition(program.main) == window; }, 300));
         }
         // And the menu still opens beside the button after the move.
         MouseTo(window + QPoint(288, 10));
         Xdotool({"click", "1"});
         QVERIFY(WaitFor([&] { return !(menus = program.Others()).isEmpty(); }, 5000));
-        QCOMPARE(WindowPosition(menus.first()), window + QPoint(288, 10));
+        QVERIFY(AwaitPosition(menus.first(), window + QPoint(288, 10)));
         Xdotool({"key", "Escape"});
+        QVERIFY(AwaitAbsent([&] { return !program.Others().isEmpty(); }, 5000));
     }
 }
 
@@ -322,9 +418,8 @@ void EndToEnd::undoBringsBackWhatNewCleared()
     }
     MouseTo(view + QPoint(60, 133));
     QImage before;
-    QVERIFY(WaitFor([&] { return (before = viewPicture()).pixel(58 + 24, 122) == Colour(238, 64, 64); }, 5000));
-    QTest::qWait(300);
-    before = viewPicture();
+    QVERIFY(WaitFor([&] { return viewPicture().pixel(58 + 24, 122) == Colour(238, 64, 64); }, 5000));
+    before = Settled(QRect(view, QSize(240, 160)), 5000);
     // NEW, then Ctrl+Z: the view is again what it was before NEW, to the pixel.
     MouseTo(view + QPoint(79 - 68, 42 - 56));
     Xdotool({"click", "1"});
@@ -385,7 +480,7 @@ void EndToEnd::reportsAMalformedSceneItIsGiven()
     QString box;
     QVERIFY(WaitFor([&] { return !(box = FindWindow("information")).isEmpty(); }, 10000));
     // The box stands over the window.
-    QVERIFY(WindowGeometry(program.main).contains(WindowGeometry(box).center()));
+    QVERIFY(WaitFor([&] { return WindowGeometry(program.main).contains(WindowGeometry(box).center()); }, 5000));
 }
 
 void EndToEnd::savingOverAFileAsksFirst_data()
@@ -423,8 +518,10 @@ void EndToEnd::savingOverAFileAsksFirst()
         QStringList dialogs;
         QVERIFY(WaitFor([&] { return !(dialogs = program.Others()).isEmpty(); }, 10000));
         // The dialog comes up over the window.
-        QVERIFY(WindowGeometry(dialogs.first()).intersects(window));
-        QTest::qWait(700);  // until the name field has the focus
+        QVERIFY(WaitFor([&] { return WindowGeometry(dialogs.first()).intersects(window); }, 5000));
+        // The dialog has the focus, and a moment later its name field.
+        QVERIFY(WaitFor([&] { return dialogs.contains(Xdotool({"getactivewindow"})); }, 10000));
+        QTest::qWait(700);
         Xdotool({"key", "ctrl+a"});
         Xdotool({"type", "--delay", "50", "castle"});
         QTest::qWait(700);
@@ -440,21 +537,21 @@ void EndToEnd::savingOverAFileAsksFirst()
         if (!WaitFor(asked, 3000) && program.Others() == dialogs) Xdotool({"key", "Return"});
         QVERIFY2(WaitFor(asked, 10000), qPrintable(program.Others().join(' ')));
         // The question stands over the window.
-        QVERIFY(window.contains(WindowGeometry(question).center()));
+        QVERIFY(WaitFor([&] { return window.contains(WindowGeometry(question).center()); }, 5000));
         Xdotool({"key", answer});
-        QVERIFY(WaitFor([&] { return program.Others().isEmpty(); }, 5000));
-        QTest::qWait(500);
-        QVERIFY(program.Others().isEmpty());  // never a second question
+        QVERIFY(AwaitAbsent([&] { return !program.Others().isEmpty(); }, 5000));
+        QVERIFY(Holds([&] { return program.Others().isEmpty(); }, 500));  // never a second question
+    };
+    const auto contents = [&] {
+        QFile f(castle);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     save("n");
-    QFile f(castle);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), old);
-    f.close();
+    QVERIFY(Holds([&] { return contents() == old; }, 500));
     save("y");
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("# Trevalo version 1.0.1\r\n# Size=1\r\n"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"castle.tr1"});
+    QVERIFY(WaitFor([&] { return contents() == "# Trevalo version 1.0.1\r\n# Size=1\r\n"; }, 5000));
+    QVERIFY(WaitFor([&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"castle.tr1"}; },
+                    5000));
 }
 
 QTEST_MAIN(EndToEnd)

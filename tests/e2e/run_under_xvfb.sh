@@ -19,11 +19,16 @@ export QT_QPA_PLATFORM=xcb
 if [ -n "$wm" ]; then
   "$wm" >/dev/null 2>&1 &
   pids+=("$!")
-  # The window manager is ready once it has claimed the screen.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # The window manager is ready once it has claimed the screen; a run without it would test bare X.
+  ready=""
+  for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then ready=1; break; fi
     sleep 0.1
   done
+  if [ -z "$ready" ]; then
+    echo "run_under_xvfb: $wm did not claim the screen within 20 s" >&2
+    exit 1
+  fi
   export TREVALO_E2E_WM="$wm"
 fi
 "$@"
