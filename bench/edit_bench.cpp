@@ -15,7 +15,7 @@ std::unique_ptr<Studio> DenseAtTheTopOfCellZero()
     StartUp(*s);
     FillDense(*s);
     s->HoverCell(0, 0);
-    s->StepLevel(HighestLevel - LowestLevel);
+    s->SetLevel(HighestLevel);
     return s;
 }
 

@@ -22,7 +22,7 @@ void Load(benchmark::State& state, const Bounds& bounds)
     const std::string text = DenseSceneText(bounds, &cells);
     s->HoverCell(0, 0);
     for (auto _ : state) {
-        const SceneReadResult r = s->Load(text);
+        const SceneReadResult r = s->LoadText(text);
         if (!r.Valid || r.CellLines != cells) state.SkipWithError("the scene did not load");
         benchmark::DoNotOptimize(s->Image1().Data());
     }
@@ -46,7 +46,7 @@ void BM_LoadFull(benchmark::State& state)
     });
     const std::string text = WriteSceneText(*grid);
     for (auto _ : state) {
-        const SceneReadResult r = s->Load(text);
+        const SceneReadResult r = s->LoadText(text);
         if (!r.Valid || r.CellLines != cells) state.SkipWithError("the scene did not load");
         benchmark::DoNotOptimize(s->Image1().Data());
     }

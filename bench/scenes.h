@@ -45,7 +45,7 @@ inline int FillDense(Studio& s, const Bounds& b = {})
     int cells = 0;
     const std::chrono::milliseconds interval = s.LoadFrameInterval;
     s.LoadFrameInterval = std::chrono::hours(1);
-    s.Load(DenseSceneText(b, &cells));
+    s.LoadText(DenseSceneText(b, &cells));
     s.LoadFrameInterval = interval;
     return cells;
 }

@@ -1,7 +1,6 @@
 // Fuzz target for the editing session: any bytes loaded as a scene file, as the window loads them (a
 // malformed file is cleared after it, in the same step); then undone, which must give the empty grid
 // it started from, and redone, which must give exactly the cells of the load again.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,7 +28,6 @@ Studio& Session()
     static Studio* studio = [] {
         auto* s = new Studio;
         s->StartUp();
-        s->LoadFrameInterval = std::chrono::hours(1);
         return s;
     }();
     return *studio;
@@ -41,10 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Studio& studio = Session();
     const std::size_t stepsBefore = studio.UndoHistory().UndoCount();
-    {
-        Studio::Step step(studio);
-        if (!studio.Load(std::string_view(reinterpret_cast<const char*>(data), size)).Valid) studio.Clear();
-    }
+    studio.LoadText(std::string_view(reinterpret_cast<const char*>(data), size));
     const auto loaded = Occupied(studio);
     if (studio.UndoHistory().UndoCount() == stepsBefore) {
         if (!loaded.empty()) std::abort();  // cells came, but no step to take them back

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "files/picture_format.h"
+
 namespace trevalo {
 
 QString CompletedFileName(const QString& name, const QString& suffix)
@@ -14,7 +16,11 @@ QString CompletedFileName(const QString& name, const QString& suffix)
 
 const DesktopFileDialogs::Settings DesktopFileDialogs::SceneOpen{{"blockfile (*.tr1)", "tr1"}};
 const DesktopFileDialogs::Settings DesktopFileDialogs::SceneSave{{"blockfile (*.tr1)", "tr1"}};
-const DesktopFileDialogs::Settings DesktopFileDialogs::Picture{{"Save Bitmap(*.bmp)", "bmp"}, {"PNG image (*.png)", "png"}};
+const DesktopFileDialogs::Settings DesktopFileDialogs::Picture = [] {
+    Settings filters;
+    for (const PictureFormat& f : PictureFormats()) filters.append(Filter{f.FilterLabel, f.Suffix});
+    return filters;
+}();
 
 std::optional<SaveChoice> DesktopFileDialogs::Show(QWidget* parent, bool save, const Settings& settings,
                                                    QString& lastFileName)

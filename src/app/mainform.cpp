@@ -27,7 +27,6 @@
 #include "app/subform.h"
 #include "app/surface_view.h"
 #include "assets/catalogue.h"
-#include "render/palette.h"
 #include "scene/projection.h"
 
 namespace trevalo {
@@ -257,13 +256,13 @@ void Tmainform::Image1MouseMove(int X, int Y)
 void Tmainform::preMouseDown(Qt::MouseButton, int, int Y)
 {
     Running running(*this);
-    if (const std::optional<int> kind = KindBandAt(Y)) studio.ChooseKind(*kind);
+    studio.PressPalette(Y);
 }
 
 void Tmainform::Image6MouseDown(Qt::MouseButton, int X, int Y)
 {
     Running running(*this);
-    studio.ChooseColor(SwatchAt(X, Y));
+    studio.PressSwatch(X, Y);
 }
 
 void Tmainform::SpeedButton3Click()

@@ -146,6 +146,8 @@ private:
     void SettleAfterDialog();
     // The file a save dialog's choice writes to, once the user agreed to replace an existing one.
     std::optional<QString> SaveTarget(const std::optional<SaveChoice>& choice);
+    // The picture format an export to `path` writes, chosen with the filter of that suffix.
+    static const PictureFormat& ExportFormat(const QString& path, const QString& filterSuffix);
 
     std::unique_ptr<SoundOutput> ownSound_;
     std::unique_ptr<FileDialogs> ownDialogs_;

@@ -8,9 +8,7 @@
 #include "app/dialogs.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
-#include "files/bitmap.h"
-#include "files/png.h"
-#include "files/scene_file.h"
+#include "files/picture_format.h"
 
 namespace trevalo {
 
@@ -32,9 +30,8 @@ void Tmainform::SpeedButton2Click()
     const std::optional<QString> path = SaveTarget(dialogs_->SaveScene(this));
     if (!path) return;
     SettleAfterDialog();
-    const std::string text = WriteSceneText(studio.Cells());
     QString error;
-    if (!WriteWholeFile(*path, QByteArray::fromStdString(text), error)) messages_->Error(this, error);
+    if (!WriteWholeFile(*path, QByteArray::fromStdString(studio.SceneText()), error)) messages_->Error(this, error);
 }
 
 void Tmainform::SpeedButton1Click()
@@ -56,13 +53,8 @@ void Tmainform::LoadScene(const QString& path)
         messages_->Error(this, error);
         return;
     }
-    // One undo step: the load, and for a bad file the clearing after it too.
-    Studio::Step step(studio);
-    const SceneReadResult result = studio.Load(*bytes);
-    if (result.Valid) return;
     // Behind the box the view shows what was stored before the bad line; then the scene is emptied.
-    messages_->Information(this, "Invalid file", "information");
-    studio.Clear();
+    studio.LoadText(*bytes, [this] { messages_->Information(this, "Invalid file", "information"); });
 }
 
 void Tmainform::SpeedButton7Click()
@@ -72,17 +64,21 @@ void Tmainform::SpeedButton7Click()
     const std::optional<QString> path = SaveTarget(choice);
     if (!path) return;
     // The picture shows the scene without the highlight and ghost; so does the view until the next move.
-    studio.ShowViewWithoutOverlay();
-    // A name ending in .png or .bmp says the format; any other follows the chosen filter.
-    const QString suffix = QFileInfo(*path).suffix().toLower();
-    const bool png = suffix == "png" || (suffix != "bmp" && choice->FilterSuffix == "png");
-    const std::vector<std::uint8_t> bytes = png ? EncodePng(studio.Image1()) : EncodeBmp(studio.Image1());
+    const std::vector<std::uint8_t> bytes = studio.Picture(ExportFormat(*path, choice->FilterSuffix));
     QString error;
     if (bytes.empty())
         messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(*path));
     else if (!WriteWholeFile(*path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
                              error))
         messages_->Error(this, error);
+}
+
+const PictureFormat& Tmainform::ExportFormat(const QString& path, const QString& filterSuffix)
+{
+    // A name whose suffix is a picture format's says the format; any other follows the chosen filter.
+    if (const PictureFormat* named = PictureFormatOfName(QFileInfo(path).fileName().toStdString())) return *named;
+    if (const PictureFormat* filtered = PictureFormatOfSuffix(filterSuffix.toStdString())) return *filtered;
+    return PictureFormats().front();
 }
 
 void Tmainform::dragEnterEvent(QDragEnterEvent* event)

@@ -12,27 +12,35 @@
 #include <optional>
 #include <sstream>
 
-#include "files/png.h"
 #include "files/atomic_file.h"
-#include "files/bitmap.h"
+#include "files/picture_format.h"
 #include "files/scene_file.h"
-#include "scene/projection.h"
 #include "files/whole_file.h"
 #include "render/floor.h"
+#include "scene/projection.h"
 #include "studio/studio.h"
 
 namespace trevalo {
 
 namespace {
 
-constexpr const char* Usage =
+// The placeable kinds as a list in words: "1, 2, 21, 22 or 30".
+std::string PlaceableList(const char* lastJoin)
+{
+    std::string list;
+    for (std::size_t i = 0; i < BlockKind::Placeable.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == BlockKind::Placeable.size() ? lastJoin : ", ") + std::to_string(BlockKind::Placeable[i]);
+    return list;
+}
+
+const std::string Usage = std::string() +
     "Usage: trevalo-render [options] SCENE OUTPUT\n"
     "Draws a scene file (\"-\" for standard input) as the view shows it, into OUTPUT (.png or .bmp).\n"
     "\n"
     "  --floor N     background scheme 0..7 (default 1, the floor shown at start-up)\n"
     "  --hover X,Y   show the cell highlight and the block to be placed over floor cell X,Y\n"
     "  --level Z     level of that block, 1..12 (default 1)\n"
-    "  --kind K      its kind: 1, 2, 21, 22 or 30 (default 1)\n"
+    "  --kind K      its kind: " + PlaceableList(" or ") + " (default 1)\n"
     "  --color C     its colour, 0..5 (default 0)\n"
     "  --scale N     enlarge every pixel to an N x N square, 1..16 (default 1)\n"
     "  --size S      the largest whole enlargement that fits in S x S pixels (at least 1)\n"
@@ -51,7 +59,7 @@ struct Options {
     bool Check = false;
     std::string Scene;
     std::string Output;
-    bool Png = false;  // else a bitmap, by OUTPUT's suffix
+    const PictureFormat* Format = nullptr;  // by OUTPUT's suffix
 };
 
 struct UsageError {
@@ -65,12 +73,6 @@ int Number(const std::string& option, const std::string& text, int lo, int hi)
     if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
         throw UsageError{option + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)};
     return value;
-}
-
-bool EndsWith(std::string text, const std::string& suffix)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 Options Parse(const std::vector<std::string>& args)
@@ -90,9 +92,8 @@ Options Parse(const std::vector<std::string>& args)
         else if (a == "--size") o.Size = Number(a, value(), 1, 1 << 16);
         else if (a == "--check") o.Check = true;
         else if (a == "--kind") {
-            o.Kind = Number(a, value(), 1, 30);
-            if (o.Kind != 1 && o.Kind != 2 && o.Kind != 21 && o.Kind != 22 && o.Kind != 30)
-                throw UsageError{"--kind is one of 1, 2, 21, 22 and 30"};
+            o.Kind = Number(a, value(), BlockKind::Cube, BlockKind::FaceLeft);
+            if (!BlockKind::IsPlaceable(o.Kind)) throw UsageError{"--kind is one of " + PlaceableList(" and ")};
         } else if (a == "--hover") {
             const std::string& v = value();
             const std::size_t comma = v.find(',');
@@ -111,8 +112,8 @@ Options Parse(const std::vector<std::string>& args)
     o.Scene = positional[0];
     if (!o.Check) {
         o.Output = positional[1];
-        o.Png = EndsWith(o.Output, ".png");
-        if (!o.Png && !EndsWith(o.Output, ".bmp")) throw UsageError{"OUTPUT must end in .png or .bmp"};
+        o.Format = PictureFormatOfName(o.Output);
+        if (!o.Format) throw UsageError{"OUTPUT must end in .png or .bmp"};
     }
     return o;
 }
@@ -131,18 +132,6 @@ int Invalid(const Options& o, const SceneReadResult& result, std::ostream& err)
 {
     err << "Invalid file\n" << SceneName(o) << ": line " << result.BadLine << "\n";
     return ExitCode::InvalidScene;
-}
-
-Surface Enlarged(const Surface& picture, int scale)
-{
-    if (scale == 1) return picture;
-    Surface big(picture.Width() * scale, picture.Height() * scale);
-    for (int y = 0; y < big.Height(); ++y) {
-        const Pixel* src = picture.Row(y / scale);
-        Pixel* dst = big.Row(y);
-        for (int x = 0; x < big.Width(); ++x) dst[x] = src[x / scale];
-    }
-    return big;
 }
 
 }  // namespace
@@ -190,26 +179,23 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         return ExitCode::Success;
     }
 
-    // The window's start-up, then its floor button until the chosen scheme shows (start-up shows 1).
+    // The window's start-up (which shows scheme 1), the chosen floor, the scene; nobody undoes anything.
     auto studio = std::make_unique<Studio>();
-    studio->LoadFrameInterval = std::chrono::hours(1);  // nobody watches the scene grow
-    studio->SetHistoryCapBytes(0);                      // nor undoes anything
+    studio->SetHistoryCapBytes(0);
     studio->StartUp();
-    if (o.Floor != 1)
-        for (int scheme = 0; scheme <= o.Floor; ++scheme) studio->NextFloorScheme();
+    if (o.Floor != 1) studio->ShowFloorScheme(o.Floor);
     const SceneReadResult result = studio->Load(*text);
     if (!result.Valid) return Invalid(o, result, err);
     if (o.Hover) {
         if (o.Kind == BlockKind::FaceLeft) studio->ChooseFaceBlock();
         else studio->ChooseKind(o.Kind);
         studio->ChooseColor(o.Color);
-        studio->StepLevel(o.Level - studio->State().CurrentZ);
+        studio->SetLevel(o.Level);
         studio->HoverCell(o.Hover->first, o.Hover->second);
     }
 
     const int scale = o.Size ? std::max(1, std::min(*o.Size / ViewWidth, *o.Size / ViewHeight)) : o.Scale;
-    const Surface picture = Enlarged(studio->Image1(), scale);
-    const std::vector<std::uint8_t> bytes = o.Png ? EncodePng(picture) : EncodeBmp(picture);
+    const std::vector<std::uint8_t> bytes = studio->Picture(*o.Format, scale, o.Hover.has_value());
     const std::string reason =
         bytes.empty() ? "out of memory"
                       : WriteFileAtomically(o.Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

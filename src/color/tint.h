@@ -3,7 +3,7 @@
 #include <array>
 
 #include "gfx/surface.h"
-#include "scene/grid.h"
+#include "scene/edit_state.h"
 
 namespace trevalo {
 

@@ -129,6 +129,19 @@ void CopyRect(Surface& dst, const Surface& src, const Rect& r)
         std::copy_n(src.Row(row) + area.X, area.W, dst.Row(row) + area.X);
 }
 
+Surface Enlarged(const Surface& picture, int scale)
+{
+    if (scale == 1) return picture;
+    Surface big(picture.Width() * scale, picture.Height() * scale);
+    for (int y = 0; y < big.Height(); ++y) {
+        const Pixel* src = picture.Row(y / scale);
+        Pixel* dst = big.Row(y);
+        for (int x = 0; x < big.Width(); ++x) dst[x] = src[x / scale];
+    }
+    return big;
+}
+
+
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh)
 {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;

@@ -75,4 +75,7 @@ void CopyRect(Surface& dst, const Surface& src, const Rect& r);
 // Nearest-neighbour stretch of a source rectangle onto a destination rectangle, clipped to dst.
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh);
 
+// The picture with every pixel enlarged to a scale × scale square (scale 1 or more).
+Surface Enlarged(const Surface& picture, int scale);
+
 }  // namespace trevalo

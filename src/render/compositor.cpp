@@ -6,18 +6,6 @@
 
 namespace trevalo {
 
-const SpriteRef* SpriteFor(const Pictures& pictures, int kind, int colorIndex)
-{
-    // The Face Block halves have one fixed colouring; their colour number is not used.
-    if (kind == BlockKind::FaceLeft || kind == BlockKind::FaceRight) return &pictures.Faces[kind - BlockKind::FaceLeft];
-    // A colour number without a sprite of that name draws nothing.
-    if (colorIndex < 0 || colorIndex >= ColorCount) return nullptr;
-    if (kind >= BlockKind::Cube && kind <= BlockKind::LastCubeKind) return &pictures.Cubes[colorIndex];
-    if (kind == BlockKind::RampRight) return &pictures.Ramps21[colorIndex];
-    if (kind == BlockKind::RampLeft) return &pictures.Ramps22[colorIndex];
-    return nullptr;
-}
-
 void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target)
 {
     // Levels above the highest one holding a drawn kind are not visited; with none, levels up to 1 are.
@@ -40,7 +28,7 @@ void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target)
             for (int z = WorkMinZ; z <= top; ++z) {
                 const TBlockCell& cell = column[z - GridMinZ];
                 if (cell.Kind == BlockKind::Empty) continue;
-                const SpriteRef* sprite = SpriteFor(pictures, cell.Kind, cell.ColorIndex);
+                const SpriteRef* sprite = pictures.BlockSprite(cell.Kind, cell.ColorIndex);
                 if (!sprite) continue;
                 const ScreenPoint box = BoxPosition(x, y, z, tileWidth);
                 if (box.X >= target.Width() || box.Y >= target.Height() || box.X + sprite->Width <= 0 ||
@@ -56,9 +44,7 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
     const Rect area = clip.Intersected({0, 0, target.Width(), target.Height()});
     if (area.Empty()) return;
     const int tileWidth = pictures.Image2.Width();
-    int widest = 0, tallest = 0;
-    for (const SpriteRef* family : {pictures.Cubes.data(), pictures.Ramps21.data(), pictures.Ramps22.data(), pictures.Faces.data()})
-        widest = std::max(widest, family->Width), tallest = std::max(tallest, family->Height);
+    const int widest = pictures.WidestBlock, tallest = pictures.TallestBlock;
     // A column's boxes share their left edge, which depends on x − y alone; only the diagonals whose
     // boxes can reach the clip are visited. Within a column the boxes step up by whole levels.
     constexpr int Span = WorkMaxXY - WorkMinXY;
@@ -80,7 +66,7 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
                 if (top >= area.Bottom() || top + tallest <= area.Y) continue;
                 const TBlockCell& cell = column[z - GridMinZ];
                 if (cell.Kind == BlockKind::Empty) continue;
-                const SpriteRef* sprite = SpriteFor(pictures, cell.Kind, cell.ColorIndex);
+                const SpriteRef* sprite = pictures.BlockSprite(cell.Kind, cell.ColorIndex);
                 if (!sprite) continue;
                 DrawMaskedIn(target, area, base.X, top, sprite->Width, sprite->Height, *sprite->Mask, *sprite->Sprite);
             }
@@ -89,7 +75,7 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
 
 Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& cell)
 {
-    const SpriteRef* sprite = cell.Kind == BlockKind::Empty ? nullptr : SpriteFor(pictures, cell.Kind, cell.ColorIndex);
+    const SpriteRef* sprite = cell.Kind == BlockKind::Empty ? nullptr : pictures.BlockSprite(cell.Kind, cell.ColorIndex);
     if (!sprite) return {};
     const ScreenPoint box = BoxPosition(x, y, z, pictures.Image2.Width());
     return {box.X, box.Y, sprite->Width, sprite->Height};

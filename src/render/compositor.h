@@ -5,9 +5,6 @@
 
 namespace trevalo {
 
-// The sprite of a cell, or nullptr where nothing is drawn for it.
-const SpriteRef* SpriteFor(const Pictures& pictures, int kind, int colorIndex);
-
 // Every block of the working range into target, on top of what target holds.
 void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target);
 

@@ -4,6 +4,7 @@
 #include "color/hsv.h"
 #include "scene/projection.h"
 #include "render/floor.h"
+#include "scene/grid.h"
 
 namespace trevalo {
 

@@ -1,6 +1,6 @@
 // The kind palette: four previews, the chosen kind in the chosen colour and the others in grey.
 #include "color/tint.h"
-#include "render/overlay.h"
+#include "render/blend.h"
 #include "render/palette.h"
 
 namespace trevalo {
@@ -31,10 +31,10 @@ void BuildTintedSprites(Pictures& pictures, const std::array<ColorPreset, ColorC
 std::optional<int> KindBandAt(int y)
 {
     // The rows between the bands (26, 52, 78) and everything from 104 down select nothing.
-    if (y <= 25) return 1;
-    if (y >= 27 && y <= 51) return 2;
-    if (y >= 53 && y <= 77) return 21;
-    if (y >= 79 && y <= 103) return 22;
+    if (y <= 25) return BlockKind::Cube;
+    if (y >= 27 && y <= 51) return BlockKind::SlabCube;
+    if (y >= 53 && y <= 77) return BlockKind::RampRight;
+    if (y >= 79 && y <= 103) return BlockKind::RampLeft;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "render/pictures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,6 +37,25 @@ constexpr GhostRow GhostTable[GhostKindCount] = {
     {BlockKind::RampRight, "block21p", false, "block21pm", "block21p", "block21p", 3, 0.5f},
     {BlockKind::RampLeft, "block22p", false, "block22pm", "block22p", "block21p", 3, 0.5f},
     {BlockKind::FaceLeft, "block30p", true, "block30pmask", "block30p", "block30p", 0, 0.5f},
+};
+
+// What each kind draws, one row per kind (or run of kinds): the mask, the picture (the name of a
+// coloured family, with the colour number after it, or one fixed picture), and the picture whose size
+// is the box.
+struct BlockSpriteRow {
+    int FirstKind, LastKind;
+    const char* Mask;
+    const char* Picture;
+    bool Coloured;
+    const char* SizeFrom;
+};
+
+constexpr BlockSpriteRow BlockSpriteTable[] = {
+    {BlockKind::Cube, BlockKind::LastCubeKind, "blockmask", "block_", true, "Image2"},
+    {BlockKind::RampRight, BlockKind::RampRight, "block21mask", "block21_", true, "block21"},
+    {BlockKind::RampLeft, BlockKind::RampLeft, "block22mask", "block22_", true, "block21"},
+    {BlockKind::FaceLeft, BlockKind::FaceLeft, "blockmask", "block_30", false, "block21"},
+    {BlockKind::FaceRight, BlockKind::FaceRight, "blockmask", "block_31", false, "block21"},
 };
 
 struct PreviewRow {
@@ -79,13 +99,18 @@ Pictures::Pictures()
         const Surface& box = named(sizeFrom);
         return SpriteRef{&named(mask), &named(picture), box.Width(), box.Height()};
     };
-    for (int c = 0; c < ColorCount; ++c) {
-        Cubes[c] = sprite("blockmask", "block_" + std::to_string(c), "Image2");
-        Ramps21[c] = sprite("block21mask", "block21_" + std::to_string(c), "block21");
-        Ramps22[c] = sprite("block22mask", "block22_" + std::to_string(c), "block21");
+    blockSprites_.reserve(std::size(BlockSpriteTable) * ColorCount);  // byKind_ points into it
+    for (const BlockSpriteRow& r : BlockSpriteTable) {
+        KindSprites kinds;
+        if (r.Coloured)
+            for (int c = 0; c < ColorCount; ++c)
+                kinds.Coloured[c] = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture + std::to_string(c), r.SizeFrom));
+        else
+            kinds.Fixed = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture, r.SizeFrom));
+        for (int kind = r.FirstKind; kind <= r.LastKind; ++kind) byKind_[kind] = kinds;
     }
-    Faces[0] = sprite("blockmask", "block_30", "block21");
-    Faces[1] = sprite("blockmask", "block_31", "block21");
+    for (const SpriteRef& s : blockSprites_)
+        WidestBlock = std::max(WidestBlock, s.Width), TallestBlock = std::max(TallestBlock, s.Height);
     for (int i = 0; i < GhostKindCount; ++i) {
         const GhostRow& r = GhostTable[i];
         Ghosts[i] = {r.Kind,  &named(r.Sprite), r.FixedColours, &named(r.Mask), named(r.WidthFrom).Width(),

@@ -4,9 +4,11 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "gfx/surface.h"
-#include "scene/grid.h"
+#include "scene/block_kind.h"
+#include "scene/edit_state.h"
 
 namespace trevalo {
 
@@ -76,11 +78,18 @@ public:
     };
     std::array<TintFamily, 3> TintFamilies;
 
-    // What the compositor draws, by kind and colour.
-    std::array<SpriteRef, ColorCount> Cubes;
-    std::array<SpriteRef, ColorCount> Ramps21;
-    std::array<SpriteRef, ColorCount> Ramps22;
-    std::array<SpriteRef, 2> Faces;  // left and right half
+    // What the compositor draws for a cell of this kind and colour number; nullptr for a kind that
+    // draws nothing, and for a colour number without a sprite of that name. The Face Block halves have
+    // one fixed colouring, whatever their colour number.
+    const SpriteRef* BlockSprite(int kind, int colorIndex) const
+    {
+        if (kind < 0 || kind >= KindSlots) return nullptr;
+        const KindSprites& k = byKind_[kind];
+        if (k.Fixed) return k.Fixed;
+        return colorIndex >= 0 && colorIndex < ColorCount ? k.Coloured[colorIndex] : nullptr;
+    }
+    // The widest and tallest box of any block sprite.
+    int WidestBlock = 0, TallestBlock = 0;
 
     // The floor tile's base picture and mask, the cell highlight, the ghosts and the palette previews.
     const Surface& FloorBase;
@@ -92,6 +101,15 @@ public:
 
     // The frame pieces.
     const Surface &FrameLeftTop, &FrameRightTop, &FrameLeftBottom, &FrameRightBottom, &FrameLeft, &FrameRight;
+
+private:
+    static constexpr int KindSlots = BlockKind::FaceRight + 1;  // every kind that draws lies below
+    struct KindSprites {
+        const SpriteRef* Fixed = nullptr;
+        std::array<const SpriteRef*, ColorCount> Coloured{};
+    };
+    std::array<KindSprites, KindSlots> byKind_{};
+    std::vector<SpriteRef> blockSprites_;  // what byKind_ points into; never grows after start-up
 };
 
 }  // namespace trevalo

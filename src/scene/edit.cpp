@@ -11,13 +11,15 @@ struct Footprint {
     int PlaceKind;
     int Kinds[4];
 };
+using namespace BlockKind;
 constexpr Footprint Footprints[] = {
-    {1, {1, 0, 0, 0}},
-    {2, {2, 2, 2, 2}},
-    {21, {2, 21, 2, 21}},
-    {22, {22, 2, 22, 2}},
-    {30, {30, 31, 0, 0}},
+    {Cube, {Cube, Empty, Empty, Empty}},
+    {SlabCube, {SlabCube, SlabCube, SlabCube, SlabCube}},
+    {RampRight, {SlabCube, RampRight, SlabCube, RampRight}},
+    {RampLeft, {RampLeft, SlabCube, RampLeft, SlabCube}},
+    {FaceLeft, {FaceLeft, FaceRight, Empty, Empty}},
 };
+static_assert(std::size(Footprints) == BlockKind::Placeable.size(), "a footprint for every placeable kind");
 constexpr int FootprintDX[] = {0, 1, 0, 1};
 constexpr int FootprintDY[] = {0, 0, -1, -1};
 

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
+
+#include "scene/block_kind.h"
 
 namespace trevalo {
 
@@ -20,18 +21,6 @@ struct TBlockCell {
     bool operator==(const TBlockCell&) const = default;
 };
 
-// Kind codes written by placing.
-namespace BlockKind {
-constexpr int Empty = 0;
-constexpr int Cube = 1;       // a single cube
-constexpr int LastCubeKind = 19;  // kinds 1..19 are all drawn as the plain cube
-constexpr int SlabCube = 2;   // a cube cell of a 2×2 slab or ramp
-constexpr int RampRight = 21; // ramp piece of a kind-21 block (its x+1 column)
-constexpr int RampLeft = 22;  // ramp piece of a kind-22 block (its x column)
-constexpr int FaceLeft = 30;  // left half of a Face Block
-constexpr int FaceRight = 31; // right half of a Face Block
-}  // namespace BlockKind
-
 // Whether two cells show the same: an empty cell is empty whatever its other fields hold (a file may
 // give them any values, and nothing reads them).
 inline bool SameBlock(const TBlockCell& a, const TBlockCell& b)
@@ -45,8 +34,6 @@ constexpr int GridMinZ = -1, GridMaxZ = 30;
 // The working range: every whole-scene loop visits these cells and no others.
 constexpr int WorkMinXY = -39, WorkMaxXY = 39;
 constexpr int WorkMinZ = -1, WorkMaxZ = 12;
-// The levels the user places blocks on.
-constexpr int LowestLevel = 1, HighestLevel = 12;
 
 class CellGrid {
 public:
@@ -141,41 +128,5 @@ void ForEachWorkingCell(Visit&& visit)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
             for (int z = WorkMinZ; z <= WorkMaxZ; ++z) visit(x, y, z);
 }
-
-// A floor cell that is not hovered carries this value in both coordinates.
-constexpr int NoCell = -5000;
-// Anything above this counts as a real cell.
-constexpr int HoverThreshold = -100;
-
-// Colour numbers 0..5, one preset each.
-constexpr int ColorCount = 6;
-
-struct ColorPreset {
-    int HueShift = 0;
-    int SatDelta = 0;
-    int ValDelta = 0;
-    bool operator==(const ColorPreset&) const = default;
-};
-
-// What the user is doing right now. All zero until the window's creation gives the start-up values.
-struct EditState {
-    int HoverX = 0;
-    int HoverY = 0;
-    int PlaceKind = 0;
-    int CurrentZ = 0;
-    std::array<ColorPreset, ColorCount> ColorPresets{};
-    int CurrentColor = 0;
-    int Tag = 0;  // background scheme that the next press of the background button applies
-
-    bool HasHover() const { return HoverX > HoverThreshold && HoverY > HoverThreshold; }
-};
-
-// The user sees coordinates shifted by fixed offsets.
-constexpr int CoordinateOffsetX = 27;
-constexpr int CoordinateOffsetY = 17;
-// "x:27  y:17  z:1" for cell (0, 0) at level 1.
-std::string CoordinateText(int hoverX, int hoverY, int currentZ);
-// Shown until the first write.
-inline const std::string InitialCoordinateText = "x:0 , y:0";
 
 }  // namespace trevalo

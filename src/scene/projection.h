@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "scene/edit_state.h"  // NoCell
+
 namespace trevalo {
 
 constexpr int ViewWidth = 240;

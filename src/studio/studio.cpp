@@ -6,7 +6,6 @@
 #include "render/compositor.h"
 #include "render/floor.h"
 #include "render/frame.h"
-#include "render/overlay.h"
 #include "render/palette.h"
 
 namespace trevalo {
@@ -48,7 +47,7 @@ void Studio::StartUp(const std::function<void()>& between)
 void Studio::BuildTintedSprites()
 {
     trevalo::BuildTintedSprites(pictures_, state_.ColorPresets);
-    ++spriteGeneration_;
+    view_.SpritesChanged();
 }
 
 void Studio::DrawPalette(int selectedKind)
@@ -60,7 +59,7 @@ void Studio::DrawPalette(int selectedKind)
 void Studio::DrawFloor(int hue, int satDelta, int valDelta)
 {
     trevalo::DrawFloor(pictures_, hue, satDelta, valDelta);
-    ++floorGeneration_;
+    view_.FloorChanged();
 }
 
 bool Studio::DrawFloorScheme(int scheme)
@@ -71,60 +70,7 @@ bool Studio::DrawFloorScheme(int scheme)
     return true;
 }
 
-void Studio::RefreshView(int hx, int hy)
-{
-    Surface& ura = pictures_.ura;
-    const Rect view{0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()};
-    // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
-    // changed, it is kept, and ura differs from it only where the last overlay lies.
-    const ComposedKey key{cells_->Generation(), floorGeneration_, spriteGeneration_};
-    std::array<Rect, 3> dirty{};  // what ura gets back from composed_, and Image1 from ura
-    if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
-        CopyRect(ura, pictures_.bg, view);
-        trevalo::DrawScene(*cells_, pictures_, ura);
-        composed_ = ura;
-        composedKey_ = key;
-        dirty = {view};
-    } else if (!uraIsComposedPlusOverlay_) {
-        CopyRect(ura, composed_, view);
-        dirty = {view};
-    } else {
-        dirty = {shownOverlay_.Highlight, shownOverlay_.Ghost, changedBox_};
-        for (const Rect& r : dirty) CopyRect(ura, composed_, r);
-    }
-    changedBox_ = {};
-    shownOverlay_ = hx == NoCell ? OverlayArea{} : overlay_.Draw(pictures_, state_, hx, hy);
-    uraIsComposedPlusOverlay_ = true;
-    std::array<Rect, 5> shown;
-    std::size_t count = 0;
-    for (const Rect& r : {dirty[0], dirty[1], dirty[2], shownOverlay_.Highlight, shownOverlay_.Ghost}) {
-        if (r.Empty()) continue;
-        CopyRect(pictures_.Image1, ura, r);
-        shown[count++] = r;
-    }
-    ViewChanged(std::span<const Rect>(shown.data(), count));
-}
-
-constexpr std::size_t ManyChangedCells = 512;
-
-void Studio::RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore)
-{
-    const ComposedKey before{generationBefore, floorGeneration_, spriteGeneration_};
-    if (!(before == composedKey_) || changed.empty()) return;  // the next refresh redraws everything anyway
-    // So many cells (an undone NEW or load) that their boxes cover the view: a full redraw is cheaper
-    // than working them out.
-    if (changed.size() > ManyChangedCells) return;
-    Rect box;
-    for (const ChangedCell& c : changed) {
-        box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, c.Before));
-        box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z)));
-    }
-    box = box.Intersected({0, 0, composed_.Width(), composed_.Height()});
-    CopyRect(composed_, pictures_.bg, box);
-    DrawSceneIn(*cells_, pictures_, composed_, box);
-    composedKey_.Grid = cells_->Generation();
-    changedBox_ = changedBox_.United(box);
-}
+void Studio::RefreshView(int hx, int hy) { ViewChanged(view_.RefreshView(*cells_, state_, hx, hy)); }
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
 
@@ -158,15 +104,37 @@ void Studio::ChooseColor(std::optional<int> colour)
     DrawPalette(state_.PlaceKind);
 }
 
-void Studio::StepLevel(int step) { state_.CurrentZ = std::clamp(state_.CurrentZ + step, LowestLevel, HighestLevel); }
+void Studio::PressPalette(int y)
+{
+    if (const std::optional<int> kind = KindBandAt(y)) ChooseKind(*kind);
+}
+
+void Studio::PressSwatch(int x, int y) { ChooseColor(SwatchAt(x, y)); }
+
+void Studio::StepLevel(int step) { SetLevel(state_.CurrentZ + step); }
+
+void Studio::SetLevel(int level) { state_.CurrentZ = std::clamp(level, LowestLevel, HighestLevel); }
 
 void Studio::NextFloorScheme()
 {
-    if (DrawFloorScheme(state_.Tag)) {
-        ViewChanged({0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()});  // the bare floor, for a moment
-        state_.Tag = (state_.Tag + 1) % FloorSchemeCount;
-    }
+    // Tag is always a scheme of the table, so the view follows in any case.
+    if (!ShowFloorScheme(state_.Tag)) Refresh();
+}
+
+bool Studio::ShowFloorScheme(int scheme)
+{
+    if (!DrawFloorScheme(scheme)) return false;
+    ViewChanged({0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()});  // the bare floor, for a moment
+    state_.Tag = (scheme + 1) % FloorSchemeCount;
     Refresh();
+    return true;
+}
+
+std::vector<std::uint8_t> Studio::Picture(const PictureFormat& format, int scale, bool withOverlay)
+{
+    if (withOverlay) Refresh();
+    else ShowViewWithoutOverlay();
+    return format.Encode(scale == 1 ? pictures_.Image1 : Enlarged(pictures_.Image1, scale));
 }
 
 }  // namespace trevalo

@@ -11,13 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "files/picture_format.h"
 #include "files/scene_file.h"
-#include "render/overlay.h"
 #include "render/pictures.h"
 #include "scene/edit.h"
-#include "scene/projection.h"
+#include "scene/edit_state.h"
 #include "scene/grid.h"
+#include "scene/projection.h"
 #include "studio/history.h"
+#include "studio/view_cache.h"
 
 namespace trevalo {
 
@@ -75,19 +77,39 @@ public:
     bool Shift(int dx, int dy, int dz);
     void Rotate();  // half a turn about the centre of the occupied area
     void Clear();   // NEW
-    // Empties the grid, then reads a scene file's text into it while the view shows it growing. The view
-    // is refreshed after stored lines at most once per LoadFrameInterval, and once more at the end; with
-    // no observer, only at the end.
+    // Empties the grid, then reads a scene file's text into it while the view shows it growing. With an
+    // observer, the view is refreshed after stored lines at most once per LoadFrameInterval, and once
+    // more at the end; with none, only at the end, and the interval does not matter.
     SceneReadResult Load(std::string_view text);
     std::chrono::milliseconds LoadFrameInterval{16};
+    // A load as the user asks for it, in one undo step: for a bad file, the view shows what was stored
+    // before the bad line while `showInvalid` tells the user ("Invalid file"), then the scene is
+    // emptied.
+    SceneReadResult LoadText(std::string_view text, const std::function<void()>& showInvalid = {});
+    // The scene as a scene file's text, as a save writes it.
+    std::string SceneText() const { return WriteSceneText(*cells_); }
+    // The view as a picture file of that format, each pixel enlarged to a scale × scale square. Without
+    // the overlay, as the picture export writes it, the view then shows the same until the next move
+    // (the hovered cell is kept); with it, the view for the hovered cell. Empty when there was no memory.
+    std::vector<std::uint8_t> Picture(const PictureFormat& format, int scale = 1, bool withOverlay = false);
     // Lines are stored far faster than a frame: the clock is read only every so many of them.
     static constexpr int LinesPerClockReading = 64;
 
     void ChooseKind(int kind);  // a palette band: the kind and the palette's preview of it
     void ChooseFaceBlock();     // the menu's Face Block: the palette keeps showing the kind chosen before
     void ChooseColor(std::optional<int> colour);  // a swatch, or none; the palette is redrawn either way
-    void StepLevel(int step);   // one level up (+1) or down (−1), kept within LowestLevel..HighestLevel
-    void NextFloorScheme();     // the floor in the next background scheme, then the view
+    // A press on the kind palette at row y (panel pixels): the kind of the band there, if any.
+    void PressPalette(int y);
+    // A press on the colour swatches at (x, y): that colour, or none; the palette is redrawn either way.
+    void PressSwatch(int x, int y);
+    // The level, and the ghost at the next refresh. StepLevel goes one up (+1) or down (−1); both keep
+    // the level within LowestLevel..HighestLevel.
+    void StepLevel(int step);
+    void SetLevel(int level);
+    void NextFloorScheme();  // the floor in the next background scheme, then the view
+    // The floor in scheme 0..7, then the view; Tag as that many presses of the floor button leave it,
+    // so that the next press shows the scheme after it. False, and nothing happens, for another number.
+    bool ShowFloorScheme(int scheme);
 
     // The last change to the scene taken back, or the last one taken back made again; then the view.
     // False, and nothing happens, when there is none. Placing, removing, shifting, turning, NEW and
@@ -121,15 +143,11 @@ private:
     void DrawPalette(int selectedKind);
     void DrawFloor(int hue, int satDelta, int valDelta);
     bool DrawFloorScheme(int scheme);
-    // The one path to the screen: floor, blocks, highlight and ghost of (hx, hy), then Image1. Only what
-    // changed is redrawn and copied: the last overlay's place, the new overlay, and a block's box after
-    // a placement or removal; anything else redraws the whole view.
+    // The one path to the screen: floor, blocks, highlight and ghost of (hx, hy), then Image1, through
+    // the view cache; the observer hears what changed.
     void RefreshView(int hx, int hy);
     void ViewChanged(std::span<const Rect> areas) const;
     void ViewChanged(const Rect& area) const { ViewChanged(std::span<const Rect>(&area, 1)); }
-    // After a placement or removal: the cached floor-and-blocks picture is redrawn in the boxes of the
-    // changed cells only, if it was up to date before them.
-    void RedrawChanged(const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
     bool UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector<ChangedCell>*));
     // Whether every cell's group triple lies beside it, so that a removal need search only around the
     // triple. Known after every verb; looked up afresh when the grid was written some other way.
@@ -147,22 +165,8 @@ private:
     StudioObserver* observer_ = nullptr;
 
     PickTable picks_;
-    OverlayPainter overlay_;
-    OverlayArea shownOverlay_;       // where the overlay now in ura lies
-    bool uraIsComposedPlusOverlay_ = false;  // false once anything else drew into ura
-    Rect changedBox_;                // redrawn in composed_ and not yet in ura
+    ViewCache view_{pictures_};
     std::vector<ChangedCell> changed_;  // scratch for the cells an edit wrote
-
-    // The floor with all blocks, as the last redraw left it, and what it was drawn from.
-    Surface composed_;
-    struct ComposedKey {
-        std::uint64_t Grid = ~0ull;
-        std::uint64_t Floor = 0;
-        std::uint64_t Sprites = 0;
-        bool operator==(const ComposedKey&) const = default;
-    } composedKey_;
-    std::uint64_t floorGeneration_ = 1;
-    std::uint64_t spriteGeneration_ = 1;
 };
 
 }  // namespace trevalo

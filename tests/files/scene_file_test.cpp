@@ -5,6 +5,7 @@
 #include <random>
 
 #include "files/bitmap.h"
+#include "files/picture_format.h"
 #include "files/scene_file.h"
 #include "scene/edit.h"
 
@@ -231,6 +232,29 @@ TEST(WriteSceneText, OverNamedCellsEqualsTheWholeWriter)
     std::sort(named.begin(), named.end());
     named.erase(std::unique(named.begin(), named.end()), named.end());
     EXPECT_EQ(WriteSceneText(*cells, named), WriteSceneText(*cells));
+}
+
+}  // namespace
+}  // namespace trevalo
+
+namespace trevalo {
+namespace {
+
+TEST(PictureFormat, ANameSaysItsFormatInAnyCase)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"view.bmp", "bmp"}, {"view.PNG", "png"}, {"a.b.Png", "png"}, {"/tmp/x.png", "png"}, {".bmp", "bmp"},
+        {"view.jpg", nullptr}, {"view", nullptr}, {"dir.png/view", nullptr}, {"view.png.txt", nullptr},
+    };
+    for (const auto& [name, suffix] : names) {
+        const PictureFormat* f = PictureFormatOfName(name);
+        EXPECT_EQ(f ? std::string(f->Suffix) : std::string("none"), suffix ? suffix : "none") << name;
+    }
+    // The default comes first, and each format's filter names its suffix.
+    ASSERT_EQ(PictureFormats().size(), 2u);
+    EXPECT_STREQ(PictureFormats()[0].Suffix, "bmp");
+    EXPECT_STREQ(PictureFormats()[0].FilterLabel, "Save Bitmap(*.bmp)");
+    EXPECT_STREQ(PictureFormats()[1].FilterLabel, "PNG image (*.png)");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "color/tint.h"
+#include "render/blend.h"
 #include "scene/projection.h"
 #include "render/overlay.h"
 #include "support/studio_access.h"

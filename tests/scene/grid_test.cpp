@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "scene/block_kind.h"
+#include "scene/edit_state.h"
 #include "scene/grid.h"
 
 namespace trevalo {
@@ -41,6 +45,19 @@ TEST(CellGrid, EveryWriteMovesTheGeneration)
     grid->ClearWorkingRange();
     EXPECT_LT(g0, g1);
     EXPECT_LT(g1, grid->Generation());
+}
+
+// The codes are what scene files store: each name pinned to its number, not to the production list.
+TEST(BlockKind, NamesHoldTheStoredCodes)
+{
+    const std::pair<int, int> names[] = {
+        {BlockKind::Empty, 0},     {BlockKind::Cube, 1},      {BlockKind::SlabCube, 2},   {BlockKind::LastCubeKind, 19},
+        {BlockKind::RampRight, 21}, {BlockKind::RampLeft, 22}, {BlockKind::FaceLeft, 30}, {BlockKind::FaceRight, 31},
+    };
+    for (const auto& [name, code] : names) EXPECT_EQ(name, code);
+    EXPECT_EQ(std::vector<int>(BlockKind::Placeable.begin(), BlockKind::Placeable.end()), (std::vector<int>{1, 2, 21, 22, 30}));
+    for (int kind = -1; kind <= 40; ++kind)
+        EXPECT_EQ(BlockKind::IsPlaceable(kind), kind == 1 || kind == 2 || kind == 21 || kind == 22 || kind == 30) << kind;
 }
 
 TEST(CoordinateText, ShowsShiftedCoordinatesAndLevel)

@@ -29,8 +29,7 @@
 #include "app/qt_bridge.h"
 #include "app/sound.h"
 #include "app/surface_view.h"
-#include "files/bitmap.h"
-#include "files/png.h"
+#include "files/picture_format.h"
 #include "files/scene_file.h"
 #include "scene/edit.h"
 #include "support/file_size_limit.h"
@@ -168,7 +167,6 @@ public:
         if (!QTest::qWaitForWindowExposed(form_.get())) return Report("the window did not show");
         QCoreApplication::processEvents();
         testing::StartUp(reference_);
-        reference_.LoadFrameInterval = std::chrono::hours(1);
         const long warmUp = std::min<long>(2000, std::max<long>(every_, events_ / 5));
         try {
             for (done_ = 0; done_ < events_;) {
@@ -543,10 +541,10 @@ private:
     // without the highlight and ghost, in the format the name or else the filter says.
     QByteArray Written(bool scene, const SaveChoice& choice, const QString& path) const
     {
-        if (scene) return QByteArray::fromStdString(WriteSceneText(form_->studio.Cells()));
+        if (scene) return QByteArray::fromStdString(form_->studio.SceneText());
         const QString suffix = QFileInfo(path).suffix().toLower();
         const bool png = suffix == "png" || (suffix != "bmp" && choice.FilterSuffix == "png");
-        const std::vector<std::uint8_t> bytes = png ? EncodePng(form_->studio.Image1()) : EncodeBmp(form_->studio.Image1());
+        const std::vector<std::uint8_t> bytes = PictureFormatOfSuffix(png ? "png" : "bmp")->Encode(form_->studio.Image1());
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     }
 
@@ -633,7 +631,7 @@ private:
         {
             const QString path = Path("roundtrip.tr1");
             QString error;
-            if (!WriteWholeFile(path, QByteArray::fromStdString(WriteSceneText(form_->studio.Cells())), error))
+            if (!WriteWholeFile(path, QByteArray::fromStdString(form_->studio.SceneText()), error))
                 throw Failure{"cannot save the scene: " + error.toStdString()};
             const std::optional<std::string> bytes = ReadSceneFile(path, error);
             if (!bytes) throw Failure{"cannot read the saved scene: " + error.toStdString()};

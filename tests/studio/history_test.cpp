@@ -39,7 +39,6 @@ protected:
     void SetUp() override
     {
         testing::StartUp(studio);
-        studio.LoadFrameInterval = std::chrono::hours(1);
     }
     Studio studio;
 };
@@ -109,7 +108,6 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
     const Surface shown = studio.Image1();
     Studio fresh;
     testing::StartUp(fresh);
-    fresh.LoadFrameInterval = std::chrono::hours(1);
     fresh.Load(WriteSceneText(studio.Cells()));
     fresh.HoverCell(studio.State().HoverX, studio.State().HoverY);
     testing::State(fresh) = studio.State();

@@ -15,13 +15,13 @@ struct StudioTestAccess {
     static void DrawScene(Studio& s)
     {
         trevalo::DrawScene(*s.cells_, s.pictures_, s.pictures_.ura);
-        s.uraIsComposedPlusOverlay_ = false;
+        s.view_.UraOverwritten();
     }
     static void DrawFloor(Studio& s, int hue, int sat, int val) { s.DrawFloor(hue, sat, val); }
     static bool DrawFloorScheme(Studio& s, int scheme) { return s.DrawFloorScheme(scheme); }
     static void DrawPalette(Studio& s, int kind) { s.DrawPalette(kind); }
     static void SetStartupState(Studio& s) { s.SetStartupState(); }
-    static const Surface& Composed(Studio& s) { return s.composed_; }
+    static const Surface& Composed(Studio& s) { return s.view_.Composed(); }
     static void BuildTintedSprites(Studio& s) { s.BuildTintedSprites(); }
 };
 

@@ -1,6 +1,6 @@
-// Edits of the scene, each ending with a refresh of the view. No edit draws the scene a second time
-// into the back buffer after its refresh: that drawing would never reach the screen, would cost as
-// much as the refresh, and would make the next pointer move repaint the whole view.
+// The session's edits of the scene and their history: undo steps, placing, removing, moving and turning,
+// NEW and loading. Each edits the grid inside a step, tells the view cache which cells it wrote, then
+// refreshes the view.
 #include <algorithm>
 
 #include "scene/edit.h"
@@ -34,7 +34,7 @@ bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector
     NoteGroups(near && std::all_of(changed_.begin(), changed_.end(), [&](const ChangedCell& c) {
         return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z));
     }));
-    RedrawChanged(changed_, generation);
+    view_.CellsChanged(*cells_, changed_, generation);
     Refresh();
     return true;
 }
@@ -62,7 +62,7 @@ void Studio::Place()
         if (PlaceFootprint(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, state_.PlaceKind,
                            state_.CurrentColor, &changed_)) {
             NoteGroups(near);  // a placed block's cells all name their own footprint
-            RedrawChanged(changed_, generation);
+            view_.CellsChanged(*cells_, changed_, generation);
         }
     }
     Refresh();
@@ -79,7 +79,7 @@ void Studio::Remove()
     changed_.clear();
     if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, &changed_, near)) return;
     NoteGroups(near);
-    RedrawChanged(changed_, generation);
+    view_.CellsChanged(*cells_, changed_, generation);
     Refresh();
     if (observer_) observer_->PlaySound("X2");
 }
@@ -155,6 +155,16 @@ SceneReadResult Studio::Load(std::string_view text)
     Refresh();
     cells_->Mutable(result.BadX, result.BadY, result.BadZ) = partial;
     NoteGroups(near);  // the same cells as looked at above
+    return result;
+}
+
+SceneReadResult Studio::LoadText(std::string_view text, const std::function<void()>& showInvalid)
+{
+    Step step(*this);
+    const SceneReadResult result = Load(text);
+    if (result.Valid) return result;
+    if (showInvalid) showInvalid();
+    Clear();
     return result;
 }
 

@@ -1,0 +1,65 @@
+#include "studio/view_cache.h"
+
+#include "render/compositor.h"
+
+namespace trevalo {
+
+namespace {
+
+// So many changed cells (an undone NEW or load) that their boxes cover the view: a full redraw is cheaper
+// than working them out.
+constexpr std::size_t ManyChangedCells = 512;
+
+}  // namespace
+
+void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed,
+                             std::uint64_t generationBefore)
+{
+    if (!(KeyFor(generationBefore) == composedKey_) || changed.empty()) return;  // the next refresh redraws all
+    if (changed.size() > ManyChangedCells) return;
+    Rect box;
+    for (const ChangedCell& c : changed) {
+        box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, c.Before));
+        box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z)));
+    }
+    box = box.Intersected({0, 0, composed_.Width(), composed_.Height()});
+    CopyRect(composed_, pictures_.bg, box);
+    DrawSceneIn(cells, pictures_, composed_, box);
+    composedKey_.Grid = cells.Generation();
+    changedBox_ = changedBox_.United(box);
+}
+
+std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy)
+{
+    Surface& ura = pictures_.ura;
+    const Rect view{0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()};
+    // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
+    // changed, it is kept, and ura differs from it only where the last overlay lies.
+    const Key key = KeyFor(cells.Generation());
+    std::array<Rect, 3> dirty{};  // what ura gets back from composed_, and Image1 from ura
+    if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
+        CopyRect(ura, pictures_.bg, view);
+        DrawScene(cells, pictures_, ura);
+        composed_ = ura;
+        composedKey_ = key;
+        dirty = {view};
+    } else if (!uraIsComposedPlusOverlay_) {
+        CopyRect(ura, composed_, view);
+        dirty = {view};
+    } else {
+        dirty = {shownOverlay_.Highlight, shownOverlay_.Ghost, changedBox_};
+        for (const Rect& r : dirty) CopyRect(ura, composed_, r);
+    }
+    changedBox_ = {};
+    shownOverlay_ = hx == NoCell ? OverlayArea{} : overlay_.Draw(pictures_, state, hx, hy);
+    uraIsComposedPlusOverlay_ = true;
+    std::size_t count = 0;
+    for (const Rect& r : {dirty[0], dirty[1], dirty[2], shownOverlay_.Highlight, shownOverlay_.Ghost}) {
+        if (r.Empty()) continue;
+        CopyRect(pictures_.Image1, ura, r);
+        shown_[count++] = r;
+    }
+    return {shown_.data(), count};
+}
+
+}  // namespace trevalo

@@ -1,0 +1,65 @@
+#pragma once
+// The view's cache: the floor with every block as the last redraw left it, what it was drawn from, and
+// where the overlay now in the back buffer lies. Each refresh redraws and copies only what changed: the
+// last overlay's place, the new overlay, and the boxes of the cells an edit wrote; anything else redraws
+// the whole view. The session edits the grid, then tells the cache what changed, then refreshes.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "gfx/surface.h"
+#include "render/overlay.h"
+#include "render/pictures.h"
+#include "scene/edit.h"
+#include "scene/edit_state.h"
+#include "scene/grid.h"
+
+namespace trevalo {
+
+class ViewCache {
+public:
+    explicit ViewCache(Pictures& pictures) : pictures_(pictures) {}
+    ViewCache(const ViewCache&) = delete;
+    ViewCache& operator=(const ViewCache&) = delete;
+
+    // bg or the tinted sprites were drawn anew: the next refresh redraws the whole view.
+    void FloorChanged() { ++floorGeneration_; }
+    void SpritesChanged() { ++spriteGeneration_; }
+    // Something other than a refresh drew into ura: the next refresh copies the whole view back.
+    void UraOverwritten() { uraIsComposedPlusOverlay_ = false; }
+
+    // After a placement, a removal or an undo step that wrote these cells: the cached floor-and-blocks
+    // picture is redrawn in their boxes only, if it was up to date before them (the grid's generation
+    // then was generationBefore).
+    void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
+
+    // Floor, blocks, highlight and ghost of (hx, hy) (none for NoCell) into ura, then Image1. Returns the
+    // rectangles of Image1 that changed, valid until the next call.
+    std::span<const Rect> RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy);
+
+    const Surface& Composed() const { return composed_; }
+
+private:
+    struct Key {
+        std::uint64_t Grid = ~0ull;
+        std::uint64_t Floor = 0;
+        std::uint64_t Sprites = 0;
+        bool operator==(const Key&) const = default;
+    };
+    Key KeyFor(std::uint64_t gridGeneration) const { return {gridGeneration, floorGeneration_, spriteGeneration_}; }
+
+    Pictures& pictures_;
+    OverlayPainter overlay_;
+    OverlayArea shownOverlay_;               // where the overlay now in ura lies
+    bool uraIsComposedPlusOverlay_ = false;  // false once anything else drew into ura
+    Rect changedBox_;                        // redrawn in composed_ and not yet in ura
+    Surface composed_;                       // the floor with all blocks
+    Key composedKey_;                        // what composed_ was drawn from
+    std::uint64_t floorGeneration_ = 1;
+    std::uint64_t spriteGeneration_ = 1;
+    std::array<Rect, 5> shown_{};            // what the last refresh changed in Image1
+};
+
+}  // namespace trevalo

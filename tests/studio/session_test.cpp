@@ -1,0 +1,104 @@
+// The session's front door as the window and trevalo-render use it: a load with its bad-file message,
+// the floor by number, the level, palette presses, and pictures in a chosen format.
+#include <gtest/gtest.h>
+
+#include "files/bitmap.h"
+#include "files/png.h"
+#include "render/floor.h"
+#include "support/studio_access.h"
+
+namespace trevalo {
+namespace {
+
+const char* const OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+
+TEST(Session, ABadFileIsShownThenClearedInOneStep)
+{
+    Studio studio;
+    studio.StartUp();
+    ASSERT_TRUE(studio.LoadText(OneCube).Valid);
+    const Surface withCube = studio.Image1();
+    int told = 0;
+    // The second line is good, the third bad: while the message shows, the view holds the good cell.
+    const SceneReadResult r = studio.LoadText("# Trevalo version 1.0.1\r\n3,3,1,3,3,1,1,1,0\r\n1,2\r\n", [&] {
+        ++told;
+        EXPECT_EQ(studio.Cells().At(3, 3, 1).Kind, BlockKind::Cube);
+        EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Empty);
+    });
+    EXPECT_FALSE(r.Valid);
+    EXPECT_EQ(r.BadLine, 3);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(studio.Cells().At(3, 3, 1).Kind, BlockKind::Empty);
+    // One undo takes back the load and the clearing together.
+    ASSERT_TRUE(studio.Undo());
+    EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
+    EXPECT_EQ(studio.Image1(), withCube);
+    // A good file says nothing.
+    studio.LoadText(OneCube, [&] { ++told; });
+    EXPECT_EQ(told, 1);
+}
+
+TEST(Session, AFloorSchemeByNumberIsThatManyPressesOn)
+{
+    for (int scheme = 0; scheme < FloorSchemeCount; ++scheme) {
+        Studio direct, pressed;
+        direct.StartUp();
+        pressed.StartUp();
+        ASSERT_TRUE(direct.ShowFloorScheme(scheme));
+        // From the start-up, press n shows scheme n − 1.
+        for (int press = 0; press <= scheme; ++press) pressed.NextFloorScheme();
+        EXPECT_EQ(direct.State().Tag, (scheme + 1) % FloorSchemeCount) << scheme;
+        EXPECT_EQ(direct.Image1(), pressed.Image1()) << scheme;
+        direct.NextFloorScheme();
+        pressed.NextFloorScheme();
+        EXPECT_EQ(direct.Image1(), pressed.Image1()) << "the press after scheme " << scheme;
+    }
+    Studio studio;
+    studio.StartUp();
+    const Surface before = studio.Image1();
+    EXPECT_FALSE(studio.ShowFloorScheme(FloorSchemeCount));
+    EXPECT_FALSE(studio.ShowFloorScheme(-1));
+    EXPECT_EQ(studio.State().Tag, 0);
+    EXPECT_EQ(studio.Image1(), before);
+}
+
+TEST(Session, LevelPaletteAndSwatchPresses)
+{
+    Studio studio;
+    studio.StartUp();
+    const std::pair<int, int> levels[] = {{-5, 1}, {0, 1}, {1, 1}, {7, 7}, {12, 12}, {13, 12}};
+    for (const auto& [asked, got] : levels) {
+        studio.SetLevel(asked);
+        EXPECT_EQ(studio.State().CurrentZ, got) << asked;
+    }
+    // Rows of the palette: the four bands and the gaps between them.
+    const std::pair<int, int> rows[] = {{0, 1}, {26, 1}, {27, 2}, {60, 21}, {78, 21}, {90, 22}, {104, 22}};
+    for (const auto& [y, kind] : rows) {
+        studio.PressPalette(y);
+        EXPECT_EQ(studio.State().PlaceKind, kind) << y;
+    }
+    studio.PressSwatch(40, 20);  // the bottom row's third square
+    EXPECT_EQ(studio.State().CurrentColor, 5);
+    studio.PressSwatch(16, 5);  // between two squares: the colour stays
+    EXPECT_EQ(studio.State().CurrentColor, 5);
+}
+
+TEST(Session, PicturesInEachFormatWithoutTheOverlay)
+{
+    Studio studio;
+    studio.StartUp();
+    studio.LoadText(OneCube);
+    studio.HoverCell(0, 0);
+    const Surface hovered = studio.Image1();
+    const std::vector<std::uint8_t> bmp = studio.Picture(*PictureFormatOfSuffix("bmp"));
+    const Surface bare = studio.Image1();
+    EXPECT_NE(bare, hovered);  // the export shows no highlight and no ghost, and the view with it
+    EXPECT_EQ(bmp, EncodeBmp(bare));
+    EXPECT_EQ(studio.Picture(*PictureFormatOfSuffix("png")), EncodePng(bare));
+    EXPECT_EQ(studio.Picture(*PictureFormatOfSuffix("png"), 3), EncodePng(Enlarged(bare, 3)));
+    EXPECT_EQ(studio.Picture(*PictureFormatOfSuffix("bmp"), 1, true), EncodeBmp(hovered));
+    EXPECT_EQ(studio.Image1(), hovered);
+}
+
+}  // namespace
+}  // namespace trevalo
