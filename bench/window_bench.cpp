@@ -11,18 +11,14 @@
 #include "app/sound.h"
 #include "app/surface_view.h"
 #include "bench/scenes.h"
+#include "tests/support/shell_fakes.h"
 
 namespace trevalo::bench {
 namespace {
 
-class Silent : public SoundOutput {
-public:
-    void Play(const std::string&) override {}
-};
-
 void BM_WindowPointerMove(benchmark::State& state)
 {
-    Silent sound;
+    testing::SilentSound sound;
     Tmainform form(Services{&sound});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");

@@ -8,20 +8,13 @@
 #include <vector>
 
 #include "studio/studio.h"
+#include "tests/support/scenes.h"
 
 namespace {
 
 using trevalo::Studio;
 
-std::vector<std::pair<std::uint32_t, trevalo::TBlockCell>> Occupied(const Studio& s)
-{
-    std::vector<std::pair<std::uint32_t, trevalo::TBlockCell>> out;
-    trevalo::ForEachWorkingCell([&](int x, int y, int z) {
-        const trevalo::TBlockCell& c = s.Cells().At(x, y, z);
-        if (c.Kind != trevalo::BlockKind::Empty) out.emplace_back(trevalo::CellGrid::IndexOf(x, y, z), c);
-    });
-    return out;
-}
+trevalo::testing::Snapshot Occupied(const Studio& s) { return trevalo::testing::Occupied(s.Cells()); }
 
 Studio& Session()
 {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/mainform.h"
+#include "support/shell_fakes.h"
 #include "support/studio_access.h"
 #include "app/sound.h"
 #include "app/surface_view.h"
@@ -15,11 +16,7 @@ using namespace trevalo;
 
 namespace {
 
-class RecordingSound : public SoundOutput {
-public:
-    void Play(const std::string& name) override { played.push_back(name); }
-    std::vector<std::string> played;
-};
+using testing::RecordingSound;
 
 int Count(const Studio& s, int kind)
 {

@@ -16,53 +16,15 @@
 #include "files/scene_file.h"
 #include "pointer.h"
 #include "support/file_size_limit.h"
+#include "support/shell_fakes.h"
 
 using namespace trevalo;
 
 namespace {
 
-class SilentSound : public SoundOutput {
-public:
-    void Play(const std::string&) override {}
-};
-
-// Answers every dialog with the same name, as a native dialog gives it: exactly as typed.
-class ScriptedDialogs : public FileDialogs {
-public:
-    std::optional<QString> OpenScene(QWidget*) override { return answer; }
-    std::optional<SaveChoice> SaveScene(QWidget*) override { return Choice("tr1"); }
-    std::optional<SaveChoice> ExportPicture(QWidget*) override { return Choice(pictureFilter); }
-    std::optional<QString> answer;
-    QString pictureFilter = "bmp";
-
-private:
-    std::optional<SaveChoice> Choice(const QString& suffix) const
-    {
-        if (!answer) return std::nullopt;
-        return SaveChoice{*answer, suffix};
-    }
-};
-
-class RecordingMessages : public MessageBoxes {
-public:
-    void Information(QWidget*, const QString& text, const QString& caption) override
-    {
-        shown << caption + ": " + text;
-        if (whileShown) whileShown();
-    }
-    void Error(QWidget*, const QString& text) override { shown << "error: " + text; }
-    bool ConfirmReplace(QWidget*, const QString& path) override
-    {
-        questions << path;
-        if (whileAsked) whileAsked();
-        return replace;
-    }
-    QStringList shown;
-    QStringList questions;  // the files the user was asked about replacing
-    bool replace = true;
-    std::function<void()> whileShown;
-    std::function<void()> whileAsked;  // what happens to the disk after the dialog, before the write
-};
+using testing::RecordingMessages;
+using testing::ScriptedDialogs;
+using testing::SilentSound;
 
 int CountCells(const Studio& s)
 {

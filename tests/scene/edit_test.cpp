@@ -3,6 +3,7 @@
 #include <random>
 
 #include "scene/edit.h"
+#include "support/scenes.h"
 
 namespace trevalo {
 namespace {
@@ -125,20 +126,10 @@ TEST_F(Edit, ShiftRefusalsAtTheBounds)
 // A random scene of whole blocks placed the way the user places them.
 void RandomScene(CellGrid& cells, std::mt19937& random, int blocks)
 {
-    const int kinds[] = {1, 2, 21, 22, 30};
-    std::uniform_int_distribution<int> x(-20, 12), y(-30, 4), z(2, 10), kind(0, 4), colour(0, 5);
-    for (int i = 0; i < blocks; ++i) PlaceFootprint(cells, x(random), y(random), z(random), kinds[kind(random)], colour(random));
+    testing::PlaceRandomBlocks(cells, testing::PickFrom(random), blocks, {-20, 12, -30, 4, 2, 10});
 }
 
-std::vector<std::tuple<int, int, int, TBlockCell>> Occupied(const CellGrid& cells)
-{
-    std::vector<std::tuple<int, int, int, TBlockCell>> out;
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
-                if (cells.At(x, y, z).Kind != 0) out.emplace_back(x, y, z, cells.At(x, y, z));
-    return out;
-}
+using testing::Occupied;
 
 TEST_F(Edit, ShiftAndBackAndRotateTwiceRestoreTheScene)
 {
@@ -169,16 +160,18 @@ TEST_F(Edit, EveryBlockStaysWholeAfterShiftsAndRotations)
     ShiftCells(*cells, *scratch, 0, 1, 0);
     // Removing any cell of a block takes exactly the cells that share its triple, and its anchor lies
     // where the triple says.
-    for (const auto& [x, y, z, cell] : Occupied(*cells)) {
+    for (const auto& [place, cell] : Occupied(*cells)) {
         const TBlockCell& anchor = cells->At(cell.GroupX, cell.GroupY, cell.GroupZ);
         EXPECT_TRUE(anchor.IsAnchor && anchor.GroupX == cell.GroupX && anchor.GroupY == cell.GroupY);
     }
     while (true) {
         const auto left = Occupied(*cells);
         if (left.empty()) break;
-        const auto& [x, y, z, cell] = left.back();
+        const auto& [place, cell] = left.back();
+        int x = 0, y = 0, z = 0;
+        CellGrid::PositionOf(place, x, y, z);
         std::size_t members = 0;
-        for (const auto& [ox, oy, oz, other] : left)
+        for (const auto& [otherPlace, other] : left)
             members += other.GroupX == cell.GroupX && other.GroupY == cell.GroupY && other.GroupZ == cell.GroupZ;
         ASSERT_TRUE(RemoveBlockAt(*cells, x, y, z));
         ASSERT_EQ(Occupied(*cells).size(), left.size() - members);

@@ -34,6 +34,8 @@
 #include "scene/edit.h"
 #include "support/file_size_limit.h"
 #include "support/scene_checks.h"
+#include "support/scenes.h"
+#include "support/shell_fakes.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -81,41 +83,6 @@ constexpr double MiB = 1024.0 * 1024.0;
 // How far the heap, not counting the undo history's own bytes, may grow after the warm-up.
 constexpr std::size_t HeapGrowthBound = std::size_t(32) << 20;
 
-class SilentSound : public SoundOutput {
-public:
-    void Play(const std::string&) override {}
-};
-
-// The dialogs answer what the event that opens them decided.
-class ScriptedDialogs : public FileDialogs {
-public:
-    std::optional<QString> OpenScene(QWidget*) override { return open; }
-    std::optional<SaveChoice> SaveScene(QWidget*) override { return save; }
-    std::optional<SaveChoice> ExportPicture(QWidget*) override { return save; }
-    std::optional<QString> open;
-    std::optional<SaveChoice> save;
-};
-
-class RecordingMessages : public MessageBoxes {
-public:
-    void Information(QWidget*, const QString& text, const QString&) override { shown << text; }
-    void Error(QWidget*, const QString& text) override { errors << text; }
-    bool ConfirmReplace(QWidget*, const QString&) override
-    {
-        ++questions;
-        return replace;
-    }
-    QStringList shown, errors;
-    int questions = 0;
-    bool replace = true;
-    void Reset()
-    {
-        shown.clear();
-        errors.clear();
-        questions = 0;
-    }
-};
-
 struct Failure {
     std::string What;
 };
@@ -142,17 +109,9 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw Failure{"cannot set up " + path.toStdString()};
 }
 
-using Snapshot = std::vector<std::pair<std::uint32_t, TBlockCell>>;
+using testing::Snapshot;
 
-Snapshot Take(const CellGrid& cells)
-{
-    Snapshot out;
-    ForEachWorkingCell([&](int x, int y, int z) {
-        const TBlockCell& c = cells.At(x, y, z);
-        if (c.Kind != BlockKind::Empty) out.emplace_back(CellGrid::IndexOf(x, y, z), c);
-    });
-    return out;
-}
+Snapshot Take(const CellGrid& cells) { return testing::Occupied(cells); }
 
 class Soak {
 public:
@@ -363,12 +322,8 @@ private:
     // Whole blocks, placed as the user places them.
     std::string RandomSceneText()
     {
-        const std::unique_ptr<CellGrid> grid = CellGrid::Create();
-        static const int kinds[] = {1, 2, 21, 22, 30};
         const int count = Chance(10) ? Pick(200, 1500) : Pick(0, 60);
-        for (int i = 0; i < count; ++i)
-            PlaceFootprint(*grid, Pick(-39, 38), Pick(-38, 39), Pick(1, 12), kinds[Pick(0, 4)], Pick(0, 5));
-        return WriteSceneText(*grid);
+        return testing::RandomSceneText([this](int lo, int hi) { return Pick(lo, hi); }, count, {-39, 38, -38, 39, 1, 12});
     }
 
     // A file that breaks the rules at some line, after some good ones.
@@ -449,7 +404,7 @@ private:
             if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty()) throw Failure{"a good file brought up a box"};
         } else if (bad_.contains(path)) {
             if (!now.empty()) throw Failure{"a bad file left cells behind"};
-            if (messages_.shown != QStringList{"Invalid file"}) throw Failure{"a bad file did not say \"Invalid file\""};
+            if (messages_.shown != QStringList{"information: Invalid file"}) throw Failure{"a bad file did not say \"Invalid file\""};
         } else if (refused_.contains(path)) {
             if (now != before) throw Failure{"a file that cannot be read changed the scene"};
             if (messages_.errors.size() != 1) throw Failure{"a file that cannot be read showed no error"};
@@ -507,15 +462,15 @@ private:
 
     void Open()
     {
-        dialogs_.open = Chance(90) ? std::optional(AnyLoadable()) : std::nullopt;
-        if (dialogs_.open && Chance(30) && !saved_.isEmpty()) dialogs_.open = saved_[Pick(0, int(saved_.size()) - 1)];
-        Note(QString("open %1").arg(dialogs_.open.value_or("(cancelled)").right(60)));
+        dialogs_.answer = Chance(90) ? std::optional(AnyLoadable()) : std::nullopt;
+        if (dialogs_.answer && Chance(30) && !saved_.isEmpty()) dialogs_.answer = saved_[Pick(0, int(saved_.size()) - 1)];
+        Note(QString("open %1").arg(dialogs_.answer.value_or("(cancelled)").right(60)));
         const Snapshot before = Take(form_->studio.Cells());
         QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
-        if (!dialogs_.open) {
+        if (!dialogs_.answer) {
             if (Take(form_->studio.Cells()) != before) throw Failure{"a cancelled open changed the scene"};
         } else {
-            CheckLoadOutcome(*dialogs_.open, before);
+            CheckLoadOutcome(*dialogs_.answer, before);
         }
     }
 
@@ -564,7 +519,7 @@ private:
         }
         const PathState after = StateOf(path);
         const bool declined = before.Kind == PathState::File && !messages_.replace;
-        if (messages_.questions != (before.Kind == PathState::File ? 1 : 0)) throw Failure{"asked the wrong number of times"};
+        if (messages_.questions.size() != (before.Kind == PathState::File ? 1 : 0)) throw Failure{"asked the wrong number of times"};
         ++tally_[!messages_.errors.isEmpty() ? "  writes failed" : declined ? "  writes declined" : "  writes done"];
         if (!messages_.errors.isEmpty() || declined) {
             if (after != before) throw Failure{what.toStdString() + " failed or was declined and did not leave the old file"};
@@ -588,26 +543,28 @@ private:
 
     void Save()
     {
-        dialogs_.save = Chance(92) ? std::optional(AnyTarget("tr1")) : std::nullopt;
-        if (!dialogs_.save) {
+        const std::optional<SaveChoice> choice = Chance(92) ? std::optional(AnyTarget("tr1")) : std::nullopt;
+        dialogs_.Answer(choice);
+        if (!choice) {
             Note("save cancelled");
             QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
             return;
         }
-        WriteThrough(true, *dialogs_.save);
+        WriteThrough(true, *choice);
     }
 
     void Export()
     {
-        dialogs_.save = Chance(92) ? std::optional(AnyTarget(Chance(50) ? "bmp" : "png")) : std::nullopt;
-        if (!dialogs_.save) {
+        std::optional<SaveChoice> choice = Chance(92) ? std::optional(AnyTarget(Chance(50) ? "bmp" : "png")) : std::nullopt;
+        // Now and then the name says the other format, or a scene's suffix.
+        if (choice && Chance(20)) choice->Name += Chance(50) ? ".png" : ".tr1";
+        dialogs_.Answer(choice);
+        if (!choice) {
             Note("export cancelled");
             QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
             return;
         }
-        // Now and then the name says the other format, or a scene's suffix.
-        if (Chance(20)) dialogs_.save->Name += Chance(50) ? ".png" : ".tr1";
-        WriteThrough(false, *dialogs_.save);
+        WriteThrough(false, *choice);
     }
 
     // ---- the checks ----
@@ -704,9 +661,9 @@ private:
     long done_ = 0;
     std::mt19937 random_;
     QTemporaryDir folder_;
-    SilentSound sound_;
-    ScriptedDialogs dialogs_;
-    RecordingMessages messages_;
+    testing::SilentSound sound_;
+    testing::ScriptedDialogs dialogs_;
+    testing::RecordingMessages messages_;
     std::unique_ptr<Tmainform> form_;
     Studio reference_;
     std::map<QString, Snapshot> good_;  // files whose cells a load must give

@@ -6,32 +6,20 @@
 
 #include "scene/edit.h"
 #include "support/scene_checks.h"
+#include "support/scenes.h"
 
 namespace trevalo {
 namespace {
 
-// Every occupied cell of the working range, whole, with its place: all of the scene that anything
-// reads. (An empty cell's other fields are never read; a shift leaves group fields in them.)
-using Snapshot = std::vector<std::pair<std::uint32_t, TBlockCell>>;
+using testing::Snapshot;
 
-Snapshot Take(const Studio& s)
-{
-    Snapshot out;
-    ForEachWorkingCell([&](int x, int y, int z) {
-        const TBlockCell& c = s.Cells().At(x, y, z);
-        if (c.Kind != BlockKind::Empty) out.emplace_back(CellGrid::IndexOf(x, y, z), c);
-    });
-    return out;
-}
+Snapshot Take(const Studio& s) { return testing::Occupied(s.Cells()); }
 
-// A scene file of whole blocks, placed as the user places them.
+// A scene file of up to 30 whole blocks.
 std::string RandomSceneText(std::mt19937& random)
 {
-    const std::unique_ptr<CellGrid> grid = CellGrid::Create();
-    const int kinds[] = {1, 2, 21, 22, 30};
-    std::uniform_int_distribution<int> x(-20, 12), y(-30, 4), z(2, 10), kind(0, 4), colour(0, 5), count(0, 30);
-    for (int i = count(random); i > 0; --i) PlaceFootprint(*grid, x(random), y(random), z(random), kinds[kind(random)], colour(random));
-    return WriteSceneText(*grid);
+    const testing::Pick pick = testing::PickFrom(random);
+    return testing::RandomSceneText(pick, pick(0, 30), {-20, 12, -30, 4, 2, 10});
 }
 
 class HistoryTest : public ::testing::Test {

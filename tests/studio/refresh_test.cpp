@@ -6,6 +6,7 @@
 
 #include "scene/edit.h"
 #include "support/scene_checks.h"
+#include "support/scenes.h"
 
 namespace trevalo {
 namespace {
@@ -13,12 +14,12 @@ namespace {
 std::string RandomSceneText(std::mt19937& random)
 {
     const std::unique_ptr<CellGrid> grid = CellGrid::Create();
-    const int kinds[] = {1, 2, 21, 22, 30};
-    std::uniform_int_distribution<int> x(-27, 19), y(-37, 10), z(1, 12), kind(0, 4), colour(0, 5), count(0, 80);
-    for (int i = count(random); i > 0; --i) PlaceFootprint(*grid, x(random), y(random), z(random), kinds[kind(random)], colour(random));
+    const testing::Pick pick = testing::PickFrom(random);
+    const testing::AnchorRange range{-27, 19, -37, 10, 1, 12};
+    testing::PlaceRandomBlocks(*grid, pick, pick(0, 80), range);
     // Now and then a file ties a cell to a block far away, as no placement does.
-    if (count(random) < 20) {
-        const int cx = x(random), cy = y(random), cz = z(random);
+    if (pick(0, 80) < 20) {
+        const int cx = pick(range.MinX, range.MaxX), cy = pick(range.MinY, range.MaxY), cz = pick(range.MinZ, range.MaxZ);
         if (grid->At(cx, cy, cz).Kind == BlockKind::Empty) grid->Mutable(cx, cy, cz) = {-20, -30, 2, false, 1, 3};
     }
     return WriteSceneText(*grid);
