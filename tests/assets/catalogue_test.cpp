@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/catalogue.h"
-#include "support/studio_access.h"
+#include "render/pictures.h"
 
 namespace trevalo {
 namespace {
@@ -190,14 +190,14 @@ TEST(Sounds, LengthsAndShapes)
     EXPECT_EQ(wav[34], 16);    // bits per sample
 }
 
-TEST(Studio, FindsSurfacesByTheirRunTimeNames)
+TEST(Pictures, FoundByTheirRunTimeNames)
 {
-    Studio studio;
+    Pictures pictures;
     for (const char* name : {"block_3", "block21_0", "block22_5", "block_30", "block_31", "Image1", "ura"})
-        EXPECT_NE(testing::Find(studio, name), nullptr) << name;
-    EXPECT_EQ(testing::Find(studio, "block_6"), nullptr);
-    EXPECT_EQ(testing::Find(studio, "block_32"), nullptr);
-    EXPECT_EQ(&studio.ura(), testing::Find(studio, "ura"));
+        EXPECT_NE(pictures.Find(name), nullptr) << name;
+    EXPECT_EQ(pictures.Find("block_6"), nullptr);
+    EXPECT_EQ(pictures.Find("block_32"), nullptr);
+    EXPECT_EQ(&pictures.ura, pictures.Find("ura"));
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ Surface WindowView(const std::string& text, int floor = 1)
 {
     auto s = std::make_unique<Studio>();
     s->StartUp();
-    if (floor != 1) StudioTestAccess::DrawFloorScheme(*s, floor);
+    // From the start-up, the floor button's press n shows scheme n − 1.
+    if (floor != 1)
+        for (int press = 0; press <= floor; ++press) s->NextFloorScheme();
     s->Load(text);
     s->ShowViewWithoutOverlay();
     return s->Image1();

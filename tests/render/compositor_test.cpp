@@ -2,7 +2,7 @@
 
 #include "render/letter_map.h"
 #include "scene/projection.h"
-#include "support/studio_access.h"
+#include "support/drawing.h"
 
 namespace trevalo {
 namespace {
@@ -38,36 +38,34 @@ class Compositor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        StudioTestAccess::SetStartupState(studio);
-        StudioTestAccess::BuildTintedSprites(studio);
-        testing::DrawFloor(studio, 120, 30, -50);
-        testing::Pics(studio).ura = studio.bg();
+        DrawFloor(d.pictures, 120, 30, -50);
+        d.pictures.ura = d.pictures.bg;
     }
     void Put(int x, int y, int z, int kind, int colour = 0)
     {
-        TBlockCell& c = testing::Cells(studio).Mutable(x, y, z);
+        TBlockCell& c = d.cells->Mutable(x, y, z);
         c.Kind = kind;
         c.ColorIndex = colour;
     }
-    Studio studio;
+    testing::Drawing d{false};
 };
 
 TEST_F(Compositor, EmptyGridDrawsNothing)
 {
-    testing::DrawScene(studio);
-    EXPECT_EQ(studio.ura(), studio.bg());
+    d.DrawBlocks();
+    EXPECT_EQ(d.pictures.ura, d.pictures.bg);
 }
 
 TEST_F(Compositor, SingleCubeCoversTheFloorTileBelow)
 {
     Put(0, 0, 1, BlockKind::Cube);
-    testing::DrawScene(studio);
-    EXPECT_TRUE(MatchesMap(studio.ura(), 54, 122, Cube, RedCube, &studio.bg()));
+    d.DrawBlocks();
+    EXPECT_TRUE(MatchesMap(d.pictures.ura, 54, 122, Cube, RedCube, &d.pictures.bg));
     // The top face of floor tile (0, 0) is rows 132..136, all under the cube's lower rows.
-    for (int x = 58; x <= 61; ++x) EXPECT_NE(studio.ura().Get(x, 132), studio.bg().Get(x, 132));
-    Surface outside = studio.ura();
+    for (int x = 58; x <= 61; ++x) EXPECT_NE(d.pictures.ura.Get(x, 132), d.pictures.bg.Get(x, 132));
+    Surface outside = d.pictures.ura;
     outside.FillRect(54, 122, 12, 16, Black);
-    Surface floor = studio.bg();
+    Surface floor = d.pictures.bg;
     floor.FillRect(54, 122, 12, 16, Black);
     EXPECT_EQ(outside, floor);
 }
@@ -76,45 +74,45 @@ TEST_F(Compositor, BlocksDrawBackToFront)
 {
     Put(0, 0, 1, BlockKind::SlabCube), Put(1, 0, 1, BlockKind::SlabCube);
     Put(0, -1, 1, BlockKind::SlabCube), Put(1, -1, 1, BlockKind::SlabCube);
-    testing::DrawScene(studio);
-    EXPECT_TRUE(MatchesMap(studio.ura(), 54, 119, Slab, RedCube, &studio.bg()));
+    d.DrawBlocks();
+    EXPECT_TRUE(MatchesMap(d.pictures.ura, 54, 119, Slab, RedCube, &d.pictures.bg));
 }
 
 TEST_F(Compositor, StackedCubeCoversTheTopFaceBelow)
 {
     Put(0, 0, 1, BlockKind::Cube), Put(0, 0, 2, BlockKind::Cube, 2);
-    testing::DrawScene(studio);
-    const Pixel blueSide = testing::Find(studio, "block_2")->Get(0, 8);
-    for (int y = 122; y <= 126; ++y) EXPECT_EQ(studio.ura().Get(57, y), blueSide) << y;  // lower cube's top face
+    d.DrawBlocks();
+    const Pixel blueSide = d.pictures.Find("block_2")->Get(0, 8);
+    for (int y = 122; y <= 126; ++y) EXPECT_EQ(d.pictures.ura.Get(57, y), blueSide) << y;  // lower cube's top face
 }
 
 TEST_F(Compositor, FaceBlockKeepsItsColoursWhateverItsColourNumber)
 {
     Put(0, 0, 1, BlockKind::FaceLeft, 4), Put(1, 0, 1, BlockKind::FaceRight, 99);
-    testing::DrawScene(studio);
-    EXPECT_TRUE(MatchesMap(studio.ura(), 54, 122, Face, RedCube, &studio.bg()));
+    d.DrawBlocks();
+    EXPECT_TRUE(MatchesMap(d.pictures.ura, 54, 122, Face, RedCube, &d.pictures.bg));
 }
 
 TEST_F(Compositor, RampsShowTheirPiecesInTheirColumns)
 {
     // A kind-21 ramp of colour 3: cubes on its x column, ramp pieces on x + 1.
     Put(0, 0, 1, 2, 3), Put(1, 0, 1, 21, 3), Put(0, -1, 1, 2, 3), Put(1, -1, 1, 21, 3);
-    testing::DrawScene(studio);
-    const Surface& green = *testing::Find(studio, "block_3");
-    const Surface& greenRamp = *testing::Find(studio, "block21_3");
-    EXPECT_EQ(studio.ura().Get(54 + 6 + 4, 125 + 0), greenRamp.Get(4, 0));  // (1, 0) box at (60, 125)
-    EXPECT_EQ(studio.ura().Get(54 + 0, 122 + 10), green.Get(0, 10));        // (0, 0) box at (54, 122)
+    d.DrawBlocks();
+    const Surface& green = *d.pictures.Find("block_3");
+    const Surface& greenRamp = *d.pictures.Find("block21_3");
+    EXPECT_EQ(d.pictures.ura.Get(54 + 6 + 4, 125 + 0), greenRamp.Get(4, 0));  // (1, 0) box at (60, 125)
+    EXPECT_EQ(d.pictures.ura.Get(54 + 0, 122 + 10), green.Get(0, 10));        // (0, 0) box at (54, 122)
 }
 
 TEST_F(Compositor, KindsAndColoursWithoutASpriteDrawNothing)
 {
     const std::pair<int, int> cells[] = {{20, 0}, {25, 0}, {40, 0}, {-3, 0}, {1, 6}, {1, -1}, {21, 30}, {22, 31}, {2, 30}};
     for (const auto& [kind, colour] : cells) {
-        testing::Cells(studio).ClearWorkingRange();
-        testing::Pics(studio).ura = studio.bg();
+        d.cells->ClearWorkingRange();
+        d.pictures.ura = d.pictures.bg;
         Put(0, 0, 1, kind, colour);
-        testing::DrawScene(studio);
-        EXPECT_EQ(studio.ura(), studio.bg()) << "kind " << kind << " colour " << colour;
+        d.DrawBlocks();
+        EXPECT_EQ(d.pictures.ura, d.pictures.bg) << "kind " << kind << " colour " << colour;
     }
 }
 
@@ -125,21 +123,21 @@ TEST_F(Compositor, LowLevelsAndTheTopLevelAreDrawn)
         int boxY;
     };
     for (const Case c : {Case{12, 12}, Case{0, 132}, Case{-1, 142}}) {
-        testing::Cells(studio).ClearWorkingRange();
-        testing::Pics(studio).ura = studio.bg();
+        d.cells->ClearWorkingRange();
+        d.pictures.ura = d.pictures.bg;
         Put(0, 0, c.z, BlockKind::Cube);
-        testing::DrawScene(studio);
-        EXPECT_TRUE(MatchesMap(studio.ura(), 54, c.boxY, Cube, RedCube, &studio.bg())) << "level " << c.z;
+        d.DrawBlocks();
+        EXPECT_TRUE(MatchesMap(d.pictures.ura, 54, c.boxY, Cube, RedCube, &d.pictures.bg)) << "level " << c.z;
     }
 }
 
 TEST_F(Compositor, BlockPartlyOutsideTheViewIsClipped)
 {
     Put(-27, -17, 1, BlockKind::Cube);  // box at (-6, -10)
-    testing::DrawScene(studio);
+    d.DrawBlocks();
     const ScreenPoint box = BoxPosition(-27, -17, 1);
     ASSERT_EQ(box, (ScreenPoint{-6, -10}));
-    EXPECT_TRUE(MatchesMap(studio.ura(), box.X, box.Y, Cube, RedCube, &studio.bg()));
+    EXPECT_TRUE(MatchesMap(d.pictures.ura, box.X, box.Y, Cube, RedCube, &d.pictures.bg));
 }
 
 }  // namespace

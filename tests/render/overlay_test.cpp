@@ -6,7 +6,7 @@
 #include "render/blend.h"
 #include "scene/projection.h"
 #include "render/overlay.h"
-#include "support/studio_access.h"
+#include "support/drawing.h"
 
 namespace trevalo {
 namespace {
@@ -59,82 +59,81 @@ TEST(BlendSprite, OnlyPureBlackMaskPixelsBlendAndTheRectangleIsClipped)
 
 class Overlay : public ::testing::Test {
 protected:
-    void SetUp() override { testing::StartUp(studio); }
-    Studio studio;
+    testing::Drawing d;
 };
 
 TEST_F(Overlay, NoHoverShowsFloorAndBlocksOnly)
 {
-    testing::Cells(studio).Mutable(0, 0, 1).Kind = 1;
-    testing::RefreshView(studio, NoCell, 0);
-    const Surface first = studio.Image1();
-    testing::RefreshView(studio, NoCell, 7);
-    EXPECT_EQ(studio.Image1(), first);
-    Surface expected = studio.bg();
-    testing::Pics(studio).ura = expected;
-    testing::DrawScene(studio);
-    EXPECT_EQ(first, studio.ura());
+    d.cells->Mutable(0, 0, 1).Kind = 1;
+    d.RefreshView(NoCell, 0);
+    const Surface first = d.pictures.Image1;
+    d.RefreshView(NoCell, 7);
+    EXPECT_EQ(d.pictures.Image1, first);
+    Surface expected = d.pictures.bg;
+    d.pictures.ura = expected;
+    d.DrawBlocks();
+    EXPECT_EQ(first, d.pictures.ura);
 }
 
 TEST_F(Overlay, HighlightAndCubeGhostOverCellZero)
 {
-    testing::RefreshView(studio, 0, 0);
-    const Surface& v = studio.Image1();
+    d.RefreshView(0, 0);
+    const Surface& v = d.pictures.Image1;
     // The highlight covers rows 132..136 of the floor tile's box, the cube ghost the box at (54, 122) at
     // opacity 0.6. Highlight 'm' (#686868) under ghost 'a' (238, 64, 64) blends to (184, 80, 80).
     EXPECT_EQ(v.Get(54, 134), Rgb(184, 80, 80));                 // m under ghost 'a'
     EXPECT_EQ(v.Get(58, 136), Rgb(184, 80, 80));                 // m under ghost row 14 'a'
-    EXPECT_EQ(v.Get(54, 122 + 2), BlendOne(Hex(0xFF9797), studio.bg().Get(54, 124), 0.6f));  // ghost 'e' over floor
-    EXPECT_EQ(v.Get(54, 137), studio.bg().Get(54, 137));           // outside both
+    EXPECT_EQ(v.Get(54, 122 + 2), BlendOne(Hex(0xFF9797), d.pictures.bg.Get(54, 124), 0.6f));  // ghost 'e' over floor
+    EXPECT_EQ(v.Get(54, 137), d.pictures.bg.Get(54, 137));           // outside both
 }
 
 TEST_F(Overlay, HighlightShowsOverABlockBelowTheGhost)
 {
-    testing::Cells(studio).Mutable(0, 0, 1).Kind = 1;
-    testing::State(studio).CurrentZ = 2;
-    testing::RefreshView(studio, 0, 0);
-    EXPECT_EQ(studio.Image1().Get(58, 132), Hex(0x5C5C5C));  // highlight 'k' over the cube's side face
-    EXPECT_EQ(studio.Image1().Get(62, 134), Hex(0x3F3F3F));  // 'n'
+    d.cells->Mutable(0, 0, 1).Kind = 1;
+    d.state.CurrentZ = 2;
+    d.RefreshView(0, 0);
+    EXPECT_EQ(d.pictures.Image1.Get(58, 132), Hex(0x5C5C5C));  // highlight 'k' over the cube's side face
+    EXPECT_EQ(d.pictures.Image1.Get(62, 134), Hex(0x3F3F3F));  // 'n'
 }
 
 TEST_F(Overlay, TwoByTwoGhostStartsThreeRowsAboveTheBox)
 {
-    testing::State(studio).PlaceKind = 2;
-    testing::RefreshView(studio, 0, 0);
+    d.state.PlaceKind = 2;
+    d.RefreshView(0, 0);
     // block2 row 0 is "..........aaaa..........": its first opaque pixel is at (54 + 10, 119).
-    EXPECT_EQ(studio.Image1().Get(64, 119), BlendOne(Hex(0xEE4040), studio.bg().Get(64, 119), 0.5f));
-    EXPECT_EQ(studio.Image1().Get(63, 119), studio.bg().Get(63, 119));
-    EXPECT_EQ(studio.Image1().Get(64, 118), studio.bg().Get(64, 118));
+    EXPECT_EQ(d.pictures.Image1.Get(64, 119), BlendOne(Hex(0xEE4040), d.pictures.bg.Get(64, 119), 0.5f));
+    EXPECT_EQ(d.pictures.Image1.Get(63, 119), d.pictures.bg.Get(63, 119));
+    EXPECT_EQ(d.pictures.Image1.Get(64, 118), d.pictures.bg.Get(64, 118));
 }
 
 TEST_F(Overlay, GhostFollowsTheCurrentColourButTheFaceBlockKeepsItsOwn)
 {
-    testing::RefreshView(studio, 3, 4);
-    const Surface red = studio.Image1();
-    testing::State(studio).CurrentColor = 2;
-    testing::RefreshView(studio, 3, 4);
-    EXPECT_NE(studio.Image1(), red);
+    d.RefreshView(3, 4);
+    const Surface red = d.pictures.Image1;
+    d.state.CurrentColor = 2;
+    d.RefreshView(3, 4);
+    EXPECT_NE(d.pictures.Image1, red);
 
-    testing::State(studio).PlaceKind = 30;
-    testing::State(studio).CurrentColor = 0;
-    testing::RefreshView(studio, 3, 4);
-    const Surface face = studio.Image1();
-    testing::State(studio).CurrentColor = 5;
-    testing::RefreshView(studio, 3, 4);
-    EXPECT_EQ(studio.Image1(), face);
+    d.state.PlaceKind = 30;
+    d.state.CurrentColor = 0;
+    d.RefreshView(3, 4);
+    const Surface face = d.pictures.Image1;
+    d.state.CurrentColor = 5;
+    d.RefreshView(3, 4);
+    EXPECT_EQ(d.pictures.Image1, face);
 
-    testing::State(studio).PlaceKind = 7;  // no ghost for other kinds: highlight only
-    testing::RefreshView(studio, 3, 4);
+    d.state.PlaceKind = 7;  // no ghost for other kinds: highlight only
+    d.RefreshView(3, 4);
     const ScreenPoint box = BoxPosition(3, 4, 0);
-    EXPECT_EQ(studio.Image1().Get(box.X + 4, box.Y), Hex(0x5C5C5C));
-    EXPECT_EQ(studio.Image1().Get(box.X + 4, box.Y - 10), studio.bg().Get(box.X + 4, box.Y - 10));
+    EXPECT_EQ(d.pictures.Image1.Get(box.X + 4, box.Y), Hex(0x5C5C5C));
+    EXPECT_EQ(d.pictures.Image1.Get(box.X + 4, box.Y - 10), d.pictures.bg.Get(box.X + 4, box.Y - 10));
 }
 
 TEST_F(Overlay, HoverAtTheBorderDrawsOnlyWhatIsInside)
 {
-    testing::State(studio).CurrentZ = 12;   // the ghost then lies wholly above the view
-    testing::RefreshView(studio, -27, -17);  // box at (-6, 0)
-    EXPECT_EQ(studio.Image1().Get(0, 0), Hex(0x5C5C5C));  // highlight row 0 columns 4..7 land on x -2..1
+    d.state.CurrentZ = 12;   // the ghost then lies wholly above the view
+    d.RefreshView(-27, -17);  // box at (-6, 0)
+    EXPECT_EQ(d.pictures.Image1.Get(0, 0), Hex(0x5C5C5C));  // highlight row 0 columns 4..7 land on x -2..1
 }
 
 TEST_F(Overlay, ReusedSceneGivesTheSamePixelsAsAFullRedraw)
@@ -144,30 +143,29 @@ TEST_F(Overlay, ReusedSceneGivesTheSamePixelsAsAFullRedraw)
     const int kinds[] = {1, 2, 21, 22, 30, 31};
     for (int round = 0; round < 30; ++round) {
         for (int n = pick(0, 6); n > 0; --n) {
-            TBlockCell& c = testing::Cells(studio).Mutable(pick(-27, 19), pick(-37, 10), pick(-1, 12));
+            TBlockCell& c = d.cells->Mutable(pick(-27, 19), pick(-37, 10), pick(-1, 12));
             c.Kind = pick(0, 3) == 0 ? 0 : kinds[pick(0, 5)];
             c.ColorIndex = pick(0, 5);
         }
-        if (round % 7 == 3) studio.NextFloorScheme();
-        testing::State(studio).PlaceKind = kinds[pick(0, 4)];
-        testing::State(studio).CurrentColor = pick(0, 5);
-        testing::State(studio).CurrentZ = pick(1, 12);
+        if (round % 7 == 3) d.ShowFloor(round % FloorSchemeCount);
+        d.state.PlaceKind = kinds[pick(0, 4)];
+        d.state.CurrentColor = pick(0, 5);
+        d.state.CurrentZ = pick(1, 12);
         const FloorCell hover = pick(0, 4) == 0 ? FloorCell{NoCell, NoCell} : FloorCell{pick(-27, 19), pick(-37, 10)};
-        testing::RefreshView(studio, hover.X, hover.Y);
-        testing::RefreshView(studio, hover.X, hover.Y);  // the second one reuses the composed scene
+        d.RefreshView(hover.X, hover.Y);
+        d.RefreshView(hover.X, hover.Y);  // the second one reuses the composed scene
 
-        Studio fresh;
-        testing::StartUp(fresh);
-        testing::Pics(fresh).bg = studio.bg();
-        testing::Pics(fresh).Image2 = testing::Pics(studio).Image2;
+        testing::Drawing fresh;
+        fresh.pictures.bg = d.pictures.bg;
+        fresh.pictures.Image2 = d.pictures.Image2;
         for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
             for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
                 for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
-                    if (studio.Cells().At(x, y, z).Kind != 0)
-                        testing::Cells(fresh).Mutable(x, y, z) = studio.Cells().At(x, y, z);
-        testing::State(fresh) = studio.State();
-        testing::RefreshView(fresh, hover.X, hover.Y);
-        ASSERT_EQ(studio.Image1(), fresh.Image1()) << "round " << round;
+                    if (d.cells->At(x, y, z).Kind != 0)
+                        fresh.cells->Mutable(x, y, z) = d.cells->At(x, y, z);
+        fresh.state = d.state;
+        fresh.RefreshView(hover.X, hover.Y);
+        ASSERT_EQ(d.pictures.Image1, fresh.pictures.Image1) << "round " << round;
     }
 }
 

@@ -2,15 +2,14 @@
 
 #include "render/frame.h"
 #include "render/palette.h"
-#include "support/studio_access.h"
+#include "support/drawing.h"
 
 namespace trevalo {
 namespace {
 
 class PaletteAndFrame : public ::testing::Test {
 protected:
-    void SetUp() override { testing::StartUp(studio); }
-    Studio studio;
+    testing::Drawing d;
 };
 
 constexpr Pixel CubeRed = Rgb(238, 64, 64);
@@ -25,18 +24,18 @@ constexpr Spot Spots[] = {{1, 22, 0}, {2, 22, 26}, {21, 22, 52}, {22, 28, 81}};
 
 TEST_F(PaletteAndFrame, StartUpShowsTheRedCubeAndGreyOthers)
 {
-    for (const Spot& s : Spots) EXPECT_EQ(studio.pre().Get(s.x, s.y), s.kind == 1 ? CubeRed : Grey) << s.kind;
-    EXPECT_EQ(studio.pre().Get(0, 0), White);
-    EXPECT_EQ(studio.pre().Get(48, 112), White);
+    for (const Spot& s : Spots) EXPECT_EQ(d.pictures.pre.Get(s.x, s.y), s.kind == 1 ? CubeRed : Grey) << s.kind;
+    EXPECT_EQ(d.pictures.pre.Get(0, 0), White);
+    EXPECT_EQ(d.pictures.pre.Get(48, 112), White);
 }
 
 TEST_F(PaletteAndFrame, SelectedKindInTheCurrentColour)
 {
-    testing::State(studio).CurrentColor = 2;
-    testing::DrawPalette(studio, 21);
-    for (const Spot& s : Spots) EXPECT_EQ(studio.pre().Get(s.x, s.y), s.kind == 21 ? Rgb(64, 105, 238) : Grey) << s.kind;
-    testing::DrawPalette(studio, 30);  // the Face Block has no preview: all grey
-    for (const Spot& s : Spots) EXPECT_EQ(studio.pre().Get(s.x, s.y), Grey) << s.kind;
+    d.state.CurrentColor = 2;
+    DrawPalette(d.pictures, d.state, 21);
+    for (const Spot& s : Spots) EXPECT_EQ(d.pictures.pre.Get(s.x, s.y), s.kind == 21 ? Rgb(64, 105, 238) : Grey) << s.kind;
+    DrawPalette(d.pictures, d.state, 30);  // the Face Block has no preview: all grey
+    for (const Spot& s : Spots) EXPECT_EQ(d.pictures.pre.Get(s.x, s.y), Grey) << s.kind;
 }
 
 TEST(PaletteBands, KindBandsAndSwatchRectangles)
@@ -62,7 +61,7 @@ TEST(PaletteBands, KindBandsAndSwatchRectangles)
 
 TEST_F(PaletteAndFrame, FramePixels)
 {
-    const Surface& f = studio.Image3();
+    const Surface& f = d.pictures.Image3;
     struct Case {
         int x, y;
         Pixel expected;
@@ -75,8 +74,8 @@ TEST_F(PaletteAndFrame, FramePixels)
     for (const Case& c : cases) EXPECT_EQ(f.Get(c.x, c.y), c.expected) << c.x << "," << c.y;
     for (int x = 0; x < 321; ++x) EXPECT_EQ(f.Get(x, 0), Black) << x;
     // The top edge is column 29 of the top-left corner, up to x 288; the top-right corner starts at 289.
-    const Surface& lt = *testing::Find(studio, "Imagelt");
-    const Surface& rt = *testing::Find(studio, "Imagert");
+    const Surface& lt = *d.pictures.Find("Imagelt");
+    const Surface& rt = *d.pictures.Find("Imagert");
     for (int y = 0; y < 21; ++y) {
         EXPECT_EQ(f.Get(288, y), lt.Get(29, y)) << y;
         EXPECT_EQ(f.Get(289, y), rt.Get(0, y)) << y;
