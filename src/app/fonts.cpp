@@ -13,10 +13,10 @@ QFont UiFont(int pixelSize, bool bold)
     return font;
 }
 
-void SetTextColour(QLabel* label, const QColor& colour)
+void SetTextColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     label->setAutoFillBackground(false);
 }

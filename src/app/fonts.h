@@ -14,7 +14,7 @@ QFont UiFont(int pixelSize, bool bold);
 
 // A label's text colour on a transparent background; a palette, not a style sheet, which would make
 // every change of the text go through the style sheet machinery.
-void SetTextColour(QLabel* label, const QColor& colour);
+void SetTextColor(QLabel* label, const QColor& color);
 
 // The coordinate text: DejaVu Sans Condensed, so the widest text fits its label whole.
 constexpr int CoordinatePixelSize = 10;

@@ -121,7 +121,7 @@ void Tmainform::BuildControls()
     Label1->setObjectName("Label1");
     Label1->setGeometry(24, 3, 249, 16);
     Label1->setFont(UiFont(LabelPixelSize, true));
-    SetTextColour(Label1, Qt::white);
+    SetTextColor(Label1, Qt::white);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     SpeedButton6 = MakeButton(6, {300, 3, 16, 16}, {});
@@ -135,7 +135,7 @@ void Tmainform::BuildControls()
     SpeedButton4 = MakeButton(4, {162, 32, 30, 20}, "BGcolor change");
     SpeedButton7 = MakeButton(7, {194, 32, 30, 20}, {});
     Image7 = MakeView(*studio.FindSurface("Image7"), "Image7", {6, 3, 16, 16});
-    Image7->SetTransparentColour(White);
+    Image7->SetTransparentColor(White);
 
     Label2 = new QLabel(QString::fromStdString(InitialCoordinateText), this);
     Label2->setObjectName("Label2");
@@ -143,7 +143,7 @@ void Tmainform::BuildControls()
     // needs 76 pixels even in the condensed face.
     Label2->setGeometry(232, 35, 76, 16);
     Label2->setFont(CoordinateFont());
-    SetTextColour(Label2, Qt::black);
+    SetTextColor(Label2, Qt::black);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     SpeedButton5 = MakeButton(5, {280, 2, 17, 17}, {});
@@ -296,7 +296,7 @@ namespace {
 struct KeyAction {
     int Key;
     int LevelStep;   // for Up and Down
-    int Dx, Dy, Dz;  // for the numeric pad: ShiftScene arguments
+    int Dx, Dy, Dz;  // for the numeric pad: what Studio::Shift is given
 };
 constexpr KeyAction KeyActions[] = {
     {VirtualKey::Up, 1, 0, 0, 0},

@@ -22,7 +22,7 @@ Tsubform::Tsubform(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
     Label1 = new QLabel("Processing...", this);
     Label1->setObjectName("Label1");
     Label1->setFont(UiFont(SplashLabelPixelSize, true));
-    SetTextColour(Label1, Qt::white);
+    SetTextColor(Label1, Qt::white);
     Label1->move(10, 60);
     Label1->adjustSize();
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on the words is a click on the picture

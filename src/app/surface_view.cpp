@@ -16,10 +16,10 @@ SurfaceView::SurfaceView(const Surface& surface, QWidget* parent, const QString&
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SurfaceView::SetTransparentColour(Pixel colour)
+void SurfaceView::SetTransparentColor(Pixel color)
 {
     transparent_ = true;
-    transparentColour_ = colour;
+    transparentColor_ = color;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -28,7 +28,7 @@ void SurfaceView::Convert(const QRect& area)
     const QImage::Format format = transparent_ ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (image_.size() != QSize(surface_.Width(), surface_.Height()) || image_.format() != format)
         image_ = QImage(surface_.Width(), surface_.Height(), format);
-    ConvertInto(image_, surface_, area, transparent_ ? &transparentColour_ : nullptr);
+    ConvertInto(image_, surface_, area, transparent_ ? &transparentColor_ : nullptr);
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event)

@@ -13,7 +13,7 @@ class SurfaceView : public QWidget {
 public:
     SurfaceView(const Surface& surface, QWidget* parent, const QString& name);
     // Pixels of this colour show what lies beneath (the emblem's white).
-    void SetTransparentColour(Pixel colour);
+    void SetTransparentColor(Pixel color);
 
 signals:
     void Pressed(Qt::MouseButton button, int x, int y);
@@ -34,7 +34,7 @@ private:
 
     const Surface& surface_;
     bool transparent_ = false;
-    Pixel transparentColour_ = White;
+    Pixel transparentColor_ = White;
 };
 
 }  // namespace trevalo

@@ -16,11 +16,11 @@ namespace {
 constexpr Pixel Grey808080 = Hex(0x808080);
 
 // A copy of a sprite in one of the block colours.
-Surface Tinted(const PixelMap& rows, int colour)
+Surface Tinted(const PixelMap& rows, int color)
 {
     const Surface base = Decode(rows, SpritePalette());
     Surface out(base.Width(), base.Height(), Black);
-    TintSprite(out, base, DefaultColorPresets[colour]);
+    TintSprite(out, base, DefaultColorPresets[color]);
     return out;
 }
 
@@ -107,20 +107,20 @@ Surface SplashPicture()
         }
 
     // Five studded bricks along the lower left: yellow-orange, blue, green, white, black.
-    static constexpr int brickColours[] = {1, 2, 3, 4, 5};
+    static constexpr int brickColors[] = {1, 2, 3, 4, 5};
     for (int i = 0; i < 5; ++i)
-        Stamp(s, 10 + i * 24, 84, Tinted(maps::kBlock2, brickColours[i]), maps::kBlock2mask);
+        Stamp(s, 10 + i * 24, 84, Tinted(maps::kBlock2, brickColors[i]), maps::kBlock2mask);
 
     // A little house in a walled yard, built of the same bricks and drawn back to front.
     struct Piece {
         int X, Y, Z;
         const PixelMap* Sprite;
         const PixelMap* Mask;
-        int Colour;
+        int Color;
     };
     std::vector<Piece> model;
-    const auto cube = [&](int x, int y, int z, int colour) {
-        model.push_back({x, y, z, &maps::kBlock, &maps::kBlockmask, colour});
+    const auto cube = [&](int x, int y, int z, int color) {
+        model.push_back({x, y, z, &maps::kBlock, &maps::kBlockmask, color});
     };
     for (int x = 0; x <= 5; ++x)
         for (int y = 0; y <= 5; ++y) {
@@ -144,7 +144,7 @@ Surface SplashPicture()
     });
     for (const Piece& p : model) {
         const ScreenPoint at = CellToScreen(p.X, p.Y, p.Z);
-        Stamp(s, 188 + at.X, 62 + at.Y, Tinted(*p.Sprite, p.Colour), *p.Mask);
+        Stamp(s, 188 + at.X, 62 + at.Y, Tinted(*p.Sprite, p.Color), *p.Mask);
     }
     return s;
 }

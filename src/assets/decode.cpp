@@ -4,11 +4,11 @@ namespace trevalo {
 
 LetterPalette::LetterPalette(std::initializer_list<std::pair<char, Pixel>> entries)
 {
-    for (Pixel& c : colours_) c = Hex(0xFF00FF);
-    for (const auto& [letter, colour] : entries) colours_[static_cast<unsigned char>(letter) & 0x7F] = colour;
+    for (Pixel& c : colors_) c = Hex(0xFF00FF);
+    for (const auto& [letter, color] : entries) colors_[static_cast<unsigned char>(letter) & 0x7F] = color;
 }
 
-Pixel LetterPalette::operator[](char letter) const { return colours_[static_cast<unsigned char>(letter) & 0x7F]; }
+Pixel LetterPalette::operator[](char letter) const { return colors_[static_cast<unsigned char>(letter) & 0x7F]; }
 
 Surface Decode(const PixelMap& rows, const LetterPalette& palette)
 {

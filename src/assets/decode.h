@@ -15,7 +15,7 @@ public:
     Pixel operator[](char letter) const;
 
 private:
-    Pixel colours_[128];
+    Pixel colors_[128];
 };
 
 Surface Decode(const PixelMap& rows, const LetterPalette& palette);

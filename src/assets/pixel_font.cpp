@@ -50,13 +50,13 @@ int TextWidth(const std::string& text)
     return text.empty() ? 0 : w - 1;
 }
 
-void DrawText(Surface& target, int x, int y, const std::string& text, Pixel colour, int scale)
+void DrawText(Surface& target, int x, int y, const std::string& text, Pixel color, int scale)
 {
     for (char c : text) {
         const PixelMap& rows = Letter(c);
         for (int r = 0; r < static_cast<int>(rows.size()); ++r)
             for (int q = 0; q < static_cast<int>(rows[r].size()); ++q)
-                if (rows[r][q] == 'X') target.FillRect(x + q * scale, y + r * scale, scale, scale, colour);
+                if (rows[r][q] == 'X') target.FillRect(x + q * scale, y + r * scale, scale, scale, color);
         x += (static_cast<int>(rows[0].size()) + 1) * scale;
     }
 }

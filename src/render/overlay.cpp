@@ -19,8 +19,8 @@ OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int
     for (std::size_t g = 0; g < pictures.Ghosts.size(); ++g) {
         const GhostPicture& ghost = pictures.Ghosts[g];
         if (ghost.Kind != state.PlaceKind) continue;
-        const ColorPreset tint = ghost.FixedColours ? ColorPreset{} : state.ColorPresets[state.CurrentColor];
-        Tinted& kept = ghosts_[g][ghost.FixedColours ? 0 : state.CurrentColor];
+        const ColorPreset tint = ghost.FixedColors ? ColorPreset{} : state.ColorPresets[state.CurrentColor];
+        Tinted& kept = ghosts_[g][ghost.FixedColors ? 0 : state.CurrentColor];
         if (!kept.Made || !(kept.Preset == tint)) {
             TintSprite(pictures.blocktemp, *ghost.Sprite, tint);
             kept = {true, tint, pictures.blocktemp};

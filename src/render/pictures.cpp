@@ -23,7 +23,7 @@ Surface& Named(std::map<std::string, Surface>& surfaces, const std::string& name
 struct GhostRow {
     int Kind;
     const char* Sprite;
-    bool FixedColours;
+    bool FixedColors;
     const char* Mask;
     const char* WidthFrom;
     const char* HeightFrom;
@@ -46,7 +46,7 @@ struct BlockSpriteRow {
     int FirstKind, LastKind;
     const char* Mask;
     const char* Picture;
-    bool Coloured;
+    bool Colored;
     const char* SizeFrom;
 };
 
@@ -102,9 +102,9 @@ Pictures::Pictures()
     blockSprites_.reserve(std::size(BlockSpriteTable) * ColorCount);  // byKind_ points into it
     for (const BlockSpriteRow& r : BlockSpriteTable) {
         KindSprites kinds;
-        if (r.Coloured)
+        if (r.Colored)
             for (int c = 0; c < ColorCount; ++c)
-                kinds.Coloured[c] = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture + std::to_string(c), r.SizeFrom));
+                kinds.Colored[c] = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture + std::to_string(c), r.SizeFrom));
         else
             kinds.Fixed = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture, r.SizeFrom));
         for (int kind = r.FirstKind; kind <= r.LastKind; ++kind) byKind_[kind] = kinds;
@@ -113,7 +113,7 @@ Pictures::Pictures()
         WidestBlock = std::max(WidestBlock, s.Width), TallestBlock = std::max(TallestBlock, s.Height);
     for (int i = 0; i < GhostKindCount; ++i) {
         const GhostRow& r = GhostTable[i];
-        Ghosts[i] = {r.Kind,  &named(r.Sprite), r.FixedColours, &named(r.Mask), named(r.WidthFrom).Width(),
+        Ghosts[i] = {r.Kind,  &named(r.Sprite), r.FixedColors, &named(r.Mask), named(r.WidthFrom).Width(),
                      named(r.HeightFrom).Height(), r.RaiseBy, r.Opacity};
     }
     for (int i = 0; i < PreviewCount; ++i) {

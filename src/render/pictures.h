@@ -24,7 +24,7 @@ struct SpriteRef {
 struct GhostPicture {
     int Kind = 0;
     const Surface* Sprite = nullptr;
-    bool FixedColours = false;  // tinted with (0, 0, 0) instead of the current preset
+    bool FixedColors = false;  // tinted with (0, 0, 0) instead of the current preset
     const Surface* Mask = nullptr;
     int Width = 0;
     int Height = 0;
@@ -86,7 +86,7 @@ public:
         if (kind < 0 || kind >= KindSlots) return nullptr;
         const KindSprites& k = byKind_[kind];
         if (k.Fixed) return k.Fixed;
-        return colorIndex >= 0 && colorIndex < ColorCount ? k.Coloured[colorIndex] : nullptr;
+        return colorIndex >= 0 && colorIndex < ColorCount ? k.Colored[colorIndex] : nullptr;
     }
     // The widest and tallest box of any block sprite.
     int WidestBlock = 0, TallestBlock = 0;
@@ -106,7 +106,7 @@ private:
     static constexpr int KindSlots = BlockKind::FaceRight + 1;  // every kind that draws lies below
     struct KindSprites {
         const SpriteRef* Fixed = nullptr;
-        std::array<const SpriteRef*, ColorCount> Coloured{};
+        std::array<const SpriteRef*, ColorCount> Colored{};
     };
     std::array<KindSprites, KindSlots> byKind_{};
     std::vector<SpriteRef> blockSprites_;  // what byKind_ points into; never grows after start-up

@@ -98,9 +98,9 @@ void Studio::ChooseKind(int kind)
 
 void Studio::ChooseFaceBlock() { state_.PlaceKind = BlockKind::FaceLeft; }
 
-void Studio::ChooseColor(std::optional<int> colour)
+void Studio::ChooseColor(std::optional<int> color)
 {
-    if (colour && *colour >= 0 && *colour < ColorCount) state_.CurrentColor = *colour;
+    if (color && *color >= 0 && *color < ColorCount) state_.CurrentColor = *color;
     DrawPalette(state_.PlaceKind);
 }
 

@@ -82,6 +82,8 @@ public:
     // more at the end; with none, only at the end, and the interval does not matter.
     SceneReadResult Load(std::string_view text);
     std::chrono::milliseconds LoadFrameInterval{16};
+    // Lines are stored far faster than a frame: the clock is read only every so many of them.
+    static constexpr int LinesPerClockReading = 64;
     // A load as the user asks for it, in one undo step: for a bad file, the view shows what was stored
     // before the bad line while `showInvalid` tells the user ("Invalid file"), then the scene is
     // emptied.
@@ -92,12 +94,10 @@ public:
     // the overlay, as the picture export writes it, the view then shows the same until the next move
     // (the hovered cell is kept); with it, the view for the hovered cell. Empty when there was no memory.
     std::vector<std::uint8_t> Picture(const PictureFormat& format, int scale = 1, bool withOverlay = false);
-    // Lines are stored far faster than a frame: the clock is read only every so many of them.
-    static constexpr int LinesPerClockReading = 64;
 
     void ChooseKind(int kind);  // a palette band: the kind and the palette's preview of it
     void ChooseFaceBlock();     // the menu's Face Block: the palette keeps showing the kind chosen before
-    void ChooseColor(std::optional<int> colour);  // a swatch, or none; the palette is redrawn either way
+    void ChooseColor(std::optional<int> color);  // a swatch, or none; the palette is redrawn either way
     // A press on the kind palette at row y (panel pixels): the kind of the band there, if any.
     void PressPalette(int y);
     // A press on the colour swatches at (x, y): that colour, or none; the palette is redrawn either way.
@@ -107,8 +107,9 @@ public:
     void StepLevel(int step);
     void SetLevel(int level);
     void NextFloorScheme();  // the floor in the next background scheme, then the view
-    // The floor in scheme 0..7, then the view; Tag as that many presses of the floor button leave it,
-    // so that the next press shows the scheme after it. False, and nothing happens, for another number.
+    // The floor in scheme 0..7, then the view; Tag as the floor button leaves it once it has shown that
+    // scheme, so that the next press shows the scheme after it. False, and nothing happens, for another
+    // number.
     bool ShowFloorScheme(int scheme);
 
     // The last change to the scene taken back, or the last one taken back made again; then the view.

@@ -84,7 +84,7 @@ TEST(Catalogue, PixelsOfTheRedCube)
     EXPECT_EQ(p.at("Imagel").Get(5, 14), Hex(0x070101));
 }
 
-TEST(Catalogue, ColourSwatchesGeometry)
+TEST(Catalogue, ColorSwatchesGeometry)
 {
     const Surface s = ColorSwatches();
     const Pixel fills[] = {Hex(0xEE4040), Hex(0xFBC900), Hex(0x002FC7), Hex(0x009300), Hex(0xFBFBFB), Black};
@@ -124,7 +124,7 @@ TEST(Catalogue, LabelTabs)
     }
 }
 
-TEST(Catalogue, ButtonGlyphsSizesAndTransparentColours)
+TEST(Catalogue, ButtonGlyphsSizesAndTransparentColors)
 {
     struct Case {
         int button, w, h;

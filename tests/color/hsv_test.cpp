@@ -85,7 +85,7 @@ TEST(RgbToHsvF, GreysHaveNoHue)
     EXPECT_EQ(Min3(1, 3, 0.5), 0.5);
 }
 
-TEST(RgbToHsvF, SaturationRuleMatchesTheIntegerFormForEveryByteColour)
+TEST(RgbToHsvF, SaturationRuleMatchesTheIntegerFormForEveryByteColor)
 {
     for (int r = 0; r < 256; r += 3)
         for (int g = 0; g < 256; g += 5)

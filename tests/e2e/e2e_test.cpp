@@ -133,7 +133,7 @@ QImage Settled(const QRect& area, int ms)
     return last;
 }
 
-QRgb Colour(int r, int g, int b) { return qRgb(r, g, b); }
+QRgb Color(int r, int g, int b) { return qRgb(r, g, b); }
 
 bool UnderWindowManager() { return qEnvironmentVariableIsSet("TREVALO_E2E_WM"); }
 
@@ -240,8 +240,8 @@ void EndToEnd::startUpPickDragAndClose()
     const QPoint splashAt = WindowPosition(splash);
     QVERIFY(WaitFor([&] {
         const QImage shot = Screen();
-        return shot.pixel(splashAt + QPoint(0, 0)) == Colour(0, 0, 0) &&
-               shot.pixel(splashAt + QPoint(2, 60)) == Colour(0xFF, 0x11, 0x11);
+        return shot.pixel(splashAt + QPoint(0, 0)) == Color(0, 0, 0) &&
+               shot.pixel(splashAt + QPoint(2, 60)) == Color(0xFF, 0x11, 0x11);
     }, 5000));
     QVERIFY(AwaitGone("subform", 5000));
 
@@ -254,9 +254,9 @@ void EndToEnd::startUpPickDragAndClose()
     QImage shot;
     QVERIFY(WaitFor([&] {
         shot = Screen();
-        return shot.pixel(at + QPoint(160, 10)) == Colour(0xE5, 0x16, 0x16) &&
-               shot.pixel(at + QPoint(68 + 58, 56 + 132)) == Colour(28, 188, 28) &&
-               shot.pixel(at + QPoint(67, 55)) == Colour(0, 0, 0);  // the outline around the view
+        return shot.pixel(at + QPoint(160, 10)) == Color(0xE5, 0x16, 0x16) &&
+               shot.pixel(at + QPoint(68 + 58, 56 + 132)) == Color(28, 188, 28) &&
+               shot.pixel(at + QPoint(67, 55)) == Color(0, 0, 0);  // the outline around the view
     }, 5000));
 
     // A real pointer move over cell (0, 0): highlight and ghost appear in the view.
@@ -265,19 +265,19 @@ void EndToEnd::startUpPickDragAndClose()
     const auto pointAt = [&](int x, int y) { MouseTo(view + QPoint(x, y)); };
     const auto viewPixel = [&](int x, int y) { return Screen().pixel(view + QPoint(x, y)); };
     pointAt(60, 133);
-    QVERIFY(WaitFor([&] { return viewPixel(58, 136) == Colour(184, 80, 80); }, 5000));
+    QVERIFY(WaitFor([&] { return viewPixel(58, 136) == Color(184, 80, 80); }, 5000));
 
     // A left click places a red cube on (0, 0, 1): its top row is the cube's own red, the ghost over it
     // blends red into red.
-    QVERIFY(WaitFor([&] { return viewPixel(58, 122) != Colour(238, 64, 64); }, 5000));
+    QVERIFY(WaitFor([&] { return viewPixel(58, 122) != Color(238, 64, 64); }, 5000));
     Xdotool({"click", "1"});
-    QVERIFY(WaitFor([&] { return viewPixel(58, 122) == Colour(238, 64, 64); }, 5000));
+    QVERIFY(WaitFor([&] { return viewPixel(58, 122) == Color(238, 64, 64); }, 5000));
 
     // The pad's 3 (with Num Lock on) moves it one cell towards +x: its shaded side now lies at (70, 135).
     QVERIFY(WaitFor([&] { return viewPixel(70, 135) == bareFloor.pixel(view + QPoint(70, 135)); }, 5000));
     Xdotool({"key", "Num_Lock"});
     Xdotool({"key", "KP_3"});
-    QVERIFY(WaitFor([&] { return viewPixel(70, 135) == Colour(0x78, 0x0F, 0x0F); }, 5000));
+    QVERIFY(WaitFor([&] { return viewPixel(70, 135) == Color(0x78, 0x0F, 0x0F); }, 5000));
     Xdotool({"key", "Num_Lock"});
 
     // A right click on the moved block removes it; over a gap pixel the view is the bare floor again.
@@ -385,7 +385,7 @@ void EndToEnd::coordinateTextShowsTheLevelWhole()
     // The label on screen shows the whole text, drawn as the label's own font draws it on white.
     QLabel expected(QString::fromStdString(text));
     expected.setFont(trevalo::CoordinateFont());
-    trevalo::SetTextColour(&expected, Qt::black);
+    trevalo::SetTextColor(&expected, Qt::black);
     expected.setAutoFillBackground(true);
     QPalette white = expected.palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -418,12 +418,12 @@ void EndToEnd::undoBringsBackWhatNewCleared()
     }
     MouseTo(view + QPoint(60, 133));
     QImage before;
-    QVERIFY(WaitFor([&] { return viewPicture().pixel(58 + 24, 122) == Colour(238, 64, 64); }, 5000));
+    QVERIFY(WaitFor([&] { return viewPicture().pixel(58 + 24, 122) == Color(238, 64, 64); }, 5000));
     before = Settled(QRect(view, QSize(240, 160)), 5000);
     // NEW, then Ctrl+Z: the view is again what it was before NEW, to the pixel.
     MouseTo(view + QPoint(79 - 68, 42 - 56));
     Xdotool({"click", "1"});
-    QVERIFY(WaitFor([&] { return viewPicture().pixel(58 + 24, 122) != Colour(238, 64, 64); }, 5000));
+    QVERIFY(WaitFor([&] { return viewPicture().pixel(58 + 24, 122) != Color(238, 64, 64); }, 5000));
     MouseTo(view + QPoint(60, 133));
     Xdotool({"key", "ctrl+z"});
     QVERIFY(WaitFor([&] { return viewPicture() == before; }, 5000));

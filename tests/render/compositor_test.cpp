@@ -41,11 +41,11 @@ protected:
         DrawFloor(d.pictures, 120, 30, -50);
         d.pictures.ura = d.pictures.bg;
     }
-    void Put(int x, int y, int z, int kind, int colour = 0)
+    void Put(int x, int y, int z, int kind, int color = 0)
     {
         TBlockCell& c = d.cells->Mutable(x, y, z);
         c.Kind = kind;
-        c.ColorIndex = colour;
+        c.ColorIndex = color;
     }
     testing::Drawing d{false};
 };
@@ -86,7 +86,7 @@ TEST_F(Compositor, StackedCubeCoversTheTopFaceBelow)
     for (int y = 122; y <= 126; ++y) EXPECT_EQ(d.pictures.ura.Get(57, y), blueSide) << y;  // lower cube's top face
 }
 
-TEST_F(Compositor, FaceBlockKeepsItsColoursWhateverItsColourNumber)
+TEST_F(Compositor, FaceBlockKeepsItsColorsWhateverItsColorNumber)
 {
     Put(0, 0, 1, BlockKind::FaceLeft, 4), Put(1, 0, 1, BlockKind::FaceRight, 99);
     d.DrawBlocks();
@@ -104,15 +104,15 @@ TEST_F(Compositor, RampsShowTheirPiecesInTheirColumns)
     EXPECT_EQ(d.pictures.ura.Get(54 + 0, 122 + 10), green.Get(0, 10));        // (0, 0) box at (54, 122)
 }
 
-TEST_F(Compositor, KindsAndColoursWithoutASpriteDrawNothing)
+TEST_F(Compositor, KindsAndColorsWithoutASpriteDrawNothing)
 {
     const std::pair<int, int> cells[] = {{20, 0}, {25, 0}, {40, 0}, {-3, 0}, {1, 6}, {1, -1}, {21, 30}, {22, 31}, {2, 30}};
-    for (const auto& [kind, colour] : cells) {
+    for (const auto& [kind, color] : cells) {
         d.cells->ClearWorkingRange();
         d.pictures.ura = d.pictures.bg;
-        Put(0, 0, 1, kind, colour);
+        Put(0, 0, 1, kind, color);
         d.DrawBlocks();
-        EXPECT_EQ(d.pictures.ura, d.pictures.bg) << "kind " << kind << " colour " << colour;
+        EXPECT_EQ(d.pictures.ura, d.pictures.bg) << "kind " << kind << " colour " << color;
     }
 }
 

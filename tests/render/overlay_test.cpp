@@ -106,7 +106,7 @@ TEST_F(Overlay, TwoByTwoGhostStartsThreeRowsAboveTheBox)
     EXPECT_EQ(d.pictures.Image1.Get(64, 118), d.pictures.bg.Get(64, 118));
 }
 
-TEST_F(Overlay, GhostFollowsTheCurrentColourButTheFaceBlockKeepsItsOwn)
+TEST_F(Overlay, GhostFollowsTheCurrentColorButTheFaceBlockKeepsItsOwn)
 {
     d.RefreshView(3, 4);
     const Surface red = d.pictures.Image1;

@@ -29,7 +29,7 @@ TEST_F(PaletteAndFrame, StartUpShowsTheRedCubeAndGreyOthers)
     EXPECT_EQ(d.pictures.pre.Get(48, 112), White);
 }
 
-TEST_F(PaletteAndFrame, SelectedKindInTheCurrentColour)
+TEST_F(PaletteAndFrame, SelectedKindInTheCurrentColor)
 {
     d.state.CurrentColor = 2;
     DrawPalette(d.pictures, d.state, 21);
@@ -50,13 +50,13 @@ TEST(PaletteBands, KindBandsAndSwatchRectangles)
         EXPECT_EQ(KindBandAt(b.y), b.kind) << b.y;
     struct Swatch {
         int x, y;
-        std::optional<int> colour;
+        std::optional<int> color;
     };
     for (const Swatch s : {Swatch{1, 1, 0}, Swatch{14, 14, 0}, Swatch{18, 1, 1}, Swatch{49, 14, 2}, Swatch{1, 16, 3},
                            Swatch{31, 30, 4}, Swatch{36, 16, 5}, Swatch{49, 30, 5}, Swatch{15, 5, {}},
                            Swatch{17, 5, {}}, Swatch{5, 0, {}}, Swatch{5, 15, {}}, Swatch{5, 31, {}},
                            Swatch{50, 5, {}}, Swatch{0, 5, {}}})
-        EXPECT_EQ(SwatchAt(s.x, s.y), s.colour) << s.x << "," << s.y;
+        EXPECT_EQ(SwatchAt(s.x, s.y), s.color) << s.x << "," << s.y;
 }
 
 TEST_F(PaletteAndFrame, FramePixels)

@@ -490,8 +490,6 @@ private:
         return {name, suffix};
     }
 
-    // Runs a save or an export and checks what it left: the new bytes when it went through, the old
-    // ones, byte for byte, when it was declined or failed; a failure always shows its error box.
     // What a save or an export that went through writes: the scene's text, or the view as it is now,
     // without the highlight and ghost, in the format the name or else the filter says.
     QByteArray Written(bool scene, const SaveChoice& choice, const QString& path) const
@@ -503,6 +501,8 @@ private:
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     }
 
+    // Runs a save or an export and checks what it left: the new bytes when it went through, the old
+    // ones, byte for byte, when it was declined or failed; a failure always shows its error box.
     void WriteThrough(bool scene, const SaveChoice& choice)
     {
         const QString what = scene ? "save" : "export";

@@ -22,8 +22,8 @@ inline std::optional<std::string> BrokenBlock(const CellGrid& cells)
         std::vector<std::tuple<int, int, int>> Cells;
         int Anchors = 0;
         int AnchorKind = 0;
-        int Colour = -1;
-        bool MixedColours = false;
+        int Color = -1;
+        bool MixedColors = false;
     };
     std::map<std::tuple<int, int, int>, Group> groups;
     ForEachWorkingCell([&](int x, int y, int z) {
@@ -35,8 +35,8 @@ inline std::optional<std::string> BrokenBlock(const CellGrid& cells)
             ++g.Anchors;
             g.AnchorKind = c.Kind;
         }
-        g.MixedColours |= g.Colour >= 0 && g.Colour != c.ColorIndex;
-        g.Colour = c.ColorIndex;
+        g.MixedColors |= g.Color >= 0 && g.Color != c.ColorIndex;
+        g.Color = c.ColorIndex;
     });
     for (const auto& [triple, g] : groups) {
         const auto [gx, gy, gz] = triple;
@@ -45,7 +45,7 @@ inline std::optional<std::string> BrokenBlock(const CellGrid& cells)
         if (g.Anchors != 1) return name.str() + std::to_string(g.Anchors) + " anchors";
         if (!CellGrid::InWorkingRange(gx, gy, gz) || !cells.At(gx, gy, gz).IsAnchor)
             return name.str() + "its anchor is not at its triple";
-        if (g.MixedColours) return name.str() + "more than one colour";
+        if (g.MixedColors) return name.str() + "more than one colour";
         const int k = g.AnchorKind;
         const std::size_t size = k == BlockKind::FaceLeft || k == BlockKind::FaceRight ? 2 : k == BlockKind::Cube ? 1 : 4;
         if (g.Cells.size() != size) return name.str() + "anchor kind " + std::to_string(k) + " wants " + std::to_string(size);

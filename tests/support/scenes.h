@@ -50,8 +50,8 @@ inline void PlaceRandomBlocks(CellGrid& cells, const Pick& pick, int count, cons
     static constexpr int Kinds[] = {1, 2, 21, 22, 30};
     for (int i = 0; i < count; ++i) {
         const int x = pick(r.MinX, r.MaxX), y = pick(r.MinY, r.MaxY), z = pick(r.MinZ, r.MaxZ);
-        const int kind = Kinds[pick(0, 4)], colour = pick(0, 5);
-        PlaceFootprint(cells, x, y, z, kind, colour);
+        const int kind = Kinds[pick(0, 4)], color = pick(0, 5);
+        PlaceFootprint(cells, x, y, z, kind, color);
     }
 }
 
