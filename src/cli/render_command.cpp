@@ -153,7 +153,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         return ExitCode::Success;
     }
     if (std::find(args.begin(), args.end(), "--version") != args.end()) {
-        out << "trevalo-render 1.0.0\n";
+        out << "trevalo-render " << TREVALO_VERSION << "\n";
         return ExitCode::Success;
     }
     Options o;

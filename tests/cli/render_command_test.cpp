@@ -148,7 +148,7 @@ TEST_F(RenderCommand, FailuresByClass)
         EXPECT_FALSE(fs::exists(dir / "x.png")) << c.name;
     }
     EXPECT_EQ(Render({"--help"}).code, ExitCode::Success);
-    EXPECT_EQ(Render({"--version"}).out, "trevalo-render 1.0.0\n");
+    EXPECT_EQ(Render({"--version"}).out, "trevalo-render " TREVALO_PROJECT_VERSION "\n");
 }
 
 int RunProgram(const std::string& command) { return WEXITSTATUS(std::system(command.c_str())); }

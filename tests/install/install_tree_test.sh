@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary DESTDIR as a package would, checks what lands where, and runs
-# the desktop's own validators on the installed files. Arguments: the build folder, the application id.
+# the desktop's own validators on the installed files. Arguments: the build folder, the application id,
+# the project's version.
 set -euo pipefail
 build="$1"
 id="$2"
+version="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 dest="$(mktemp -d)"
 trap 'rm -rf "$dest"' EXIT
@@ -33,6 +35,16 @@ if grep -E '^(E|W):' <<<"$out"; then exit 1; fi
 grep -q 'Validation was successful' <<<"$out"
 xmllint --noout "$usr/share/mime/packages/$id.xml" 2>/dev/null || [ ! -x /usr/bin/xmllint ]
 man -l "$usr/share/man/man1/trevalo.1.gz" >/dev/null 2>&1 || [ ! -x /usr/bin/man ]
+
+# Every place that shows the version shows the project's.
+for page in trevalo trevalo-render; do
+  zcat "$usr/share/man/man1/$page.1.gz" | head -n 1 | grep -qF "\"Trevalo $version\"" ||
+    { echo "the manual page $page does not say version $version"; exit 1; }
+done
+grep -qF "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
+  { echo "the metainfo's release is not version $version"; exit 1; }
+[ "$("$usr/bin/trevalo-render" --version)" = "trevalo-render $version" ] ||
+  { echo "trevalo-render --version does not say $version"; exit 1; }
 
 /usr/bin/python3 "$here/check_icons.py" "$usr/share/icons/hicolor" "$id"
 echo "install tree: 0 failed"

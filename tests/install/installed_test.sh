@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
-deb="$(ls "$work"/trevalo_1.0.0_*.deb)"
+deb="$(ls "$work"/trevalo_*.deb)"
 echo "package: $(basename "$deb")"
 lint="$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
 [ -n "$lint" ] && echo "$lint"
