@@ -237,9 +237,9 @@ void Tmainform::FormShow()
 
 void Tmainform::OpenAsDropped(const QString& path)
 {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
-    const QDropEvent drop(QPointF(0, 0), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
+    const QDropEvent drop(QPointF(0, 0), Qt::CopyAction, &files, Qt::NoButton, Qt::NoModifier);
     WMDropFiles(drop);
 }
 

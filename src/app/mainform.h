@@ -51,33 +51,34 @@ public:
     // Loads a file exactly as a drop of that one file onto the window does.
     void OpenAsDropped(const QString& path);
 
-    Studio studio;  // the editing session: the scene, the editing state and every picture
+    Studio studio;       // the editing session: the scene, the editing state and every picture
     TDropFile dd{this};  // files dropped onto the window
 
-    // Controls, in stacking order from the bottom.
-    SurfaceView* Image3 = nullptr;
-    TShape* Shape1 = nullptr;
-    SurfaceView* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
-    SurfaceView* pre = nullptr;
-    SurfaceView* Image4 = nullptr;
-    SurfaceView* Image5 = nullptr;
-    SurfaceView* Image6 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton7 = nullptr;
-    SurfaceView* Image7 = nullptr;
-    QLabel* Label2 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
+    // Controls, in stacking order from the bottom. The names are the layout's own and stay; each says
+    // here what it is.
+    SurfaceView* Image3 = nullptr;        // the window's background, 321 × 233, with the drawn frame
+    TShape* Shape1 = nullptr;             // the one-pixel black outline around the view
+    SurfaceView* Image1 = nullptr;        // the view, 240 × 160: floor, blocks, highlight and ghost
+    QLabel* Label1 = nullptr;             // the title "Trevalo 1.0.0"; a drag on it moves the window
+    QToolButton* SpeedButton6 = nullptr;  // the cross: closes the window
+    SurfaceView* pre = nullptr;           // the kind palette: cube, slab and the two ramps
+    SurfaceView* Image4 = nullptr;        // the tab with the word BRICK above the kind palette
+    SurfaceView* Image5 = nullptr;        // the tab with the word COLOR above the colour swatches
+    SurfaceView* Image6 = nullptr;        // the six colour swatches
+    QToolButton* SpeedButton1 = nullptr;  // load a scene ("Load File")
+    QToolButton* SpeedButton2 = nullptr;  // save the scene ("Save File")
+    QToolButton* SpeedButton3 = nullptr;  // the star: NEW, clears the scene
+    QToolButton* SpeedButton4 = nullptr;  // the cube and brush: the next floor scheme ("BGcolor change")
+    QToolButton* SpeedButton7 = nullptr;  // the sketch pad: export the view as a picture
+    SurfaceView* Image7 = nullptr;        // the red cube emblem at the left end of the title
+    QLabel* Label2 = nullptr;             // the coordinate text of the hovered cell and the level; drags too
+    QToolButton* SpeedButton5 = nullptr;  // the pen: opens PopupMenu1 where it is released
 
     // The menu of the pen button; the six shift items are there but never shown.
     QMenu* PopupMenu1 = nullptr;
-    QAction* putFaceBlock1 = nullptr;
-    QAction* rotate1801 = nullptr;
-    QAction* incX1 = nullptr;
+    QAction* putFaceBlock1 = nullptr;  // put "Face Block": the next placement is a Face Block
+    QAction* rotate1801 = nullptr;     // rotate 180: half a turn of the whole scene
+    QAction* incX1 = nullptr;          // inc X … dec Z: one-cell moves of the whole scene, hidden
     QAction* decX1 = nullptr;
     QAction* incY1 = nullptr;
     QAction* decY1 = nullptr;

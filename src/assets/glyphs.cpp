@@ -2,6 +2,8 @@
 #include "assets/catalogue.h"
 #include "assets/decode.h"
 
+// The letter maps and the palette keep their drawn shape.
+// clang-format off
 namespace trevalo {
 
 namespace {
@@ -126,6 +128,7 @@ const PixelMap kEmblem{
 };
 
 }  // namespace
+// clang-format on
 
 Glyph ButtonGlyph(int speedButton)
 {

@@ -5,6 +5,8 @@
 // Cursors: "." transparent, "K" black, "W" white.
 #include "assets/pixel_maps.h"
 
+// The maps keep one row of pixels to a line, as they are drawn.
+// clang-format off
 namespace trevalo::maps {
 
 // block, 12 x 16
@@ -543,3 +545,4 @@ const PixelMap kImagel(15, "KABEFG");
 const PixelMap kImager(15, "GBEFJK");
 
 }  // namespace trevalo::maps
+// clang-format on
