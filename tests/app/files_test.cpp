@@ -131,6 +131,7 @@ void FilesTest::replacingAFileIsAskedOnce_data()
     QTest::addColumn<QString>("existing");  // a file already there, or none
     QTest::addColumn<bool>("replace");      // the user's answer, if asked
     QTest::addColumn<QString>("written");   // the file the command writes, or none
+    // clang-format off
     QTest::newRow("scene typed without suffix over a file") << false << "tr1" << "castle" << "castle.tr1" << true << "castle.tr1";
     QTest::newRow("scene typed without suffix, answered no") << false << "tr1" << "castle" << "castle.tr1" << false << "";
     QTest::newRow("scene typed with suffix over a file") << false << "tr1" << "castle.tr1" << "castle.tr1" << true << "castle.tr1";
@@ -138,6 +139,7 @@ void FilesTest::replacingAFileIsAskedOnce_data()
     QTest::newRow("scene without suffix beside a bare name") << false << "tr1" << "castle" << "castle" << false << "castle.tr1";
     QTest::newRow("picture typed without suffix over a bitmap") << true << "bmp" << "view" << "view.bmp" << false << "";
     QTest::newRow("picture with the PNG filter over a PNG") << true << "png" << "view" << "view.png" << true << "view.png";
+    // clang-format on
     QTest::newRow("picture named .png under the bitmap filter") << true << "bmp" << "view.png" << "" << false << "view.png";
 }
 

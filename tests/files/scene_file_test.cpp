@@ -19,6 +19,7 @@ TEST(ConvertInteger, Rules)
         bool ok;
         std::int32_t value;
     };
+    // clang-format off
     const Case cases[] = {
         {"5", true, 5},           {" 5", true, 5},           {"   -12", true, -12},     {"+5", true, 5},
         {"$5", true, 5},          {"$ff", true, 255},        {"$FFFFFFFF", true, -1},  {"$80000000", true, INT32_MIN},
@@ -29,6 +30,7 @@ TEST(ConvertInteger, Rules)
         {"1,2", false, 0},        {"0x10", false, 0},        {"1e3", false, 0},        {" ", false, 0},
         {"$ 5", false, 0},        {"+$5", false, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::int32_t v = 12345;
         EXPECT_EQ(ConvertInteger(c.field, v), c.ok) << '"' << c.field << '"';

@@ -348,9 +348,11 @@ private:
 
     void SetUpFiles()
     {
+        // clang-format off
         const QStringList oddNames{"plain.tr1",  "UPPER.TR1",  "mixed.Tr1",        "with space.tr1", "ünïcødé ☃.tr1",
                                    "hash#1.tr1", "per%20cent.tr1", "new\nline.tr1", "tab\there.tr1",  "-dash.tr1",
                                    QString(240, 'l') + ".tr1"};
+        // clang-format on
         for (int i = 0; i < 12; ++i) {
             const QString name = i < oddNames.size() ? oddNames[i] : QString("scene%1.tr1").arg(i);
             const std::string text = RandomSceneText();
