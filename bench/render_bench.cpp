@@ -95,4 +95,3 @@ const bool registered = [] {
 
 }  // namespace
 }  // namespace trevalo::bench
-

@@ -28,7 +28,8 @@ void BM_WindowPointerMove(benchmark::State& state)
     for (auto _ : state) {
         const QPointF at((i * 37) % ViewWidth, (i * 53) % ViewHeight);
         ++i;
-        QMouseEvent move(QEvent::MouseMove, at, form.Image1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, form.Image1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(form.Image1, &move);
     }
 }

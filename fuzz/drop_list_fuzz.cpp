@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (dd.FileName != (local.isEmpty() ? QString() : local.first())) std::abort();
     // The suffix starts at the last dot after the last slash, and only a scene's loads.
     const QString ext = dd.FileExt;
-    if (!ext.isEmpty() && (!ext.startsWith('.') || !dd.FileName.endsWith(ext) || ext.mid(1).contains('/') ||
-                           ext.mid(1).contains('.')))
+    if (!ext.isEmpty() &&
+        (!ext.startsWith('.') || !dd.FileName.endsWith(ext) || ext.mid(1).contains('/') || ext.mid(1).contains('.')))
         std::abort();
     if (dd.DropX != 3 || dd.DropY != 4) std::abort();
     return 0;

@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const trevalo::SceneReadResult result = Read(text, *cells, journal, first);
     if (result.Valid) {
         const std::string written = trevalo::WriteSceneText(*cells, first);
-        const bool same = Read(written, *again, journal, second).Valid &&
-                          trevalo::WriteSceneText(*again, second) == written;
+        const bool same =
+            Read(written, *again, journal, second).Valid && trevalo::WriteSceneText(*again, second) == written;
         Empty(*again, second);
         if (!same) std::abort();
     }

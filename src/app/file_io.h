@@ -10,7 +10,8 @@
 namespace trevalo {
 
 // The whole file, or nothing with the message for the user in `error`.
-std::optional<std::string> ReadSceneFile(const QString& path, QString& error, std::uint64_t maxBytes = MaxSceneFileBytes);
+std::optional<std::string> ReadSceneFile(const QString& path, QString& error,
+                                         std::uint64_t maxBytes = MaxSceneFileBytes);
 
 // Writes through a temporary file that replaces the target only once it is complete, so a failed write
 // leaves the file that was there. False with the message for the user in `error`.

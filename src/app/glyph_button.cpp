@@ -14,10 +14,7 @@ GlyphButton::GlyphButton(const QImage& glyph, QWidget* parent) : QToolButton(par
     setIconSize(glyph_.size());
 }
 
-QPoint GlyphButton::GlyphOrigin() const
-{
-    return {(width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2};
-}
+QPoint GlyphButton::GlyphOrigin() const { return {(width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2}; }
 
 void GlyphButton::paintEvent(QPaintEvent*)
 {
@@ -31,7 +28,8 @@ void GlyphButton::paintEvent(QPaintEvent*)
     // Enlarged by the nearest whole factor, never smoothed; on a fractional screen the painter's last
     // step is a plain pixel repeat too.
     const int factor = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
-    QImage scaled = factor == 1 ? glyph_ : glyph_.scaled(glyph_.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage scaled =
+        factor == 1 ? glyph_ : glyph_.scaled(glyph_.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(factor);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(GlyphOrigin(), scaled);

@@ -46,8 +46,7 @@ Tmainform::Running::Running(Tmainform& form) : form_(form)
 
 Tmainform::Running::~Running() { --form_.handlerDepth_; }
 
-Tmainform::Tmainform(const Services& services, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
+Tmainform::Tmainform(const Services& services, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
 {
     sound_ = services.Sound;
     if (!sound_) sound_ = (ownSound_ = std::make_unique<SdlSound>()).get();
@@ -102,7 +101,7 @@ QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QStr
     const Glyph glyph = ButtonGlyph(number);
     auto* button = new GlyphButton(ToQImage(glyph.Picture, glyph.Transparent), this);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    button->setAutoRaise(true);  // flat until the pointer is over it
+    button->setAutoRaise(true);           // flat until the pointer is over it
     button->setFocusPolicy(Qt::NoFocus);  // every key goes to the form
     button->setGeometry(geometry);
     if (!tooltip.isEmpty()) button->setToolTip(tooltip);
@@ -299,8 +298,7 @@ struct KeyAction {
     int Dx, Dy, Dz;  // for the numeric pad: what Studio::Shift is given
 };
 constexpr KeyAction KeyActions[] = {
-    {VirtualKey::Up, 1, 0, 0, 0},
-    {VirtualKey::Down, -1, 0, 0, 0},
+    {VirtualKey::Up, 1, 0, 0, 0},           {VirtualKey::Down, -1, 0, 0, 0},
     {VirtualKey::Numpad0 + 3, 0, -1, 0, 0},  // towards +x, the lower right
     {VirtualKey::Numpad0 + 7, 0, 1, 0, 0},   // towards -x, the upper left
     {VirtualKey::Numpad0 + 1, 0, 0, -1, 0},  // towards +y, the lower left
@@ -403,7 +401,8 @@ void Tmainform::NotePointer(const QObject* watched, const QMouseEvent& mouse)
 bool Tmainform::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+    const bool mouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
     if ((watched != SpeedButton5 && watched != Label1 && watched != Label2) || !mouse)
         return QWidget::eventFilter(watched, event);
     const auto* m = static_cast<QMouseEvent*>(event);
@@ -416,9 +415,7 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     switch (type) {
-    case QEvent::MouseButtonPress:
-        Label1MouseDown(m->button());
-        return true;
+    case QEvent::MouseButtonPress: Label1MouseDown(m->button()); return true;
     case QEvent::MouseMove:
         if (dragging_) move(dragFrom_ + pointer_ - dragPointerFrom_);
         return dragging_;

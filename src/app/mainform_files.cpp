@@ -66,10 +66,10 @@ void Tmainform::SpeedButton7Click()
     // The picture shows the scene without the highlight and ghost; so does the view until the next move.
     const std::vector<std::uint8_t> bytes = studio.Picture(ExportFormat(*path, choice->FilterSuffix));
     QString error;
-    if (bytes.empty())
-        messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(*path));
-    else if (!WriteWholeFile(*path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-                             error))
+    if (bytes.empty()) messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(*path));
+    else if (!WriteWholeFile(
+                 *path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+                 error))
         messages_->Error(this, error);
 }
 

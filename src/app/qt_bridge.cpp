@@ -9,7 +9,8 @@ void ConvertInto(QImage& image, const Surface& surface, const QRect& area, const
     const QRect r = area.intersected(image.rect()).intersected(QRect(0, 0, surface.Width(), surface.Height()));
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const Pixel* __restrict src = surface.Row(y) + r.left();
-        auto* __restrict dst = reinterpret_cast<QRgb*>(image.bits() + static_cast<qsizetype>(y) * image.bytesPerLine()) + r.left();
+        auto* __restrict dst =
+            reinterpret_cast<QRgb*>(image.bits() + static_cast<qsizetype>(y) * image.bytesPerLine()) + r.left();
         const int n = r.width();
         // Red and blue change places, and the pixel becomes opaque: a loop the compiler vectorises.
         for (int x = 0; x < n; ++x)

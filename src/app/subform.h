@@ -28,7 +28,6 @@ public:
     QTimer Timer1;
 
 protected:
-
 private:
     Surface picture_;
 };

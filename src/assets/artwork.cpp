@@ -108,8 +108,7 @@ Surface SplashPicture()
 
     // Five studded bricks along the lower left: yellow-orange, blue, green, white, black.
     static constexpr int brickColors[] = {1, 2, 3, 4, 5};
-    for (int i = 0; i < 5; ++i)
-        Stamp(s, 10 + i * 24, 84, Tinted(maps::kBlock2, brickColors[i]), maps::kBlock2mask);
+    for (int i = 0; i < 5; ++i) Stamp(s, 10 + i * 24, 84, Tinted(maps::kBlock2, brickColors[i]), maps::kBlock2mask);
 
     // A little house in a walled yard, built of the same bricks and drawn back to front.
     struct Piece {
@@ -152,9 +151,9 @@ Surface SplashPicture()
 Surface ApplicationIcon()
 {
     Surface s(32, 32, Black);
-    Stamp(s, 4, 2, Tinted(maps::kBlock, 1), maps::kBlockmask);   // yellow, behind at the upper left
-    Stamp(s, 17, 4, Tinted(maps::kBlock, 2), maps::kBlockmask);  // blue, behind at the right
-    Stamp(s, 10, 13, Tinted(maps::kBlock, 0), maps::kBlockmask); // red, in front
+    Stamp(s, 4, 2, Tinted(maps::kBlock, 1), maps::kBlockmask);    // yellow, behind at the upper left
+    Stamp(s, 17, 4, Tinted(maps::kBlock, 2), maps::kBlockmask);   // blue, behind at the right
+    Stamp(s, 10, 13, Tinted(maps::kBlock, 0), maps::kBlockmask);  // red, in front
     return s;
 }
 

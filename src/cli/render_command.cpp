@@ -29,18 +29,24 @@ std::string PlaceableList(const char* lastJoin)
 {
     std::string list;
     for (std::size_t i = 0; i < BlockKind::Placeable.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == BlockKind::Placeable.size() ? lastJoin : ", ") + std::to_string(BlockKind::Placeable[i]);
+        list += (i == 0                                 ? ""
+                 : i + 1 == BlockKind::Placeable.size() ? lastJoin
+                                                        : ", ") +
+                std::to_string(BlockKind::Placeable[i]);
     return list;
 }
 
-const std::string Usage = std::string() +
+const std::string Usage =
+    std::string() +
     "Usage: trevalo-render [options] SCENE OUTPUT\n"
     "Draws a scene file (\"-\" for standard input) as the view shows it, into OUTPUT (.png or .bmp).\n"
     "\n"
     "  --floor N     background scheme 0..7 (default 1, the floor shown at start-up)\n"
     "  --hover X,Y   show the cell highlight and the block to be placed over floor cell X,Y\n"
     "  --level Z     level of that block, 1..12 (default 1)\n"
-    "  --kind K      its kind: " + PlaceableList(" or ") + " (default 1)\n"
+    "  --kind K      its kind: " +
+    PlaceableList(" or ") +
+    " (default 1)\n"
     "  --color C     its colour, 0..5 (default 0)\n"
     "  --scale N     enlarge every pixel to an N x N square, 1..16 (default 1)\n"
     "  --size S      the largest whole enlargement that fits in S x S pixels (at least 1)\n"
@@ -198,7 +204,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
     const std::vector<std::uint8_t> bytes = studio->Picture(*o.Format, scale, o.Hover.has_value());
     const std::string reason =
         bytes.empty() ? "out of memory"
-                      : WriteFileAtomically(o.Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                      : WriteFileAtomically(
+                            o.Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!reason.empty()) {
         err << "trevalo-render: cannot write " << o.Output << ": " << reason << "\n";
         return ExitCode::FileError;

@@ -95,7 +95,8 @@ bool TakePlainInteger(std::string_view& rest, std::int32_t& value, bool last)
     std::size_t i = rest.size() > 0 && rest[0] == '-' ? 1 : 0;
     const std::size_t first = i;
     std::int32_t magnitude = 0;
-    while (i < rest.size() && i - first < 9 && rest[i] >= '0' && rest[i] <= '9') magnitude = magnitude * 10 + (rest[i++] - '0');
+    while (i < rest.size() && i - first < 9 && rest[i] >= '0' && rest[i] <= '9')
+        magnitude = magnitude * 10 + (rest[i++] - '0');
     if (i == first) return false;
     if (last ? i != rest.size() : (i == rest.size() || rest[i] != ',')) return false;
     value = first ? -magnitude : magnitude;
@@ -140,7 +141,8 @@ bool ConvertInteger(std::string_view field, std::int32_t& value)
     return true;
 }
 
-SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells, const std::function<void(int, int, int)>& onStored)
+SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
+                              const std::function<void(int, int, int)>& onStored)
 {
     SceneReadResult result;
     LineReader lines(text);

@@ -36,8 +36,8 @@ struct SceneReadResult {
 };
 
 // Reads the text into the grid line by line, storing each field as soon as it converts, and calls
-// onStored with the cell's place after every complete cell line. Stops at the first bad line. A line whose x, y or z lies
-// outside the working range is bad. Never empties the grid itself.
+// onStored with the cell's place after every complete cell line. Stops at the first bad line. A line whose x, y or z
+// lies outside the working range is bad. Never empties the grid itself.
 SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
                               const std::function<void(int x, int y, int z)>& onStored = {});
 

@@ -7,8 +7,7 @@ namespace trevalo {
 Surface::Surface(int width, int height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill)
-{
-}
+{}
 
 void Surface::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
 
@@ -111,11 +110,13 @@ Rect Rect::United(const Rect& o) const
     return {x0, y0, std::max(Right(), o.Right()) - x0, std::max(Bottom(), o.Bottom()) - y0};
 }
 
-void DrawMaskedIn(Surface& dst, const Rect& clip, int x, int y, int w, int h, const Surface& mask, const Surface& sprite)
+void DrawMaskedIn(Surface& dst, const Rect& clip, int x, int y, int w, int h, const Surface& mask,
+                  const Surface& sprite)
 {
-    const Rect area = Rect{x, y, std::min({w, mask.Width(), sprite.Width()}), std::min({h, mask.Height(), sprite.Height()})}
-                          .Intersected(clip)
-                          .Intersected({0, 0, dst.Width(), dst.Height()});
+    const Rect area =
+        Rect{x, y, std::min({w, mask.Width(), sprite.Width()}), std::min({h, mask.Height(), sprite.Height()})}
+            .Intersected(clip)
+            .Intersected({0, 0, dst.Width(), dst.Height()});
     if (area.Empty()) return;
     for (int r = area.Y; r < area.Bottom(); ++r)
         MaskRow(dst.Row(r) + area.X, mask.Row(r - y) + (area.X - x), sprite.Row(r - y) + (area.X - x), area.W);
@@ -140,7 +141,6 @@ Surface Enlarged(const Surface& picture, int scale)
     }
     return big;
 }
-
 
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh)
 {

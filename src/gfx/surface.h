@@ -67,7 +67,8 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
 void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& sprite);
 
 // DrawMasked for the part of the box that lies inside clip.
-void DrawMaskedIn(Surface& dst, const Rect& clip, int x, int y, int w, int h, const Surface& mask, const Surface& sprite);
+void DrawMaskedIn(Surface& dst, const Rect& clip, int x, int y, int w, int h, const Surface& mask,
+                  const Surface& sprite);
 
 // Copies the rectangle r of src to the same place in dst (both the same size as each other).
 void CopyRect(Surface& dst, const Surface& src, const Rect& r);

@@ -75,7 +75,8 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
 
 Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& cell)
 {
-    const SpriteRef* sprite = cell.Kind == BlockKind::Empty ? nullptr : pictures.BlockSprite(cell.Kind, cell.ColorIndex);
+    const SpriteRef* sprite =
+        cell.Kind == BlockKind::Empty ? nullptr : pictures.BlockSprite(cell.Kind, cell.ColorIndex);
     if (!sprite) return {};
     const ScreenPoint box = BoxPosition(x, y, z, pictures.Image2.Width());
     return {box.X, box.Y, sprite->Width, sprite->Height};

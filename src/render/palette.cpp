@@ -45,7 +45,7 @@ std::optional<int> SwatchAt(int x, int y)
     };
     // Tested in order; the bottom row's rectangles begin in the white gap above the squares.
     static constexpr Bounds swatches[] = {{1, 14, 1, 14},  {18, 31, 1, 14},  {36, 49, 1, 14},
-                                        {1, 14, 16, 30}, {18, 31, 16, 30}, {36, 49, 16, 30}};
+                                          {1, 14, 16, 30}, {18, 31, 16, 30}, {36, 49, 16, 30}};
     for (int i = 0; i < 6; ++i) {
         const Bounds& r = swatches[i];
         if (x >= r.X0 && x <= r.X1 && y >= r.Y0 && y <= r.Y1) return i;

@@ -78,10 +78,9 @@ constexpr PreviewRow PreviewTable[PreviewCount] = {
 }  // namespace
 
 Pictures::Pictures()
-    : surfaces_(BuildPictureCatalogue()),
-      Image1(Named(surfaces_, "Image1")), ura(Named(surfaces_, "ura")), bg(Named(surfaces_, "bg")),
-      Image2(Named(surfaces_, "Image2")), Image3(Named(surfaces_, "Image3")), pre(Named(surfaces_, "pre")),
-      preura(Named(surfaces_, "preura")), blocktemp(Named(surfaces_, "blocktemp")),
+    : surfaces_(BuildPictureCatalogue()), Image1(Named(surfaces_, "Image1")), ura(Named(surfaces_, "ura")),
+      bg(Named(surfaces_, "bg")), Image2(Named(surfaces_, "Image2")), Image3(Named(surfaces_, "Image3")),
+      pre(Named(surfaces_, "pre")), preura(Named(surfaces_, "preura")), blocktemp(Named(surfaces_, "blocktemp")),
       FloorBase(Named(surfaces_, "block")), FloorMask(Named(surfaces_, "blockmask")),
       Highlight(Named(surfaces_, "cur")), HighlightMask(Named(surfaces_, "curm")),
       FrameLeftTop(Named(surfaces_, "Imagelt")), FrameRightTop(Named(surfaces_, "Imagert")),
@@ -104,22 +103,33 @@ Pictures::Pictures()
         KindSprites kinds;
         if (r.Colored)
             for (int c = 0; c < ColorCount; ++c)
-                kinds.Colored[c] = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture + std::to_string(c), r.SizeFrom));
-        else
-            kinds.Fixed = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture, r.SizeFrom));
+                kinds.Colored[c] =
+                    &blockSprites_.emplace_back(sprite(r.Mask, r.Picture + std::to_string(c), r.SizeFrom));
+        else kinds.Fixed = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture, r.SizeFrom));
         for (int kind = r.FirstKind; kind <= r.LastKind; ++kind) byKind_[kind] = kinds;
     }
     for (const SpriteRef& s : blockSprites_)
         WidestBlock = std::max(WidestBlock, s.Width), TallestBlock = std::max(TallestBlock, s.Height);
     for (int i = 0; i < GhostKindCount; ++i) {
         const GhostRow& r = GhostTable[i];
-        Ghosts[i] = {r.Kind,  &named(r.Sprite), r.FixedColors, &named(r.Mask), named(r.WidthFrom).Width(),
-                     named(r.HeightFrom).Height(), r.RaiseBy, r.Opacity};
+        Ghosts[i] = {r.Kind,
+                     &named(r.Sprite),
+                     r.FixedColors,
+                     &named(r.Mask),
+                     named(r.WidthFrom).Width(),
+                     named(r.HeightFrom).Height(),
+                     r.RaiseBy,
+                     r.Opacity};
     }
     for (int i = 0; i < PreviewCount; ++i) {
         const PreviewRow& r = PreviewTable[i];
-        Previews[i] = {r.Kind, &named(r.Sprite), &named(r.Mask), (pre.Width() - named(r.CentreBy).Width()) / 2,
-                       r.Top,  named(r.WidthFrom).Width(), named(r.HeightFrom).Height()};
+        Previews[i] = {r.Kind,
+                       &named(r.Sprite),
+                       &named(r.Mask),
+                       (pre.Width() - named(r.CentreBy).Width()) / 2,
+                       r.Top,
+                       named(r.WidthFrom).Width(),
+                       named(r.HeightFrom).Height()};
     }
 }
 

@@ -43,8 +43,8 @@ struct PreviewPicture {
     int Height = 0;
 };
 
-constexpr int GhostKindCount = 5;    // cube, slab, both ramps, Face Block
-constexpr int PreviewCount = 4;      // the palette shows every kind but the Face Block
+constexpr int GhostKindCount = 5;  // cube, slab, both ramps, Face Block
+constexpr int PreviewCount = 4;    // the palette shows every kind but the Face Block
 
 class Pictures {
     // Declared first: the references below are bound into it.

@@ -57,7 +57,8 @@ int MirrorKind(int kind)
 
 }  // namespace
 
-bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex, std::vector<ChangedCell>* changed)
+bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex,
+                    std::vector<ChangedCell>* changed)
 {
     const Footprint* footprint = nullptr;
     for (const Footprint& f : Footprints)

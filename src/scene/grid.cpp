@@ -47,8 +47,7 @@ void CellGrid::ClearWorkingRange()
             for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
                 const std::uint32_t first = IndexOf(x, y, WorkMinZ);
                 for (std::uint32_t i = first; i < first + (WorkMaxZ - WorkMinZ + 1); ++i)
-                    if (cells_.get()[i] != TBlockCell{})
-                        journal_->Note(i, cells_.get()[i]);
+                    if (cells_.get()[i] != TBlockCell{}) journal_->Note(i, cells_.get()[i]);
             }
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {

@@ -37,9 +37,9 @@ constexpr int WorkMinZ = -1, WorkMaxZ = 12;
 
 class CellGrid {
 public:
-    static constexpr int SpanXY = GridMaxXY - GridMinXY + 1;  // 83
-    static constexpr int SpanZ = GridMaxZ - GridMinZ + 1;     // 32
-    static constexpr int CellCount = SpanXY * SpanXY * SpanZ; // 220,448
+    static constexpr int SpanXY = GridMaxXY - GridMinXY + 1;   // 83
+    static constexpr int SpanZ = GridMaxZ - GridMinZ + 1;      // 32
+    static constexpr int CellCount = SpanXY * SpanXY * SpanZ;  // 220,448
 
     // The cells start all zero, which is an empty cell. They come from the system as zeroed pages, so
     // a grid costs nothing until it is used.
@@ -47,8 +47,7 @@ public:
 
     static constexpr bool InWorkingRange(int x, int y, int z)
     {
-        return x >= WorkMinXY && x <= WorkMaxXY && y >= WorkMinXY && y <= WorkMaxXY && z >= WorkMinZ &&
-               z <= WorkMaxZ;
+        return x >= WorkMinXY && x <= WorkMaxXY && y >= WorkMinXY && y <= WorkMaxXY && z >= WorkMinZ && z <= WorkMaxZ;
     }
 
     // Coordinates must lie within the grid bounds.

@@ -9,7 +9,7 @@ namespace trevalo {
 
 constexpr int ViewWidth = 240;
 constexpr int ViewHeight = 160;
-constexpr int ViewOffsetY = 132;  // fixed; only the horizontal offset follows the tile width
+constexpr int ViewOffsetY = 132;    // fixed; only the horizontal offset follows the tile width
 constexpr int TileHeightStep = 10;  // pixels per level
 constexpr int TileDepthStep = 3;    // vertical pixels per step of x + y
 

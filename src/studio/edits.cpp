@@ -32,8 +32,8 @@ bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector
     // redrawn whole.
     if (!(history_.*apply)(*cells_, *scratch_, &changed_)) return false;
     NoteGroups(near && std::all_of(changed_.begin(), changed_.end(), [&](const ChangedCell& c) {
-        return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z));
-    }));
+                   return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z));
+               }));
     view_.CellsChanged(*cells_, changed_, generation);
     Refresh();
     return true;
@@ -140,7 +140,8 @@ SceneReadResult Studio::Load(std::string_view text)
         behind = false;
     });
     if (result.BadLineStored)
-        near = near && GroupNear(result.BadX, result.BadY, result.BadZ, cells_->At(result.BadX, result.BadY, result.BadZ));
+        near =
+            near && GroupNear(result.BadX, result.BadY, result.BadZ, cells_->At(result.BadX, result.BadY, result.BadZ));
     NoteGroups(near);
     if (!behind) return result;
     if (result.Valid || !result.BadLineStored) {

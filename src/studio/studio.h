@@ -55,7 +55,7 @@ public:
     const Surface& Image1() const { return pictures_.Image1; }  // the view
     const Surface& ura() const { return pictures_.ura; }
     const Surface& bg() const { return pictures_.bg; }
-    const Surface& pre() const { return pictures_.pre; }  // the kind palette
+    const Surface& pre() const { return pictures_.pre; }        // the kind palette
     const Surface& Image3() const { return pictures_.Image3; }  // the window background with its frame
     // The window's other pictures by name; nullptr for a name that is not ours.
     const Surface* FindSurface(const std::string& name) const { return pictures_.Find(name); }
@@ -159,7 +159,7 @@ private:
 
     Pictures pictures_;
     History history_;
-    int stepDepth_ = 0;  // Steps alive; the outermost one makes the undo step
+    int stepDepth_ = 0;                                       // Steps alive; the outermost one makes the undo step
     std::unique_ptr<CellGrid> cells_ = CellGrid::Create();    // the scene
     std::unique_ptr<CellGrid> scratch_ = CellGrid::Create();  // scratch of the whole-scene moves
     EditState state_;

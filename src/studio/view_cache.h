@@ -59,7 +59,7 @@ private:
     Key composedKey_;                        // what composed_ was drawn from
     std::uint64_t floorGeneration_ = 1;
     std::uint64_t spriteGeneration_ = 1;
-    std::array<Rect, 5> shown_{};            // what the last refresh changed in Image1
+    std::array<Rect, 5> shown_{};  // what the last refresh changed in Image1
 };
 
 }  // namespace trevalo

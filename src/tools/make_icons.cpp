@@ -38,9 +38,9 @@ bool Write(const std::filesystem::path& path, const Surface& icon)
 {
     std::filesystem::create_directories(path.parent_path());
     const std::vector<std::uint8_t> png = trevalo::EncodePng(icon, trevalo::Black);
-    const std::string reason = png.empty() ? "out of memory"
-                                           : trevalo::WriteFileAtomically(
-                                                 path.string(), std::string(png.begin(), png.end()));
+    const std::string reason = png.empty()
+                                   ? "out of memory"
+                                   : trevalo::WriteFileAtomically(path.string(), std::string(png.begin(), png.end()));
     if (!reason.empty()) std::fprintf(stderr, "trevalo-icons: %s: %s\n", path.c_str(), reason.c_str());
     return reason.empty();
 }

@@ -212,21 +212,20 @@ void EditTest::aBurstOfQueuedEventsRunsOneHandlerAtATime()
     for (int i = 0; i < 40; ++i) {
         const QPointF at(60 + 6 * (i % 10), 133 + 3 * (i % 10));
         const QPointF global = form->Image1->mapToGlobal(at);
-        QCoreApplication::postEvent(form->Image1, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton,
-                                                                  Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            form->Image1, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
         QCoreApplication::postEvent(form->Image1, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
                                                                   Qt::LeftButton, Qt::NoModifier));
         QCoreApplication::postEvent(form->Image1, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
                                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-        QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, i % 2 ? Qt::Key_Up : Qt::Key_Down,
-                                                              Qt::NoModifier));
+        QCoreApplication::postEvent(form.get(),
+                                    new QKeyEvent(QEvent::KeyPress, i % 2 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier));
     }
     QCoreApplication::processEvents();
     QCOMPARE(form->MaxHandlerDepth(), 1);
     QCOMPARE(sound.played.size(), std::size_t(40));
     QVERIFY(Count(form->studio, 1) >= 10);
 }
-
 
 void EditTest::undoAndRedoKeys_data()
 {

@@ -140,7 +140,9 @@ void FilesTest::replacingAFileIsAskedOnce_data()
     QTest::newRow("picture typed without suffix over a bitmap") << true << "bmp" << "view" << "view.bmp" << false << "";
     QTest::newRow("picture with the PNG filter over a PNG") << true << "png" << "view" << "view.png" << true << "view.png";
     // clang-format on
-    QTest::newRow("picture named .png under the bitmap filter") << true << "bmp" << "view.png" << "" << false << "view.png";
+    QTest::newRow("picture named .png under the bitmap filter") << true << "bmp"
+                                                                << "view.png"
+                                                                << "" << false << "view.png";
 }
 
 void FilesTest::replacingAFileIsAskedOnce()
@@ -209,7 +211,8 @@ void FilesTest::theDiskChangingBeforeTheWriteKeepsWhatIsThere_data()
     QTest::addColumn<QString>("change");
     for (const bool picture : {false, true})
         for (const char* change : {"the folder vanishes", "a folder takes the file's place", "the disk fills up"})
-            QTest::newRow(qPrintable(QString(picture ? "export, %1" : "save, %1").arg(change))) << picture << QString(change);
+            QTest::newRow(qPrintable(QString(picture ? "export, %1" : "save, %1").arg(change)))
+                << picture << QString(change);
 }
 
 void FilesTest::theDiskChangingBeforeTheWriteKeepsWhatIsThere()
@@ -239,16 +242,19 @@ void FilesTest::theDiskChangingBeforeTheWriteKeepsWhatIsThere()
     }
     QCOMPARE(messages.questions, QStringList{path});
     QCOMPARE(messages.shown.size(), 1);
-    QVERIFY2(messages.shown[0].startsWith("error: Cannot create file \"" + path + "\": "), qPrintable(messages.shown[0]));
+    QVERIFY2(messages.shown[0].startsWith("error: Cannot create file \"" + path + "\": "),
+             qPrintable(messages.shown[0]));
     if (change == "the folder vanishes") {
         QVERIFY(!QFileInfo::exists(folder));  // nothing is made again
     } else if (change == "a folder takes the file's place") {
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(ReadAll(path + "/inside"), QByteArray("kept"));
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(path).fileName()});
     } else {
         QCOMPARE(ReadAll(path), QByteArray("old contents"));
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(path).fileName()});
     }
 }
 
@@ -268,12 +274,14 @@ void FilesTest::loadShowsTheSceneAndAFailedReadKeepsTheOldOne()
     QDir(dir.path()).mkdir("folder.tr1");
     // A file whose reading fails with an input/output error, as on a failing disk.
     QFile::link("/proc/self/mem", dir.filePath("failing.tr1"));
-    for (const QString& bad : {dir.filePath("nothing-here.tr1"), dir.filePath("folder.tr1"), dir.filePath("failing.tr1")}) {
+    for (const QString& bad :
+         {dir.filePath("nothing-here.tr1"), dir.filePath("folder.tr1"), dir.filePath("failing.tr1")}) {
         messages.shown.clear();
         dialogs.answer = bad;
         QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
         QCOMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown[0].startsWith("error: Cannot open file \"" + bad + "\""), qPrintable(messages.shown[0]));
+        QVERIFY2(messages.shown[0].startsWith("error: Cannot open file \"" + bad + "\""),
+                 qPrintable(messages.shown[0]));
         QVERIFY(messages.shown[0].endsWith('.'));
         QCOMPARE(CountCells(form->studio), 1);  // the scene is kept
         QCOMPARE(form->studio.Image1(), shown);

@@ -48,10 +48,10 @@ void MainformTest::layoutAfterStartUp()
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(form.windowTitle(), QString("Trevalo"));
     // Stacking order, bottom to top.
-    const QWidget* order[] = {form.Image3, form.Shape1, form.Image1, form.Label1, form.SpeedButton6, form.pre,
-                              form.Image4, form.Image5, form.Image6, form.SpeedButton1, form.SpeedButton2,
-                              form.SpeedButton3, form.SpeedButton4, form.SpeedButton7, form.Image7, form.Label2,
-                              form.SpeedButton5};
+    const QWidget* order[] = {
+        form.Image3,       form.Shape1,       form.Image1, form.Label1,       form.SpeedButton6, form.pre,
+        form.Image4,       form.Image5,       form.Image6, form.SpeedButton1, form.SpeedButton2, form.SpeedButton3,
+        form.SpeedButton4, form.SpeedButton7, form.Image7, form.Label2,       form.SpeedButton5};
     const QObjectList children = form.children();
     for (std::size_t i = 1; i < std::size(order); ++i)
         QVERIFY2(children.indexOf(order[i - 1]) < children.indexOf(order[i]), qPrintable(order[i]->objectName()));

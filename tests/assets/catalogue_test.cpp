@@ -17,16 +17,16 @@ TEST(Catalogue, EveryPictureHasItsSize)
         int w, h;
     };
     const Case cases[] = {
-        {"block", 12, 16},      {"blockmask", 12, 16},   {"block21", 12, 16},     {"block21mask", 12, 16},
-        {"block22", 12, 16},    {"block22mask", 12, 16}, {"block_0", 12, 16},     {"block21_5", 12, 16},
-        {"block22_3", 12, 16},  {"block_30", 12, 16},    {"block_31", 12, 16},    {"Image2", 12, 16},
-        {"cur", 12, 16},        {"curm", 12, 16},        {"block2", 24, 22},      {"block2mask", 24, 22},
-        {"block21p", 24, 22},   {"block21pm", 24, 22},   {"block22p", 24, 22},    {"block22pm", 24, 22},
-        {"block30p", 18, 19},   {"block30pmask", 18, 19}, {"blocktemp", 24, 22},  {"Imagelt", 32, 21},
-        {"Imagert", 32, 21},    {"Imagelb", 32, 6},      {"Imagerb", 32, 6},      {"Imagel", 6, 15},
-        {"Imager", 6, 15},      {"Image4", 51, 14},      {"Image5", 51, 14},      {"Image6", 51, 32},
-        {"Image7", 16, 16},     {"Image1", 240, 160},    {"bg", 240, 160},        {"ura", 240, 160},
-        {"pre", 49, 113},       {"preura", 49, 161},     {"Image3", 321, 233},
+        {"block", 12, 16},     {"blockmask", 12, 16},    {"block21", 12, 16},   {"block21mask", 12, 16},
+        {"block22", 12, 16},   {"block22mask", 12, 16},  {"block_0", 12, 16},   {"block21_5", 12, 16},
+        {"block22_3", 12, 16}, {"block_30", 12, 16},     {"block_31", 12, 16},  {"Image2", 12, 16},
+        {"cur", 12, 16},       {"curm", 12, 16},         {"block2", 24, 22},    {"block2mask", 24, 22},
+        {"block21p", 24, 22},  {"block21pm", 24, 22},    {"block22p", 24, 22},  {"block22pm", 24, 22},
+        {"block30p", 18, 19},  {"block30pmask", 18, 19}, {"blocktemp", 24, 22}, {"Imagelt", 32, 21},
+        {"Imagert", 32, 21},   {"Imagelb", 32, 6},       {"Imagerb", 32, 6},    {"Imagel", 6, 15},
+        {"Imager", 6, 15},     {"Image4", 51, 14},       {"Image5", 51, 14},    {"Image6", 51, 32},
+        {"Image7", 16, 16},    {"Image1", 240, 160},     {"bg", 240, 160},      {"ura", 240, 160},
+        {"pre", 49, 113},      {"preura", 49, 161},      {"Image3", 321, 233},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(pictures.contains(c.name)) << c.name;
@@ -47,10 +47,9 @@ TEST(Catalogue, SpritesFollowTheMaskConvention)
     // Wherever a mask is white its sprite is black, so the XOR step leaves the target alone there.
     const auto p = BuildPictureCatalogue();
     const std::pair<const char*, const char*> pairs[] = {
-        {"block", "blockmask"},     {"block21", "block21mask"}, {"block22", "block22mask"},
-        {"cur", "curm"},            {"block_30", "blockmask"},  {"block_31", "blockmask"},
-        {"block2", "block2mask"},   {"block21p", "block21pm"},  {"block22p", "block22pm"},
-        {"block30p", "block30pmask"}, {"Image2", "blockmask"},
+        {"block", "blockmask"},    {"block21", "block21mask"},   {"block22", "block22mask"}, {"cur", "curm"},
+        {"block_30", "blockmask"}, {"block_31", "blockmask"},    {"block2", "block2mask"},   {"block21p", "block21pm"},
+        {"block22p", "block22pm"}, {"block30p", "block30pmask"}, {"Image2", "blockmask"},
     };
     for (const auto& [sprite, mask] : pairs) {
         const Surface& s = p.at(sprite);
@@ -69,17 +68,17 @@ TEST(Catalogue, PixelsOfTheRedCube)
 {
     const auto p = BuildPictureCatalogue();
     const Surface& block = p.at("block");
-    EXPECT_EQ(block.Get(4, 0), Hex(0xEE4040));   // a
-    EXPECT_EQ(block.Get(2, 1), Hex(0xFF7D7D));   // b
-    EXPECT_EQ(block.Get(6, 1), Hex(0xFF5454));   // c
-    EXPECT_EQ(block.Get(8, 1), Hex(0x780F0F));   // d
-    EXPECT_EQ(block.Get(0, 2), Hex(0xFF9797));   // e
-    EXPECT_EQ(block.Get(10, 2), Hex(0xE84F4F));  // f
-    EXPECT_EQ(p.at("block21").Get(4, 0), Hex(0x911111));  // g
-    EXPECT_EQ(p.at("Image2").Get(0, 3), Hex(0xC73535));   // h
+    EXPECT_EQ(block.Get(4, 0), Hex(0xEE4040));             // a
+    EXPECT_EQ(block.Get(2, 1), Hex(0xFF7D7D));             // b
+    EXPECT_EQ(block.Get(6, 1), Hex(0xFF5454));             // c
+    EXPECT_EQ(block.Get(8, 1), Hex(0x780F0F));             // d
+    EXPECT_EQ(block.Get(0, 2), Hex(0xFF9797));             // e
+    EXPECT_EQ(block.Get(10, 2), Hex(0xE84F4F));            // f
+    EXPECT_EQ(p.at("block21").Get(4, 0), Hex(0x911111));   // g
+    EXPECT_EQ(p.at("Image2").Get(0, 3), Hex(0xC73535));    // h
     EXPECT_EQ(p.at("block_30").Get(2, 7), Hex(0xF8F8F8));  // the white of an eye
     EXPECT_EQ(p.at("block_30").Get(1, 7), Black);          // its outline, drawn black inside the mask
-    EXPECT_EQ(p.at("block_0"), block);  // variants are copies of their base until tinted
+    EXPECT_EQ(p.at("block_0"), block);                     // variants are copies of their base until tinted
     EXPECT_EQ(p.at("Imagelt").Get(20, 10), Hex(0xE51616));
     EXPECT_EQ(p.at("Imagel").Get(5, 14), Hex(0x070101));
 }
@@ -130,7 +129,7 @@ TEST(Catalogue, ButtonGlyphsSizesAndTransparentColors)
         int button, w, h;
         Pixel transparent;
     };
-    const Case cases[] = {{1, 25, 16, White}, {2, 25, 16, White}, {3, 16, 16, White},     {4, 23, 16, White},
+    const Case cases[] = {{1, 25, 16, White}, {2, 25, 16, White},         {3, 16, 16, White}, {4, 23, 16, White},
                           {5, 16, 16, White}, {6, 16, 16, Hex(0x00FF00)}, {7, 23, 16, White}};
     for (const Case& c : cases) {
         const Glyph g = ButtonGlyph(c.button);
@@ -185,9 +184,9 @@ TEST(Sounds, LengthsAndShapes)
     const auto wav = WaveFile(click);
     ASSERT_EQ(wav.size(), 44u + 2 * 1683);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
-    EXPECT_EQ(wav[22], 1);     // one channel
+    EXPECT_EQ(wav[22], 1);  // one channel
     EXPECT_EQ(wav[24] | wav[25] << 8, 22050);
-    EXPECT_EQ(wav[34], 16);    // bits per sample
+    EXPECT_EQ(wav[34], 16);  // bits per sample
 }
 
 TEST(Pictures, FoundByTheirRunTimeNames)

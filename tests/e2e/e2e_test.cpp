@@ -54,7 +54,10 @@ bool Holds(const std::function<bool()>& condition, int ms)
 
 // The first visible window whose title is exactly the given one, or an empty id. One search: it may miss
 // a window that is there, so callers wait with it.
-QString FindWindow(const QString& title) { return Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0); }
+QString FindWindow(const QString& title)
+{
+    return Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+}
 
 // The window with that title, waited for; empty if it never showed within the time.
 QString AwaitWindow(const QString& title, int ms)
@@ -80,7 +83,10 @@ bool AwaitAbsent(const std::function<bool()>& present, int ms)
     return false;
 }
 
-bool AwaitGone(const QString& title, int ms) { return AwaitAbsent([&] { return !FindWindow(title).isEmpty(); }, ms); }
+bool AwaitGone(const QString& title, int ms)
+{
+    return AwaitAbsent([&] { return !FindWindow(title).isEmpty(); }, ms);
+}
 
 // One read of a window's frame on the screen; an invalid rectangle when xdotool gave no whole answer.
 QRect ReadGeometry(const QString& id)
@@ -123,13 +129,15 @@ QImage Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage
 QImage Settled(const QRect& area, int ms)
 {
     QImage last = Screen().copy(area), now;
-    WaitFor([&] {
-        QTest::qWait(200);
-        now = Screen().copy(area);
-        const bool same = now == last;
-        last = now;
-        return same;
-    }, ms);
+    WaitFor(
+        [&] {
+            QTest::qWait(200);
+            now = Screen().copy(area);
+            const bool same = now == last;
+            last = now;
+            return same;
+        },
+        ms);
     return last;
 }
 
@@ -185,13 +193,15 @@ public:
         if (main.isEmpty()) return false;
         // Where the window stands once two reads 200 ms apart agree.
         QRect last = WindowGeometry(main);
-        return WaitFor([&] {
-            QTest::qWait(200);
-            const QRect now = WindowGeometry(main);
-            const bool same = now.isValid() && now == last;
-            last = now;
-            return same;
-        }, 10000);
+        return WaitFor(
+            [&] {
+                QTest::qWait(200);
+                const QRect now = WindowGeometry(main);
+                const bool same = now.isValid() && now == last;
+                last = now;
+                return same;
+            },
+            10000);
     }
     // The program's visible windows other than the main one: menus, dialogs, message boxes.
     QStringList Others() const
@@ -238,26 +248,33 @@ void EndToEnd::startUpPickDragAndClose()
     const QString main = AwaitWindow("Trevalo", 5000);
     QVERIFY(!main.isEmpty());
     const QPoint splashAt = WindowPosition(splash);
-    QVERIFY(WaitFor([&] {
-        const QImage shot = Screen();
-        return shot.pixel(splashAt + QPoint(0, 0)) == Color(0, 0, 0) &&
-               shot.pixel(splashAt + QPoint(2, 60)) == Color(0xFF, 0x11, 0x11);
-    }, 5000));
+    QVERIFY(WaitFor(
+        [&] {
+            const QImage shot = Screen();
+            return shot.pixel(splashAt + QPoint(0, 0)) == Color(0, 0, 0) &&
+                   shot.pixel(splashAt + QPoint(2, 60)) == Color(0xFF, 0x11, 0x11);
+        },
+        5000));
     QVERIFY(AwaitGone("subform", 5000));
 
     // Centred on the 1024 × 768 screen, with the frame, floor and palette drawn.
     QPoint at;
-    QVERIFY2(WaitFor([&] {
-        at = WindowPosition(main);
-        return qAbs(at.x() - (1024 - 321) / 2) <= 1 && qAbs(at.y() - (768 - 233) / 2) <= 1;
-    }, 5000), qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
+    QVERIFY2(WaitFor(
+                 [&] {
+                     at = WindowPosition(main);
+                     return qAbs(at.x() - (1024 - 321) / 2) <= 1 && qAbs(at.y() - (768 - 233) / 2) <= 1;
+                 },
+                 5000),
+             qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
     QImage shot;
-    QVERIFY(WaitFor([&] {
-        shot = Screen();
-        return shot.pixel(at + QPoint(160, 10)) == Color(0xE5, 0x16, 0x16) &&
-               shot.pixel(at + QPoint(68 + 58, 56 + 132)) == Color(28, 188, 28) &&
-               shot.pixel(at + QPoint(67, 55)) == Color(0, 0, 0);  // the outline around the view
-    }, 5000));
+    QVERIFY(WaitFor(
+        [&] {
+            shot = Screen();
+            return shot.pixel(at + QPoint(160, 10)) == Color(0xE5, 0x16, 0x16) &&
+                   shot.pixel(at + QPoint(68 + 58, 56 + 132)) == Color(28, 188, 28) &&
+                   shot.pixel(at + QPoint(67, 55)) == Color(0, 0, 0);  // the outline around the view
+        },
+        5000));
 
     // A real pointer move over cell (0, 0): highlight and ghost appear in the view.
     const QPoint view = at + QPoint(68, 56);
@@ -347,8 +364,12 @@ void EndToEnd::freshStartsPlaceMenuAndDragExactly()
                 const QPoint expected = window + step * i;
                 QVERIFY2(WaitFor([&] { return WindowPosition(program.main) == expected; }, 3000),
                          qPrintable(QString("start %1, step %2: window at %3,%4, expected %5,%6")
-                                        .arg(start).arg(i).arg(WindowPosition(program.main).x())
-                                        .arg(WindowPosition(program.main).y()).arg(expected.x()).arg(expected.y())));
+                                        .arg(start)
+                                        .arg(i)
+                                        .arg(WindowPosition(program.main).x())
+                                        .arg(WindowPosition(program.main).y())
+                                        .arg(expected.x())
+                                        .arg(expected.y())));
             }
             Xdotool({"mouseup", "1"});
             window += step * 10;
@@ -394,8 +415,13 @@ void EndToEnd::coordinateTextShowsTheLevelWhole()
     expected.resize(76, 16);
     const QImage wanted = expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage shown;
-    QVERIFY2(WaitFor([&] { return (shown = Screen().copy(QRect(at + QPoint(232, 35), QSize(76, 16)))
-                                               .convertToFormat(QImage::Format_RGB32)) == wanted; }, 5000),
+    QVERIFY2(WaitFor(
+                 [&] {
+                     return (shown = Screen()
+                                         .copy(QRect(at + QPoint(232, 35), QSize(76, 16)))
+                                         .convertToFormat(QImage::Format_RGB32)) == wanted;
+                 },
+                 5000),
              qPrintable(QString::fromStdString(text)));
     // The level's last digit is there: ink in the text's last few columns.
     const int right = QFontMetrics(trevalo::CoordinateFont()).horizontalAdvance(QString::fromStdString(text));
@@ -463,8 +489,8 @@ void EndToEnd::opensTheSceneItIsGiven()
     QVERIFY(!hovered.isNull());
     MouseTo(view.topLeft() + QPoint(150, 40) * scale);
     MouseTo(view.topLeft() + QPoint(60, 133) * scale);
-    QVERIFY(WaitFor([&] { return (shown = Screen().copy(view).convertToFormat(QImage::Format_RGB32)) == hovered; },
-                    10000));
+    QVERIFY(
+        WaitFor([&] { return (shown = Screen().copy(view).convertToFormat(QImage::Format_RGB32)) == hovered; }, 10000));
 }
 
 void EndToEnd::reportsAMalformedSceneItIsGiven()
@@ -550,8 +576,8 @@ void EndToEnd::savingOverAFileAsksFirst()
     QVERIFY(Holds([&] { return contents() == old; }, 500));
     save("y");
     QVERIFY(WaitFor([&] { return contents() == "# Trevalo version 1.0.1\r\n# Size=1\r\n"; }, 5000));
-    QVERIFY(WaitFor([&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"castle.tr1"}; },
-                    5000));
+    QVERIFY(WaitFor(
+        [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"castle.tr1"}; }, 5000));
 }
 
 QTEST_MAIN(EndToEnd)

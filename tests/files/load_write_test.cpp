@@ -102,7 +102,7 @@ TEST(LoadSceneText, ShowsEveryLineAndEndsOnAFullRefresh)
     s.SetObserver(&counter);
     int& repaints = counter.repaints;
     s.LoadFrameInterval = std::chrono::milliseconds(0);  // one refresh per line
-    testing::Cells(s).Mutable(-20, -20, 5).Kind = 1;  // emptied by the load
+    testing::Cells(s).Mutable(-20, -20, 5).Kind = 1;     // emptied by the load
     const SceneReadResult r = s.Load("# Trevalo version 1.0.1\n0,0,1,0,0,1,1,1,0\n1,0,1,1,0,1,1,2,3\n");
     EXPECT_TRUE(r.Valid);
     EXPECT_EQ(repaints, 1 + 2);  // the emptied grid, then each line

@@ -229,7 +229,7 @@ TEST(WriteSceneText, OverNamedCellsEqualsTheWholeWriter)
         cells->Mutable(x, y, z) = {x, y, z, i % 2 == 0, 1 + i % 30, i % 6};
         named.push_back(CellGrid::IndexOf(x, y, z));
     }
-    named.push_back(CellGrid::IndexOf(0, 0, 5));  // an empty cell among them writes nothing
+    named.push_back(CellGrid::IndexOf(0, 0, 5));     // an empty cell among them writes nothing
     named.push_back(CellGrid::IndexOf(40, 40, 20));  // nor does one outside the working range
     std::sort(named.begin(), named.end());
     named.erase(std::unique(named.begin(), named.end()), named.end());
@@ -245,8 +245,9 @@ namespace {
 TEST(PictureFormat, ANameSaysItsFormatInAnyCase)
 {
     const std::pair<const char*, const char*> names[] = {
-        {"view.bmp", "bmp"}, {"view.PNG", "png"}, {"a.b.Png", "png"}, {"/tmp/x.png", "png"}, {".bmp", "bmp"},
-        {"view.jpg", nullptr}, {"view", nullptr}, {"dir.png/view", nullptr}, {"view.png.txt", nullptr},
+        {"view.bmp", "bmp"},   {"view.PNG", "png"},       {"a.b.Png", "png"},
+        {"/tmp/x.png", "png"}, {".bmp", "bmp"},           {"view.jpg", nullptr},
+        {"view", nullptr},     {"dir.png/view", nullptr}, {"view.png.txt", nullptr},
     };
     for (const auto& [name, suffix] : names) {
         const PictureFormat* f = PictureFormatOfName(name);

@@ -106,7 +106,8 @@ TEST_F(Compositor, RampsShowTheirPiecesInTheirColumns)
 
 TEST_F(Compositor, KindsAndColorsWithoutASpriteDrawNothing)
 {
-    const std::pair<int, int> cells[] = {{20, 0}, {25, 0}, {40, 0}, {-3, 0}, {1, 6}, {1, -1}, {21, 30}, {22, 31}, {2, 30}};
+    const std::pair<int, int> cells[] = {{20, 0}, {25, 0},  {40, 0},  {-3, 0}, {1, 6},
+                                         {1, -1}, {21, 30}, {22, 31}, {2, 30}};
     for (const auto& [kind, color] : cells) {
         d.cells->ClearWorkingRange();
         d.pictures.ura = d.pictures.bg;

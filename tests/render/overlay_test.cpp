@@ -36,10 +36,8 @@ TEST(BlendSprite, Examples)
         Pixel expected;
     };
     const Case cases[] = {
-        {Rgb(238, 64, 64), White, 0.6f, Rgb(245, 140, 140)},
-        {Rgb(238, 64, 64), Black, 0.6f, Rgb(143, 38, 38)},
-        {Rgb(255, 253, 3), Black, 0.5f, Rgb(128, 126, 2)},
-        {Rgb(1, 0, 0), Black, 0.5f, Rgb(0, 0, 0)},
+        {Rgb(238, 64, 64), White, 0.6f, Rgb(245, 140, 140)},        {Rgb(238, 64, 64), Black, 0.6f, Rgb(143, 38, 38)},
+        {Rgb(255, 253, 3), Black, 0.5f, Rgb(128, 126, 2)},          {Rgb(1, 0, 0), Black, 0.5f, Rgb(0, 0, 0)},
         {Rgb(12, 34, 56), Rgb(200, 100, 0), 1.0f, Rgb(12, 34, 56)},
     };
     for (const Case& c : cases) EXPECT_EQ(BlendOne(c.source, c.target, c.opacity), c.expected);
@@ -81,10 +79,10 @@ TEST_F(Overlay, HighlightAndCubeGhostOverCellZero)
     const Surface& v = d.pictures.Image1;
     // The highlight covers rows 132..136 of the floor tile's box, the cube ghost the box at (54, 122) at
     // opacity 0.6. Highlight 'm' (#686868) under ghost 'a' (238, 64, 64) blends to (184, 80, 80).
-    EXPECT_EQ(v.Get(54, 134), Rgb(184, 80, 80));                 // m under ghost 'a'
-    EXPECT_EQ(v.Get(58, 136), Rgb(184, 80, 80));                 // m under ghost row 14 'a'
+    EXPECT_EQ(v.Get(54, 134), Rgb(184, 80, 80));  // m under ghost 'a'
+    EXPECT_EQ(v.Get(58, 136), Rgb(184, 80, 80));  // m under ghost row 14 'a'
     EXPECT_EQ(v.Get(54, 122 + 2), BlendOne(Hex(0xFF9797), d.pictures.bg.Get(54, 124), 0.6f));  // ghost 'e' over floor
-    EXPECT_EQ(v.Get(54, 137), d.pictures.bg.Get(54, 137));           // outside both
+    EXPECT_EQ(v.Get(54, 137), d.pictures.bg.Get(54, 137));                                     // outside both
 }
 
 TEST_F(Overlay, HighlightShowsOverABlockBelowTheGhost)
@@ -131,8 +129,8 @@ TEST_F(Overlay, GhostFollowsTheCurrentColorButTheFaceBlockKeepsItsOwn)
 
 TEST_F(Overlay, HoverAtTheBorderDrawsOnlyWhatIsInside)
 {
-    d.state.CurrentZ = 12;   // the ghost then lies wholly above the view
-    d.RefreshView(-27, -17);  // box at (-6, 0)
+    d.state.CurrentZ = 12;                                  // the ghost then lies wholly above the view
+    d.RefreshView(-27, -17);                                // box at (-6, 0)
     EXPECT_EQ(d.pictures.Image1.Get(0, 0), Hex(0x5C5C5C));  // highlight row 0 columns 4..7 land on x -2..1
 }
 
@@ -161,8 +159,7 @@ TEST_F(Overlay, ReusedSceneGivesTheSamePixelsAsAFullRedraw)
         for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
             for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
                 for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
-                    if (d.cells->At(x, y, z).Kind != 0)
-                        fresh.cells->Mutable(x, y, z) = d.cells->At(x, y, z);
+                    if (d.cells->At(x, y, z).Kind != 0) fresh.cells->Mutable(x, y, z) = d.cells->At(x, y, z);
         fresh.state = d.state;
         fresh.RefreshView(hover.X, hover.Y);
         ASSERT_EQ(d.pictures.Image1, fresh.pictures.Image1) << "round " << round;

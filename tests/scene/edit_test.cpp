@@ -21,9 +21,8 @@ TEST_F(Edit, FootprintsOfEveryKind)
         int placeKind;
         int kinds[4];  // (x, y), (x+1, y), (x, y-1), (x+1, y-1)
     };
-    const Case cases[] = {{1, {1, 0, 0, 0}},       {2, {2, 2, 2, 2}},  {21, {2, 21, 2, 21}},
-                          {22, {22, 2, 22, 2}},    {30, {30, 31, 0, 0}}, {3, {0, 0, 0, 0}},
-                          {31, {0, 0, 0, 0}},      {0, {0, 0, 0, 0}}};
+    const Case cases[] = {{1, {1, 0, 0, 0}},    {2, {2, 2, 2, 2}}, {21, {2, 21, 2, 21}}, {22, {22, 2, 22, 2}},
+                          {30, {30, 31, 0, 0}}, {3, {0, 0, 0, 0}}, {31, {0, 0, 0, 0}},   {0, {0, 0, 0, 0}}};
     const int dx[] = {0, 1, 0, 1}, dy[] = {0, 0, -1, -1};
     for (const Case& c : cases) {
         cells->ClearWorkingRange();
@@ -96,13 +95,13 @@ TEST_F(Edit, ShiftRefusalsAtTheBounds)
         bool moves;
     };
     const Case cases[] = {
-        {"down from level 1", 0, 0, 1, 0, 0, 1, false},     {"down from level 2", 0, 0, 2, 0, 0, 1, true},
-        {"up from level 12", 0, 0, 12, 0, 0, -1, false},    {"up from level 11", 0, 0, 11, 0, 0, -1, true},
-        {"+x from 19", 19, 0, 1, -1, 0, 0, false},          {"+x from 18", 18, 0, 1, -1, 0, 0, true},
-        {"-x from 19", 19, 0, 1, 1, 0, 0, true},            {"-x from -26", -26, 0, 1, 1, 0, 0, false},
-        {"-x from -25", -25, 0, 1, 1, 0, 0, true},          {"+y from 9", 0, 9, 1, 0, -1, 0, false},
-        {"+y from 8", 0, 8, 1, 0, -1, 0, true},             {"-y from -37", 0, -37, 1, 0, 1, 0, false},
-        {"-y from -36", 0, -36, 1, 0, 1, 0, true},          {"+y from -37", 0, -37, 1, 0, -1, 0, true},
+        {"down from level 1", 0, 0, 1, 0, 0, 1, false},  {"down from level 2", 0, 0, 2, 0, 0, 1, true},
+        {"up from level 12", 0, 0, 12, 0, 0, -1, false}, {"up from level 11", 0, 0, 11, 0, 0, -1, true},
+        {"+x from 19", 19, 0, 1, -1, 0, 0, false},       {"+x from 18", 18, 0, 1, -1, 0, 0, true},
+        {"-x from 19", 19, 0, 1, 1, 0, 0, true},         {"-x from -26", -26, 0, 1, 1, 0, 0, false},
+        {"-x from -25", -25, 0, 1, 1, 0, 0, true},       {"+y from 9", 0, 9, 1, 0, -1, 0, false},
+        {"+y from 8", 0, 8, 1, 0, -1, 0, true},          {"-y from -37", 0, -37, 1, 0, 1, 0, false},
+        {"-y from -36", 0, -36, 1, 0, 1, 0, true},       {"+y from -37", 0, -37, 1, 0, -1, 0, true},
     };
     for (const Case& c : cases) {
         cells->ClearWorkingRange();

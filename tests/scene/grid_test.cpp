@@ -27,8 +27,8 @@ TEST(CellGrid, ClearingTouchesTheWorkingRangeOnly)
         bool cleared;
     };
     const Case cases[] = {
-        {-39, -39, -1, true}, {39, 39, 12, true},   {0, 0, 0, true},   {40, 0, 1, false},
-        {0, 0, 13, false},    {-40, 0, 1, false},   {0, -41, 5, false}, {41, 41, 30, false},
+        {-39, -39, -1, true}, {39, 39, 12, true}, {0, 0, 0, true},    {40, 0, 1, false},
+        {0, 0, 13, false},    {-40, 0, 1, false}, {0, -41, 5, false}, {41, 41, 30, false},
     };
     for (const Case& c : cases) grid->Mutable(c.x, c.y, c.z) = filled;
     grid->ClearWorkingRange();
@@ -51,13 +51,15 @@ TEST(CellGrid, EveryWriteMovesTheGeneration)
 TEST(BlockKind, NamesHoldTheStoredCodes)
 {
     const std::pair<int, int> names[] = {
-        {BlockKind::Empty, 0},     {BlockKind::Cube, 1},      {BlockKind::SlabCube, 2},   {BlockKind::LastCubeKind, 19},
+        {BlockKind::Empty, 0},      {BlockKind::Cube, 1},      {BlockKind::SlabCube, 2},  {BlockKind::LastCubeKind, 19},
         {BlockKind::RampRight, 21}, {BlockKind::RampLeft, 22}, {BlockKind::FaceLeft, 30}, {BlockKind::FaceRight, 31},
     };
     for (const auto& [name, code] : names) EXPECT_EQ(name, code);
-    EXPECT_EQ(std::vector<int>(BlockKind::Placeable.begin(), BlockKind::Placeable.end()), (std::vector<int>{1, 2, 21, 22, 30}));
+    EXPECT_EQ(std::vector<int>(BlockKind::Placeable.begin(), BlockKind::Placeable.end()),
+              (std::vector<int>{1, 2, 21, 22, 30}));
     for (int kind = -1; kind <= 40; ++kind)
-        EXPECT_EQ(BlockKind::IsPlaceable(kind), kind == 1 || kind == 2 || kind == 21 || kind == 22 || kind == 30) << kind;
+        EXPECT_EQ(BlockKind::IsPlaceable(kind), kind == 1 || kind == 2 || kind == 21 || kind == 22 || kind == 30)
+            << kind;
 }
 
 TEST(CoordinateText, ShowsShiftedCoordinatesAndLevel)

@@ -16,8 +16,8 @@ TEST(CellToScreen, Examples)
         ScreenPoint expected;
     };
     const Case cases[] = {
-        {0, 0, 0, {0, 0}},     {1, 0, 0, {6, 3}},      {0, 1, 0, {-6, 3}},
-        {0, 0, 1, {0, -10}},   {-39, 39, 0, {-468, 0}}, {39, 39, 12, {0, 114}},
+        {0, 0, 0, {0, 0}},   {1, 0, 0, {6, 3}},       {0, 1, 0, {-6, 3}},
+        {0, 0, 1, {0, -10}}, {-39, 39, 0, {-468, 0}}, {39, 39, 12, {0, 114}},
     };
     for (const Case& c : cases) EXPECT_EQ(CellToScreen(c.x, c.y, c.z), c.expected) << c.x << "," << c.y << "," << c.z;
     EXPECT_EQ(BoxPosition(0, 0, 0), (ScreenPoint{54, 132}));
@@ -27,7 +27,7 @@ TEST(CellToScreen, Examples)
 TEST(CellToScreen, HorizontalStepFollowsTheTileWidthAndTruncates)
 {
     EXPECT_EQ(ViewOffsetX(12), 54);
-    EXPECT_EQ(ViewOffsetX(13), 58);                           // 58.5 truncated
+    EXPECT_EQ(ViewOffsetX(13), 58);                              // 58.5 truncated
     EXPECT_EQ(CellToScreen(1, 0, 0, 13), (ScreenPoint{6, 3}));   // 6.5 truncated toward zero
     EXPECT_EQ(CellToScreen(0, 1, 0, 13), (ScreenPoint{-6, 3}));  // -6.5 truncated toward zero
 }

@@ -106,7 +106,8 @@ PathState StateOf(const QString& path)
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw Failure{"cannot set up " + path.toStdString()};
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        throw Failure{"cannot set up " + path.toStdString()};
 }
 
 using testing::Snapshot;
@@ -151,7 +152,10 @@ private:
     int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
     bool Chance(int percent) { return Pick(1, 100) <= percent; }
     template <typename T>
-    const T& OneOf(const std::vector<T>& items) { return items[std::size_t(Pick(0, int(items.size()) - 1))]; }
+    const T& OneOf(const std::vector<T>& items)
+    {
+        return items[std::size_t(Pick(0, int(items.size()) - 1))];
+    }
 
     void Note(const QString& what)
     {
@@ -194,14 +198,15 @@ private:
 
     void Move(QWidget* w, int x, int y, Qt::MouseButtons held = Qt::NoButton)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, held, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, held,
+                         Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     }
 
     Qt::MouseButton AnyButton()
     {
-        static const std::vector<Qt::MouseButton> buttons{Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
-                                                          Qt::BackButton, Qt::ForwardButton};
+        static const std::vector<Qt::MouseButton> buttons{Qt::LeftButton,   Qt::LeftButton, Qt::RightButton,
+                                                          Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
         return OneOf(buttons);
     }
 
@@ -232,11 +237,11 @@ private:
         };
         static const std::vector<K> keys = [] {
             std::vector<K> k;
-            for (int d = Qt::Key_0; d <= Qt::Key_9; ++d) k.push_back({d, Qt::NoModifier});           // digit row
-            for (int d = Qt::Key_0; d <= Qt::Key_9; ++d) k.push_back({d, Qt::KeypadModifier});       // pad, Num Lock on
+            for (int d = Qt::Key_0; d <= Qt::Key_9; ++d) k.push_back({d, Qt::NoModifier});      // digit row
+            for (int d = Qt::Key_0; d <= Qt::Key_9; ++d) k.push_back({d, Qt::KeypadModifier});  // pad, Num Lock on
             for (int p : {Qt::Key_Insert, Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Clear,
                           Qt::Key_Right, Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Delete})
-                k.push_back({p, Qt::KeypadModifier});                                               // pad, Num Lock off
+                k.push_back({p, Qt::KeypadModifier});  // pad, Num Lock off
             for (int a : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) k.push_back({a, Qt::NoModifier});
             for (int i = 0; i < 4; ++i) {  // undo and redo come up often
                 k.push_back({Qt::Key_Z, Qt::ControlModifier});
@@ -323,14 +328,16 @@ private:
     std::string RandomSceneText()
     {
         const int count = Chance(10) ? Pick(200, 1500) : Pick(0, 60);
-        return testing::RandomSceneText([this](int lo, int hi) { return Pick(lo, hi); }, count, {-39, 38, -38, 39, 1, 12});
+        return testing::RandomSceneText([this](int lo, int hi) { return Pick(lo, hi); }, count,
+                                        {-39, 38, -38, 39, 1, 12});
     }
 
     // A file that breaks the rules at some line, after some good ones.
     std::string RandomBadText()
     {
-        static const std::vector<std::string> bad{"1,2,3,1,2", "1,2,x,1,2,3,1,1,0", "60,0,1,60,0,1,1,1,0", "0,0,13,0,0,13,1,1,0",
-                                                  "\xde\xad\xbe\xef", ",,,,,,,,", "0,0,1,0,0,1,1,1,99999999999"};
+        static const std::vector<std::string> bad{
+            "1,2,3,1,2",        "1,2,x,1,2,3,1,1,0", "60,0,1,60,0,1,1,1,0",        "0,0,13,0,0,13,1,1,0",
+            "\xde\xad\xbe\xef", ",,,,,,,,",          "0,0,1,0,0,1,1,1,99999999999"};
         const std::string good = RandomSceneText();
         std::vector<std::string> lines;
         for (std::size_t from = 0; from < good.size();) {
@@ -400,13 +407,17 @@ private:
     void CheckLoadOutcome(const QString& path, const Snapshot& before)
     {
         const Snapshot now = Take(form_->studio.Cells());
-        ++tally_[good_.contains(path) ? "  loads of good files" : bad_.contains(path) ? "  loads of bad files" : "  loads refused"];
+        ++tally_[good_.contains(path)  ? "  loads of good files"
+                 : bad_.contains(path) ? "  loads of bad files"
+                                       : "  loads refused"];
         if (const auto g = good_.find(path); g != good_.end()) {
             if (now != g->second) throw Failure{"loading " + path.toStdString() + " did not give its cells"};
-            if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty()) throw Failure{"a good file brought up a box"};
+            if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty())
+                throw Failure{"a good file brought up a box"};
         } else if (bad_.contains(path)) {
             if (!now.empty()) throw Failure{"a bad file left cells behind"};
-            if (messages_.shown != QStringList{"information: Invalid file"}) throw Failure{"a bad file did not say \"Invalid file\""};
+            if (messages_.shown != QStringList{"information: Invalid file"})
+                throw Failure{"a bad file did not say \"Invalid file\""};
         } else if (refused_.contains(path)) {
             if (now != before) throw Failure{"a file that cannot be read changed the scene"};
             if (messages_.errors.size() != 1) throw Failure{"a file that cannot be read showed no error"};
@@ -456,7 +467,8 @@ private:
         }
         if (!data.hasUrls() || !first.endsWith(".tr1", Qt::CaseInsensitive)) {
             if (Take(form_->studio.Cells()) != before) throw Failure{"a drop of no scene file changed the scene"};
-            if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty()) throw Failure{"a drop of no scene file said something"};
+            if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty())
+                throw Failure{"a drop of no scene file said something"};
             return;
         }
         CheckLoadOutcome(first, before);
@@ -465,7 +477,8 @@ private:
     void Open()
     {
         dialogs_.answer = Chance(90) ? std::optional(AnyLoadable()) : std::nullopt;
-        if (dialogs_.answer && Chance(30) && !saved_.isEmpty()) dialogs_.answer = saved_[Pick(0, int(saved_.size()) - 1)];
+        if (dialogs_.answer && Chance(30) && !saved_.isEmpty())
+            dialogs_.answer = saved_[Pick(0, int(saved_.size()) - 1)];
         Note(QString("open %1").arg(dialogs_.answer.value_or("(cancelled)").right(60)));
         const Snapshot before = Take(form_->studio.Cells());
         QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
@@ -499,7 +512,8 @@ private:
         if (scene) return QByteArray::fromStdString(form_->studio.SceneText());
         const QString suffix = QFileInfo(path).suffix().toLower();
         const bool png = suffix == "png" || (suffix != "bmp" && choice.FilterSuffix == "png");
-        const std::vector<std::uint8_t> bytes = PictureFormatOfSuffix(png ? "png" : "bmp")->Encode(form_->studio.Image1());
+        const std::vector<std::uint8_t> bytes =
+            PictureFormatOfSuffix(png ? "png" : "bmp")->Encode(form_->studio.Image1());
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     }
 
@@ -521,10 +535,12 @@ private:
         }
         const PathState after = StateOf(path);
         const bool declined = before.Kind == PathState::File && !messages_.replace;
-        if (messages_.questions.size() != (before.Kind == PathState::File ? 1 : 0)) throw Failure{"asked the wrong number of times"};
+        if (messages_.questions.size() != (before.Kind == PathState::File ? 1 : 0))
+            throw Failure{"asked the wrong number of times"};
         ++tally_[!messages_.errors.isEmpty() ? "  writes failed" : declined ? "  writes declined" : "  writes done"];
         if (!messages_.errors.isEmpty() || declined) {
-            if (after != before) throw Failure{what.toStdString() + " failed or was declined and did not leave the old file"};
+            if (after != before)
+                throw Failure{what.toStdString() + " failed or was declined and did not leave the old file"};
             if (messages_.errors.size() > 1) throw Failure{"more than one error box"};
             return;
         }
@@ -557,7 +573,8 @@ private:
 
     void Export()
     {
-        std::optional<SaveChoice> choice = Chance(92) ? std::optional(AnyTarget(Chance(50) ? "bmp" : "png")) : std::nullopt;
+        std::optional<SaveChoice> choice =
+            Chance(92) ? std::optional(AnyTarget(Chance(50) ? "bmp" : "png")) : std::nullopt;
         // Now and then the name says the other format, or a scene's suffix.
         if (choice && Chance(20)) choice->Name += Chance(50) ? ".png" : ".tr1";
         dialogs_.Answer(choice);
@@ -604,7 +621,8 @@ private:
         QDirIterator it(folder_.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
-            if (QFileInfo(file).fileName().startsWith('.')) throw Failure{"a temporary file was left: " + file.toStdString()};
+            if (QFileInfo(file).fileName().startsWith('.'))
+                throw Failure{"a temporary file was left: " + file.toStdString()};
         }
         // Memory and descriptors, once warmed up.
         if (warmedUp_) {
@@ -616,13 +634,15 @@ private:
                                   .arg(heap / MiB, 0, 'f', 1)
                                   .toStdString()};
             const int fds = OpenDescriptors();
-            if (fds > warmFds_) throw Failure{QString("open descriptors grew from %1 to %2").arg(warmFds_).arg(fds).toStdString()};
+            if (fds > warmFds_)
+                throw Failure{QString("open descriptors grew from %1 to %2").arg(warmFds_).arg(fds).toStdString()};
         }
     }
 
     void CheckScreen()
     {
-        const QImage window = form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage window =
+            form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage onScreen = window.copy(form_->Image1->geometry());
         if (onScreen != ToQImage(form_->studio.Image1()).convertToFormat(QImage::Format_RGB32))
             throw Failure{"the window does not show the view"};
@@ -642,16 +662,18 @@ private:
     void Progress()
     {
         const History& h = form_->studio.UndoHistory();
-        std::printf("soak: %ld events checked; heap %.1f MiB (peak %.1f) besides %.1f MiB of undo history in %zu steps; "
-                    "%d descriptors\n",
-                    done_, (HeapInUse() - h.Bytes()) / MiB, peakHeap_ / MiB, h.Bytes() / MiB, h.UndoCount() + h.RedoCount(),
-                    OpenDescriptors());
+        std::printf(
+            "soak: %ld events checked; heap %.1f MiB (peak %.1f) besides %.1f MiB of undo history in %zu steps; "
+            "%d descriptors\n",
+            done_, (HeapInUse() - h.Bytes()) / MiB, peakHeap_ / MiB, h.Bytes() / MiB, h.UndoCount() + h.RedoCount(),
+            OpenDescriptors());
         std::fflush(stdout);
     }
 
     int Report(const std::string& what)
     {
-        std::fprintf(stderr, "soak: FAILED after %ld events (seed %u): %s\nthe events before it:\n", done_, seed_, what.c_str());
+        std::fprintf(stderr, "soak: FAILED after %ld events (seed %u): %s\nthe events before it:\n", done_, seed_,
+                     what.c_str());
         for (const std::string& e : recent_) std::fprintf(stderr, "  %s\n", e.c_str());
         std::printf("soak: %ld events, 1 failure\n", done_);
         return 1;

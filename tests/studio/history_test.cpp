@@ -24,10 +24,7 @@ std::string RandomSceneText(std::mt19937& random)
 
 class HistoryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        testing::StartUp(studio);
-    }
+    void SetUp() override { testing::StartUp(studio); }
     Studio studio;
 };
 
@@ -50,14 +47,17 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
             continue;
         }
         switch (action) {
-        case 3: case 4: case 5:
+        case 3:
+        case 4:
+        case 5:
             testing::State(studio).PlaceKind = std::array{1, 2, 21, 22, 30}[pick(0, 4)];
             testing::State(studio).CurrentColor = pick(0, 5);
             testing::State(studio).CurrentZ = pick(1, 12);
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
             studio.Place();
             break;
-        case 6: case 7:
+        case 6:
+        case 7:
             testing::State(studio).CurrentZ = pick(1, 12);
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
             studio.Remove();
@@ -173,8 +173,7 @@ TEST_F(HistoryTest, UndoingNewBringsTheWholeSceneBack)
 {
     std::mt19937 random(7);
     std::string text;
-    while ((text = RandomSceneText(random)).size() < 400) {
-    }
+    while ((text = RandomSceneText(random)).size() < 400) {}
     studio.Load(text);
     const Snapshot scene = Take(studio);
     studio.Clear();
@@ -207,8 +206,7 @@ TEST_F(HistoryTest, TheCapDropsTheOldestStepsAndRefusesOversizedOnes)
     }
     EXPECT_EQ(studio.UndoHistory().UndoCount(), 3u);
     EXPECT_LE(studio.UndoHistory().Bytes(), 3 * one);
-    while (studio.Undo()) {
-    }
+    while (studio.Undo()) {}
     // The first two placements can no longer be taken back.
     EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
     EXPECT_EQ(studio.Cells().At(2, 0, 1).Kind, BlockKind::Cube);

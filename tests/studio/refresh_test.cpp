@@ -19,7 +19,8 @@ std::string RandomSceneText(std::mt19937& random)
     testing::PlaceRandomBlocks(*grid, pick, pick(0, 80), range);
     // Now and then a file ties a cell to a block far away, as no placement does.
     if (pick(0, 80) < 20) {
-        const int cx = pick(range.MinX, range.MaxX), cy = pick(range.MinY, range.MaxY), cz = pick(range.MinZ, range.MaxZ);
+        const int cx = pick(range.MinX, range.MaxX), cy = pick(range.MinY, range.MaxY),
+                  cz = pick(range.MinZ, range.MaxZ);
         if (grid->At(cx, cy, cz).Kind == BlockKind::Empty) grid->Mutable(cx, cy, cz) = {-20, -30, 2, false, 1, 3};
     }
     return WriteSceneText(*grid);

@@ -47,8 +47,11 @@ inline std::optional<std::string> BrokenBlock(const CellGrid& cells)
             return name.str() + "its anchor is not at its triple";
         if (g.MixedColors) return name.str() + "more than one colour";
         const int k = g.AnchorKind;
-        const std::size_t size = k == BlockKind::FaceLeft || k == BlockKind::FaceRight ? 2 : k == BlockKind::Cube ? 1 : 4;
-        if (g.Cells.size() != size) return name.str() + "anchor kind " + std::to_string(k) + " wants " + std::to_string(size);
+        const std::size_t size = k == BlockKind::FaceLeft || k == BlockKind::FaceRight ? 2
+                                 : k == BlockKind::Cube                                ? 1
+                                                                                       : 4;
+        if (g.Cells.size() != size)
+            return name.str() + "anchor kind " + std::to_string(k) + " wants " + std::to_string(size);
         int minX = gx, maxX = gx, minY = gy, maxY = gy;
         for (const auto& [x, y, z] : g.Cells) {
             if (z != gz) return name.str() + "a cell on another level";
