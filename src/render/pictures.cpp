@@ -101,11 +101,13 @@ Pictures::Pictures()
     blockSprites_.reserve(std::size(BlockSpriteTable) * ColorCount);  // byKind_ points into it
     for (const BlockSpriteRow& r : BlockSpriteTable) {
         KindSprites kinds;
-        if (r.Colored)
+        if (r.Colored) {
             for (int c = 0; c < ColorCount; ++c)
                 kinds.Colored[c] =
                     &blockSprites_.emplace_back(sprite(r.Mask, r.Picture + std::to_string(c), r.SizeFrom));
-        else kinds.Fixed = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture, r.SizeFrom));
+        } else {
+            kinds.Fixed = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture, r.SizeFrom));
+        }
         for (int kind = r.FirstKind; kind <= r.LastKind; ++kind) byKind_[kind] = kinds;
     }
     for (const SpriteRef& s : blockSprites_)
