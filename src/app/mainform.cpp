@@ -297,8 +297,10 @@ struct KeyAction {
     int LevelStep;   // for Up and Down
     int Dx, Dy, Dz;  // for the numeric pad: what Studio::Shift is given
 };
+// clang-format off
 constexpr KeyAction KeyActions[] = {
-    {VirtualKey::Up, 1, 0, 0, 0},           {VirtualKey::Down, -1, 0, 0, 0},
+    {VirtualKey::Up, 1, 0, 0, 0},
+    {VirtualKey::Down, -1, 0, 0, 0},
     {VirtualKey::Numpad0 + 3, 0, -1, 0, 0},  // towards +x, the lower right
     {VirtualKey::Numpad0 + 7, 0, 1, 0, 0},   // towards -x, the upper left
     {VirtualKey::Numpad0 + 1, 0, 0, -1, 0},  // towards +y, the lower left
@@ -306,6 +308,7 @@ constexpr KeyAction KeyActions[] = {
     {VirtualKey::Numpad0 + 2, 0, 0, 0, 1},   // one level down
     {VirtualKey::Numpad0 + 8, 0, 0, 0, -1},  // one level up
 };
+// clang-format on
 
 }  // namespace
 

@@ -37,13 +37,18 @@ TEST(RgbToHsv, Examples)
         Rgb3 in;
         Hsv out;
     };
+    // clang-format off
     const Case cases[] = {
-        {{238, 64, 64}, {0, 174, 238}},     {{200, 100, 101}, {0, 100, 200}},  // -0.6 truncates to 0
-        {{200, 100, 102}, {359, 100, 200}},                                    // -1.2 truncates to -1
-        {{255, 255, 0}, {60, 255, 255}},                                       // red wins the tie
-        {{0, 255, 255}, {180, 255, 255}},                                      // green wins over blue
-        {{0, 3, 21}, {232, 21, 21}},        {{10, 10, 10}, {0, 0, 10}},       {{0, 0, 0}, {0, 0, 0}},
+        {{238, 64, 64}, {0, 174, 238}},
+        {{200, 100, 101}, {0, 100, 200}},   // -0.6 truncates to 0
+        {{200, 100, 102}, {359, 100, 200}}, // -1.2 truncates to -1
+        {{255, 255, 0}, {60, 255, 255}},    // red wins the tie
+        {{0, 255, 255}, {180, 255, 255}},   // green wins over blue
+        {{0, 3, 21}, {232, 21, 21}},
+        {{10, 10, 10}, {0, 0, 10}},
+        {{0, 0, 0}, {0, 0, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ToHsv(c.in.r, c.in.g, c.in.b), c.out);
     EXPECT_EQ(Saturation255(238, 64, 64), 186);
     EXPECT_EQ(Saturation255(0, 0, 0), 0);
