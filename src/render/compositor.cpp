@@ -14,7 +14,7 @@ void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
             const TBlockCell* column = cells.Column(x, y);
             for (int z = WorkMaxZ; z > top; --z)
-                if (column[z - GridMinZ].Kind >= 1) {
+                if (BlockKind::IsBlock(column[z - GridMinZ].Kind)) {
                     top = z;
                     break;
                 }

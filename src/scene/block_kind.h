@@ -14,6 +14,10 @@ constexpr int RampLeft = 22;      // ramp piece of a kind-22 block (its x column
 constexpr int FaceLeft = 30;      // left half of a Face Block; also the Face Block's kind when placing
 constexpr int FaceRight = 31;     // right half of a Face Block
 
+// Whether a cell of this kind holds (part of) a block. A file may store any number, and a cell below
+// Cube holds nothing, whatever it says.
+constexpr bool IsBlock(int kind) { return kind >= Cube; }
+
 // The kinds a user can place, in the palette's order, then the menu's Face Block.
 constexpr std::array<int, 5> Placeable{Cube, SlabCube, RampRight, RampLeft, FaceLeft};
 

@@ -80,7 +80,7 @@ bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int col
 bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed, bool groupsNear)
 {
     const TBlockCell target = cells.At(x, y, z);
-    if (target.Kind < 1) return false;
+    if (!BlockKind::IsBlock(target.Kind)) return false;
     // Empty cells that carry the same triple are cleared too; that changes nothing that is ever read.
     const auto visit = [&](int cx, int cy, int cz) {
         const TBlockCell& c = cells.At(cx, cy, cz);

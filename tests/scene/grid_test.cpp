@@ -57,9 +57,11 @@ TEST(BlockKind, NamesHoldTheStoredCodes)
     for (const auto& [name, code] : names) EXPECT_EQ(name, code);
     EXPECT_EQ(std::vector<int>(BlockKind::Placeable.begin(), BlockKind::Placeable.end()),
               (std::vector<int>{1, 2, 21, 22, 30}));
-    for (int kind = -1; kind <= 40; ++kind)
+    for (int kind = -1; kind <= 40; ++kind) {
         EXPECT_EQ(BlockKind::IsPlaceable(kind), kind == 1 || kind == 2 || kind == 21 || kind == 22 || kind == 30)
             << kind;
+        EXPECT_EQ(BlockKind::IsBlock(kind), kind >= 1) << kind;  // a file may store any kind
+    }
 }
 
 TEST(CoordinateText, ShowsShiftedCoordinatesAndLevel)
