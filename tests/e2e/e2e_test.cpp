@@ -562,10 +562,13 @@ void EndToEnd::savingOverAFileAsksFirst()
         Xdotool({"key", "Return"});
         if (!WaitFor(asked, 3000) && program.Others() == dialogs) Xdotool({"key", "Return"});
         QVERIFY2(WaitFor(asked, 10000), qPrintable(program.Others().join(' ')));
-        // The question stands over the window.
+        // The question stands over the window, and has the focus before it is answered: on a busy machine
+        // a key sent as soon as it is mapped reaches the window behind it.
         QVERIFY(WaitFor([&] { return window.contains(WindowGeometry(question).center()); }, 5000));
+        QVERIFY(WaitFor([&] { return Xdotool({"getactivewindow"}) == question; }, 10000));
         Xdotool({"key", answer});
-        QVERIFY(AwaitAbsent([&] { return !program.Others().isEmpty(); }, 5000));
+        QVERIFY2(AwaitAbsent([&] { return !program.Others().isEmpty(); }, 10000),
+                 qPrintable(program.Others().join(' ')));
         QVERIFY(Holds([&] { return program.Others().isEmpty(); }, 500));  // never a second question
     };
     const auto contents = [&] {
