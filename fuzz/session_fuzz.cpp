@@ -1,6 +1,8 @@
 // Fuzz target for the editing session: any bytes loaded as a scene file, as the window loads them (a
 // malformed file is cleared after it, in the same step); then undone, which must give the empty grid
-// it started from, and redone, which must give exactly the cells of the load again.
+// it started from, and redone, which must give exactly the cells of the load again. Then moved and
+// turned, whatever the group fields hold (a file may put the integer limits there): undone, the cells
+// are the loaded ones again, field for field; redone, the moved ones.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!studio.Undo() || !Occupied(studio).empty()) std::abort();
     if (!studio.Redo() || Occupied(studio) != loaded) std::abort();
-    if (!studio.Undo()) std::abort();  // empty again for the next input
+
+    const std::size_t stepsLoaded = studio.UndoHistory().UndoCount();
+    studio.Shift(-1, 0, 0);  // the pad's 3; refused at the bounds or on an empty floor
+    studio.Rotate();
+    studio.Shift(0, 0, 1);  // one level down
+    const std::size_t moves = studio.UndoHistory().UndoCount() - stepsLoaded;
+    const auto moved = Occupied(studio);
+    for (std::size_t i = 0; i < moves; ++i)
+        if (!studio.Undo()) std::abort();
+    if (Occupied(studio) != loaded) std::abort();
+    for (std::size_t i = 0; i < moves; ++i)
+        if (!studio.Redo()) std::abort();
+    if (Occupied(studio) != moved) std::abort();
+    for (std::size_t i = 0; i <= moves; ++i)  // empty again for the next input
+        if (!studio.Undo()) std::abort();
+    if (!Occupied(studio).empty()) std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "scene/edit.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace trevalo {
 
@@ -42,6 +43,13 @@ void MoveToScratch(CellGrid& cells, CellGrid& scratch)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
             std::copy_n(cells.Column(x, y) + Low, Depth, scratch.MutableColumn(x, y) + Low);
     cells.ClearWorkingRange();
+}
+
+// a − b on group fields, which a file may set to anything: 32-bit arithmetic that wraps around, so that
+// a move and its opposite, or two turns, give every field back exactly.
+std::int32_t WrapSub(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
 int MirrorKind(int kind)
@@ -163,9 +171,9 @@ void MoveCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)
                 c.Kind = from.Kind;
                 c.IsAnchor = from.IsAnchor;
                 c.ColorIndex = from.ColorIndex;
-                c.GroupX = from.GroupX - dx;
-                c.GroupY = from.GroupY - dy;
-                c.GroupZ = from.GroupZ - dz;
+                c.GroupX = WrapSub(from.GroupX, dx);
+                c.GroupY = WrapSub(from.GroupY, dy);
+                c.GroupZ = WrapSub(from.GroupZ, dz);
             }
         }
 }
@@ -185,8 +193,8 @@ bool RotateCells(CellGrid& cells, CellGrid& scratch)
                 c.Kind = MirrorKind(source.Kind);
                 c.IsAnchor = source.IsAnchor;
                 c.ColorIndex = source.ColorIndex;
-                c.GroupX = sumX - source.GroupX;
-                c.GroupY = sumY - source.GroupY;
+                c.GroupX = WrapSub(sumX, source.GroupX);
+                c.GroupY = WrapSub(sumY, source.GroupY);
                 c.GroupZ = source.GroupZ;
             }
     return true;

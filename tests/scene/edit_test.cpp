@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
+#include "files/scene_file.h"
 #include "scene/edit.h"
 #include "support/scenes.h"
 
@@ -176,6 +178,34 @@ TEST_F(Edit, EveryBlockStaysWholeAfterShiftsAndRotations)
         ASSERT_EQ(Occupied(*cells).size(), left.size() - members);
         ASSERT_TRUE(members == 1 || members == 2 || members == 4);
     }
+}
+
+// A file may put any 32-bit number in the group fields. Moves and turns wrap them around, and their
+// opposites give every field back exactly.
+TEST_F(Edit, MovesAndTurnsWrapGroupFieldsAtTheIntegerLimits)
+{
+    const char* const header = "# Trevalo version 1.0.1\r\n# Size=2\r\n";
+    // The pad's 3 on a group x of 2147483647 goes one past the largest int.
+    ASSERT_TRUE(ReadSceneText(std::string(header) + "0,0,1,2147483647,0,1,1,1,0\r\n", *cells).Valid);
+    const std::string loaded = WriteSceneText(*cells);
+    ASSERT_TRUE(ShiftCells(*cells, *scratch, -1, 0, 0));
+    EXPECT_EQ(WriteSceneText(*cells), std::string(header) + "1,0,1,-2147483648,0,1,1,1,0\r\n");
+    ASSERT_TRUE(ShiftCells(*cells, *scratch, 1, 0, 0));
+    EXPECT_EQ(WriteSceneText(*cells), loaded);
+    // A turn takes the group x from twice the centre: 0 − (−2147483648) is one past it too; so does a
+    // level move of a group z at the lowest int.
+    cells->ClearWorkingRange();
+    ASSERT_TRUE(ReadSceneText(std::string(header) + "0,0,2,$80000000,5,$80000000,1,1,0\r\n", *cells).Valid);
+    const std::string low = WriteSceneText(*cells);
+    ASSERT_TRUE(RotateCells(*cells, *scratch));
+    EXPECT_EQ(cells->At(0, 0, 2).GroupX, INT32_MIN);  // wrapped: 0 − INT32_MIN
+    EXPECT_EQ(cells->At(0, 0, 2).GroupY, -5);
+    ASSERT_TRUE(RotateCells(*cells, *scratch));
+    EXPECT_EQ(WriteSceneText(*cells), low);
+    ASSERT_TRUE(ShiftCells(*cells, *scratch, 0, 0, 1));
+    EXPECT_EQ(cells->At(0, 0, 1).GroupZ, INT32_MAX);
+    MoveCells(*cells, *scratch, 0, 0, -1);
+    EXPECT_EQ(WriteSceneText(*cells), low);
 }
 
 TEST_F(Edit, RotationExamples)
