@@ -18,9 +18,10 @@ std::optional<QString> Tmainform::SaveTarget(const std::optional<SaveChoice>& ch
 {
     if (!choice) return std::nullopt;
     const QString path = CompletedFileName(choice->Name, choice->FilterSuffix);
-    // A folder is not replaced: the write reports it.
+    // Only a regular file is ever replaced: the write reports a folder, a FIFO or a device, so nobody
+    // is asked about replacing one.
     const QFileInfo target(path);
-    if (target.exists() && !target.isDir() && !messages_->ConfirmReplace(this, path)) return std::nullopt;
+    if (target.isFile() && !messages_->ConfirmReplace(this, path)) return std::nullopt;
     return path;
 }
 
@@ -81,14 +82,20 @@ const PictureFormat& Tmainform::ExportFormat(const QString& path, const QString&
     return PictureFormats().front();
 }
 
+// A drop is always taken as a copy, whatever the source proposes: a file manager told that its file was
+// moved would remove it. A source that offers no copy gets no drop.
 void Tmainform::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    if (!event->mimeData()->hasUrls() || !(event->possibleActions() & Qt::CopyAction)) return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void Tmainform::dropEvent(QDropEvent* event)
 {
-    event->acceptProposedAction();
+    if (!(event->possibleActions() & Qt::CopyAction)) return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
     WMDropFiles(*event);
 }
 

@@ -81,6 +81,16 @@ int Number(const std::string& option, const std::string& text, int lo, int hi)
     return value;
 }
 
+// The largest picture written: on a side, and in bytes of pixels at four bytes each.
+constexpr long long MaxPictureSide = 16384;
+constexpr long long MaxPictureBytes = 256LL << 20;
+
+// The whole enlargement asked for: --scale, or the largest that fits --size.
+int ScaleOf(const Options& o)
+{
+    return o.Size ? std::max(1, std::min(*o.Size / ViewWidth, *o.Size / ViewHeight)) : o.Scale;
+}
+
 Options Parse(const std::vector<std::string>& args)
 {
     Options o;
@@ -120,6 +130,11 @@ Options Parse(const std::vector<std::string>& args)
         o.Output = positional[1];
         o.Format = PictureFormatOfName(o.Output);
         if (!o.Format) throw UsageError{"OUTPUT must end in .png or .bmp"};
+        const long long width = 1LL * ViewWidth * ScaleOf(o), height = 1LL * ViewHeight * ScaleOf(o);
+        if (width > MaxPictureSide || height > MaxPictureSide || width * height * 4 > MaxPictureBytes)
+            throw UsageError{"the picture would be " + std::to_string(width) + " x " + std::to_string(height) +
+                             " pixels; it may be at most " + std::to_string(MaxPictureSide) +
+                             " on a side and 256 MiB of pixels"};
     }
     return o;
 }
@@ -200,7 +215,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         studio->HoverCell(o.Hover->first, o.Hover->second);
     }
 
-    const int scale = o.Size ? std::max(1, std::min(*o.Size / ViewWidth, *o.Size / ViewHeight)) : o.Scale;
+    const int scale = ScaleOf(o);
     const std::vector<std::uint8_t> bytes = studio->Picture(*o.Format, scale, o.Hover.has_value());
     const std::string reason =
         bytes.empty() ? "out of memory"

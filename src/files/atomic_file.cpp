@@ -49,21 +49,40 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     const std::string target = Target(path);
     struct stat info {};
-    if (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Reason(EISDIR);
+    const bool replacing = stat(target.c_str(), &info) == 0;
+    if (replacing) {
+        if (S_ISDIR(info.st_mode)) return Reason(EISDIR);
+        // A FIFO, a device or a socket stays what it is.
+        if (!S_ISREG(info.st_mode)) return "Not a regular file";
+        // A file the user may not write is not replaced behind its back, even in a folder they may
+        // write; root may, as a direct write would let it.
+        if (access(target.c_str(), W_OK) != 0) return Reason(errno);
+        // Its other names would keep the old content while this one got the new.
+        if (info.st_nlink > 1)
+            return "The file has other names (hard links), which replacing it would separate from it";
+    }
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     const std::string pattern = folder + (folder.back() == '/' ? "" : "/") + "." + name + "." + std::string(6, '\x01');
     std::string temp;
     const int fd = CreateTemporary(pattern, temp);
-    if (fd < 0) return Reason(errno);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM || error == EROFS) return Reason(error) + " (the folder cannot be written)";
+        return Reason(error);
+    }
     const auto fail = [&](int error) {
         close(fd);
         unlink(temp.c_str());
         return Reason(error);
     };
-    // A file that is replaced keeps its mode.
-    if (stat(target.c_str(), &info) == 0 && fchmod(fd, info.st_mode & 07777) != 0) return fail(errno);
+    // A file that is replaced keeps its owner and group where this process may give them, then its mode
+    // (after the owner, which may clear set-id bits).
+    if (replacing) {
+        if (fchown(fd, info.st_uid, info.st_gid) != 0 && errno != EPERM) return fail(errno);
+        if (fchmod(fd, info.st_mode & 07777) != 0) return fail(errno);
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -71,6 +90,8 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
         if (n <= 0) return fail(n < 0 ? errno : EIO);
         done += static_cast<std::size_t>(n);
     }
+    // Write, flush the file, rename, flush the folder: after a crash the name holds the old file or the
+    // whole new one.
     if (fsync(fd) != 0) return fail(errno);
     if (close(fd) != 0) {
         const int error = errno;
@@ -81,6 +102,13 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
         const int error = errno;
         unlink(temp.c_str());
         return Reason(error);
+    }
+    // The rename is done and cannot be taken back; a folder that cannot be flushed leaves it to the
+    // system's own time.
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
     }
     return {};
 }

@@ -6,9 +6,11 @@
 namespace trevalo {
 
 // Writes the bytes to a temporary file beside the target, checks every write, flushes it to disk and
-// only then renames it over the target (the target of a symbolic link, where the path is one). Returns
-// an empty string on success, otherwise the system's reason; the old file is then untouched and no
-// temporary file is left behind.
+// only then renames it over the target (the target of a symbolic link, where the path is one), then
+// flushes the folder. A replaced file keeps its mode, and its owner and group where the process may set
+// them. Refused, with the target untouched: a folder, anything but a regular file, a file the process
+// may not write, a file with other hard links. Returns an empty string on success, otherwise the reason;
+// the old file is then untouched and no temporary file is left behind.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace trevalo

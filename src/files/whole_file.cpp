@@ -1,15 +1,19 @@
 #include "files/whole_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <utility>
 
 namespace trevalo {
 
 namespace {
 
 constexpr const char* TooLarge = "the file is too large to be a scene";
+constexpr const char* NotARegularFile = "Not a regular file";
 
 }  // namespace
 
@@ -34,22 +38,36 @@ std::optional<std::string> ReadWholeStream(std::istream& in, std::string& reason
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& reason, std::uint64_t maxBytes)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        reason = std::strerror(EISDIR);
+    // Opened without waiting, and looked at before anything is read: a FIFO with no writer would block
+    // the open itself, and a device may never end.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        reason = std::strerror(errno ? errno : ENOENT);
+    const auto fail = [&](std::string why) -> std::optional<std::string> {
+        close(fd);
+        reason = std::move(why);
         return std::nullopt;
+    };
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return fail(std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode)) return fail(NotARegularFile);
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return fail(TooLarge);
+    std::string text;
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read cannot take all memory.
+        if (text.size() > maxBytes) return fail(TooLarge);
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > maxBytes) {
-        reason = TooLarge;
-        return std::nullopt;
-    }
-    return ReadWholeStream(file, reason, maxBytes);
+    close(fd);
+    return text;
 }
 
 }  // namespace trevalo

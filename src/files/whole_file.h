@@ -10,8 +10,9 @@ namespace trevalo {
 // Larger files cannot be scenes (a full scene is under 3 MB) and are refused before they are read.
 constexpr std::uint64_t MaxSceneFileBytes = 256ull << 20;
 
-// The whole file, or nothing with the system's reason in `reason`. A folder, a file above maxBytes and
-// a file that grows past it while it is read are refused too.
+// The whole file, or nothing with the system's reason in `reason`. A folder, anything that is not a
+// regular file (a FIFO, a device, a socket: refused at once, without waiting for it), a file above
+// maxBytes and a file that grows past it while it is read are refused too.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& reason,
                                          std::uint64_t maxBytes = MaxSceneFileBytes);
 // The same for what a stream holds, such as standard input.

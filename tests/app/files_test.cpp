@@ -1,4 +1,5 @@
 // Open, save, drop and picture export through the real window, with scripted dialogs and real files.
+#include <sys/stat.h>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
@@ -192,16 +193,18 @@ void FilesTest::failedSavesKeepTheOldFile()
     QVERIFY2(messages.shown[0].startsWith("error: Cannot create file \"" + path + "\""), qPrintable(messages.shown[0]));
     QCOMPARE(QDir(dir.path()).entryList({".kept*"}, QDir::Files | QDir::Hidden), QStringList{});  // no temporary left
 
-    // A missing folder and a folder in the file's place are refused the same way.
+    // A missing folder, a folder in the file's place and a FIFO are refused the same way; the FIFO stays.
     QDir(dir.path()).mkdir("taken.tr1");
-    for (const QString& bad : {dir.filePath("missing/scene.tr1"), dir.filePath("taken.tr1")}) {
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.tr1")).constData(), 0644) == 0);
+    for (const QString& bad : {dir.filePath("missing/scene.tr1"), dir.filePath("taken.tr1"), dir.filePath("pipe.tr1")}) {
         messages.shown.clear();
         dialogs.answer = bad;
         QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].startsWith("error: Cannot create file"));
     }
-    QCOMPARE(messages.questions, QStringList{path});  // asked about the file, never about the folder
+    QVERIFY(QFileInfo(dir.filePath("pipe.tr1")).exists() && !QFileInfo(dir.filePath("pipe.tr1")).isFile());
+    QCOMPARE(messages.questions, QStringList{path});  // asked about the file, never about the others
     QCOMPARE(form->studio.Cells().At(-20, 0, 1).Kind, 1);
 }
 
@@ -274,8 +277,10 @@ void FilesTest::loadShowsTheSceneAndAFailedReadKeepsTheOldOne()
     QDir(dir.path()).mkdir("folder.tr1");
     // A file whose reading fails with an input/output error, as on a failing disk.
     QFile::link("/proc/self/mem", dir.filePath("failing.tr1"));
-    for (const QString& bad :
-         {dir.filePath("nothing-here.tr1"), dir.filePath("folder.tr1"), dir.filePath("failing.tr1")}) {
+    // A FIFO that nobody writes: refused at once, not waited on.
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("unread.tr1")).constData(), 0644) == 0);
+    for (const QString& bad : {dir.filePath("nothing-here.tr1"), dir.filePath("folder.tr1"),
+                               dir.filePath("failing.tr1"), dir.filePath("unread.tr1")}) {
         messages.shown.clear();
         dialogs.answer = bad;
         QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
@@ -350,6 +355,21 @@ void FilesTest::dropsLoadTheFirstSceneFileOnly()
     QCOMPARE(form->dd.FileCount, 70);
     QCOMPARE(form->dd.FileNames.size(), 65);
     QVERIFY(messages.shown.isEmpty());
+
+    // A source that proposes a move is told the file was copied, so it keeps its file.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir.filePath("other.tr1"))});
+    const Qt::DropActions both = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(QPoint(100, 100), both, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QDropEvent dropped(QPointF(100, 120), both, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(dropped.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QApplication::sendEvent(form.get(), &dropped);
+    QVERIFY(dropped.isAccepted());
+    QCOMPARE(dropped.dropAction(), Qt::CopyAction);
+    QCOMPARE(form->studio.Cells().At(5, 5, 1).Kind, 1);
 }
 
 void FilesTest::aFileNamedAtStartOpensAsADropOnceShown()

@@ -1,5 +1,6 @@
 // trevalo-render, in process for its rules and as a real program for its exit status and files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,13 +141,22 @@ TEST_F(RenderCommand, FailuresByClass)
         {"missing scene", {P("none.tr1"), P("x.png")}, ExitCode::FileError, "none.tr1: No such file"},
         {"scene is a folder", {dir.string(), P("x.png")}, ExitCode::FileError, "Is a directory"},
         {"missing output folder", {P("cube.tr1"), P("no/x.png")}, ExitCode::FileError, "cannot write .*no/x.png"},
+        {"scene is a FIFO", {P("pipe.tr1"), P("x.png")}, ExitCode::FileError, "pipe.tr1: Not a regular file"},
+        {"output is a FIFO", {P("cube.tr1"), P("pipe.png")}, ExitCode::FileError, "pipe.png: Not a regular file"},
+        // 65,536 pixels asked for: 273 times the view would be 65520 x 43680. 42 times is the first whole
+        // factor past 256 MiB of pixels.
+        {"picture far too large", {"--size", "65536", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "65520 x 43680"},
+        {"picture just too large", {"--size", "10080", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "10080 x 6720"},
     };
+    ASSERT_EQ(::mkfifo(P("pipe.tr1").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(P("pipe.png").c_str(), 0644), 0);
     for (const Case& c : cases) {
         const Outcome r = Render(c.args);
         EXPECT_EQ(r.code, c.code) << c.name;
         EXPECT_TRUE(std::regex_search(r.err, std::regex(c.message))) << c.name << ": " << r.err;
         EXPECT_FALSE(fs::exists(dir / "x.png")) << c.name;
     }
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.png"));  // left what it was
     EXPECT_EQ(Render({"--help"}).code, ExitCode::Success);
     EXPECT_EQ(Render({"--version"}).out, "trevalo-render " TREVALO_PROJECT_VERSION "\n");
 }

@@ -60,6 +60,56 @@ TEST_F(AtomicWrite, FailuresLeaveTheOldFileAndNoTemporary)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// What a save must not replace: a FIFO (nor wait for a reader of it), a file with other hard links, a
+// file whose mode forbids writing it (for anyone but root: see tests/install/permissions_test.sh). Each
+// stays as it was, and no temporary file is left.
+TEST_F(AtomicWrite, SpecialAndLinkedTargetsAreRefusedAndKept)
+{
+    const fs::path fifo = dir / "pipe.tr1";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(WriteFileAtomically(fifo.string(), "new"), "Not a regular file");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    const fs::path file = dir / "scene.tr1", other = dir / "other name.tr1";
+    std::ofstream(file) << "old";
+    fs::create_hard_link(file, other);
+    EXPECT_NE(WriteFileAtomically(file.string(), "new").find("hard links"), std::string::npos);
+    EXPECT_EQ(Slurp(file), "old");
+    EXPECT_EQ(fs::hard_link_count(other), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+}
+
+// As root, a replaced file keeps its owner and group, not the writer's.
+TEST_F(AtomicWrite, AReplacedFileKeepsItsOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const fs::path file = dir / "theirs.tr1";
+    std::ofstream(file) << "old";
+    ASSERT_EQ(::chown(file.c_str(), 4321, 4322), 0);
+    ::chmod(file.c_str(), 0604);
+    EXPECT_EQ(WriteFileAtomically(file.string(), "new"), "");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(Slurp(file), "new");
+}
+
+TEST_F(AtomicWrite, AFifoToReadIsRefusedAtOnce)
+{
+    const fs::path fifo = dir / "pipe.tr1";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::string reason;
+    // With no writer, opening it to read would wait for ever: the call must come back.
+    EXPECT_EQ(ReadWholeFile(fifo.string(), reason), std::nullopt);
+    EXPECT_EQ(reason, "Not a regular file");
+    EXPECT_EQ(ReadWholeFile("/dev/zero", reason), std::nullopt);  // a device that never ends
+    EXPECT_EQ(reason, "Not a regular file");
+    EXPECT_EQ(ReadWholeFile(dir.string(), reason), std::nullopt);
+    EXPECT_EQ(reason, std::strerror(EISDIR));
+}
+
 // A source that gives some bytes, then fails as a device does.
 class FailingAfter : public std::streambuf {
 public:
