@@ -69,7 +69,8 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     const int fd = CreateTemporary(pattern, temp);
     if (fd < 0) {
         const int error = errno;
-        if (error == EACCES || error == EPERM || error == EROFS) return Reason(error) + " (the folder cannot be written)";
+        if (error == EACCES || error == EPERM || error == EROFS)
+            return Reason(error) + " (the folder cannot be written)";
         return Reason(error);
     }
     const auto fail = [&](int error) {

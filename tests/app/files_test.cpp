@@ -196,7 +196,8 @@ void FilesTest::failedSavesKeepTheOldFile()
     // A missing folder, a folder in the file's place and a FIFO are refused the same way; the FIFO stays.
     QDir(dir.path()).mkdir("taken.tr1");
     QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.tr1")).constData(), 0644) == 0);
-    for (const QString& bad : {dir.filePath("missing/scene.tr1"), dir.filePath("taken.tr1"), dir.filePath("pipe.tr1")}) {
+    for (const QString& bad :
+         {dir.filePath("missing/scene.tr1"), dir.filePath("taken.tr1"), dir.filePath("pipe.tr1")}) {
         messages.shown.clear();
         dialogs.answer = bad;
         QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
