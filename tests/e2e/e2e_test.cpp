@@ -145,6 +145,35 @@ QRgb Color(int r, int g, int b) { return qRgb(r, g, b); }
 
 bool UnderWindowManager() { return qEnvironmentVariableIsSet("TREVALO_E2E_WM"); }
 
+// Under a window manager, waits until the window has the keyboard focus: keys sent before then go
+// elsewhere, and a busy machine gives it late. A bare X server sends keys to the window under the pointer.
+bool AwaitFocus(const QString& id, int ms)
+{
+    return !UnderWindowManager() || WaitFor([&] { return Xdotool({"getactivewindow"}) == id; }, ms);
+}
+
+// With the left button held, the pointer to `to`; whether the window then stands at `expected`. A window
+// manager's move starts from the first pointer motion it sees after taking the pointer: on a busy
+// machine it may take it after this motion, so while the window has not followed, the pointer is
+// nudged a pixel away and back, as any hand would move it.
+bool DragFollows(const QString& id, QPoint to, QPoint expected, int ms)
+{
+    MouseTo(to);
+    QElapsedTimer sinceNudge;
+    sinceNudge.start();
+    return WaitFor(
+        [&] {
+            if (WindowPosition(id) == expected) return true;
+            if (sinceNudge.elapsed() >= 500) {
+                MouseTo(to + QPoint(1, 0));
+                MouseTo(to);
+                sinceNudge.restart();
+            }
+            return false;
+        },
+        ms);
+}
+
 // The program as built, or as installed from the package when TREVALO_INSTALLED names it.
 QString Binary() { return qEnvironmentVariable("TREVALO_INSTALLED", TREVALO_BINARY); }
 
@@ -193,7 +222,7 @@ public:
         if (main.isEmpty()) return false;
         // Where the window stands once two reads 200 ms apart agree.
         QRect last = WindowGeometry(main);
-        return WaitFor(
+        const bool placed = WaitFor(
             [&] {
                 QTest::qWait(200);
                 const QRect now = WindowGeometry(main);
@@ -202,7 +231,10 @@ public:
                 return same;
             },
             10000);
+        return placed;
     }
+    // Whether the main window has the keyboard focus, waited for (see AwaitFocus).
+    bool Focused() const { return AwaitFocus(main, 10000); }
     // The program's visible windows other than the main one: menus, dialogs, message boxes.
     QStringList Others() const
     {
@@ -292,6 +324,7 @@ void EndToEnd::startUpPickDragAndClose()
 
     // The pad's 3 (with Num Lock on) moves it one cell towards +x: its shaded side now lies at (70, 135).
     QVERIFY(WaitFor([&] { return viewPixel(70, 135) == bareFloor.pixel(view + QPoint(70, 135)); }, 5000));
+    QVERIFY(AwaitFocus(main, 10000));
     Xdotool({"key", "Num_Lock"});
     Xdotool({"key", "KP_3"});
     QVERIFY(WaitFor([&] { return viewPixel(70, 135) == Color(0x78, 0x0F, 0x0F); }, 5000));
@@ -308,10 +341,10 @@ void EndToEnd::startUpPickDragAndClose()
     MouseTo(at + QPoint(100, 10));
     Xdotool({"mousedown", "1"});
     MouseTo(at + QPoint(140, 40));
-    MouseTo(at + QPoint(150, 50));
-    Xdotool({"mouseup", "1"});
     const QPoint moved = at + QPoint(50, 40);
-    QVERIFY(AwaitPosition(main, moved));
+    QVERIFY(DragFollows(main, at + QPoint(150, 50), moved, 5000));
+    Xdotool({"mouseup", "1"});
+    QVERIFY(Holds([&] { return WindowPosition(main) == moved; }, 300));
 
     // The close button ends the program.
     MouseTo(moved + QPoint(307, 10));
@@ -360,9 +393,8 @@ void EndToEnd::freshStartsPlaceMenuAndDragExactly()
             Xdotool({"mousedown", "1"});
             const QPoint step = grip.y() < 20 ? QPoint(-10, -5) : QPoint(12, 7);
             for (int i = 1; i <= 10; ++i) {
-                MouseTo(from + step * i);
                 const QPoint expected = window + step * i;
-                QVERIFY2(WaitFor([&] { return WindowPosition(program.main) == expected; }, 3000),
+                QVERIFY2(DragFollows(program.main, from + step * i, expected, 5000),
                          qPrintable(QString("start %1, step %2: window at %3,%4, expected %5,%6")
                                         .arg(start)
                                         .arg(i)
@@ -402,6 +434,7 @@ void EndToEnd::coordinateTextShowsTheLevelWhole()
             if (t.size() > text.size()) text = t, best = {x, y};
         }
     MouseTo(at + QPoint(68, 56) + best);
+    QVERIFY(program.Focused());
     for (int i = 0; i < 11; ++i) Xdotool({"key", "Up"});
     // The label on screen shows the whole text, drawn as the label's own font draws it on white.
     QLabel expected(QString::fromStdString(text));
@@ -451,6 +484,7 @@ void EndToEnd::undoBringsBackWhatNewCleared()
     Xdotool({"click", "1"});
     QVERIFY(WaitFor([&] { return viewPicture().pixel(58 + 24, 122) != Color(238, 64, 64); }, 5000));
     MouseTo(view + QPoint(60, 133));
+    QVERIFY(program.Focused());
     Xdotool({"key", "ctrl+z"});
     QVERIFY(WaitFor([&] { return viewPicture() == before; }, 5000));
 }
