@@ -130,11 +130,11 @@ Options Parse(const std::vector<std::string>& args)
         o.Output = positional[1];
         o.Format = PictureFormatOfName(o.Output);
         if (!o.Format) throw UsageError{"OUTPUT must end in .png or .bmp"};
-        const long long width = 1LL * ViewWidth * ScaleOf(o), height = 1LL * ViewHeight * ScaleOf(o);
+        const long long scale = ScaleOf(o), width = ViewWidth * scale, height = ViewHeight * scale;
         if (width > MaxPictureSide || height > MaxPictureSide || width * height * 4 > MaxPictureBytes)
             throw UsageError{"the picture would be " + std::to_string(width) + " x " + std::to_string(height) +
-                             " pixels; it may be at most " + std::to_string(MaxPictureSide) +
-                             " on a side and 256 MiB of pixels"};
+                             " pixels; it may be at most " + std::to_string(MaxPictureSide) + " on a side and " +
+                             std::to_string(MaxPictureBytes >> 20) + " MiB of pixels"};
     }
     return o;
 }

@@ -222,7 +222,7 @@ public:
         if (main.isEmpty()) return false;
         // Where the window stands once two reads 200 ms apart agree.
         QRect last = WindowGeometry(main);
-        const bool placed = WaitFor(
+        return WaitFor(
             [&] {
                 QTest::qWait(200);
                 const QRect now = WindowGeometry(main);
@@ -231,7 +231,6 @@ public:
                 return same;
             },
             10000);
-        return placed;
     }
     // Whether the main window has the keyboard focus, waited for (see AwaitFocus).
     bool Focused() const { return AwaitFocus(main, 10000); }
