@@ -38,10 +38,7 @@ bool Refused(const OccupiedArea& a, int dx, int dy, int dz)
 // Copies the working range into the scratch grid and empties it in the scene.
 void MoveToScratch(CellGrid& cells, CellGrid& scratch)
 {
-    constexpr int Low = WorkMinZ - GridMinZ, Depth = WorkMaxZ - WorkMinZ + 1;
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            std::copy_n(cells.Column(x, y) + Low, Depth, scratch.MutableColumn(x, y) + Low);
+    CopyWorkingRange(cells, scratch);
     cells.ClearWorkingRange();
 }
 
@@ -138,6 +135,14 @@ OccupiedArea FindOccupiedArea(const CellGrid& cells)
             }
         }
     return a.Any ? a : OccupiedArea{};
+}
+
+void CopyWorkingRange(const CellGrid& from, CellGrid& to)
+{
+    constexpr int Low = WorkMinZ - GridMinZ, Depth = WorkMaxZ - WorkMinZ + 1;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+            std::copy_n(from.Column(x, y) + Low, Depth, to.MutableColumn(x, y) + Low);
 }
 
 bool SameBlocks(const CellGrid& a, const CellGrid& b)

@@ -34,6 +34,8 @@ bool AllGroupsNear(const CellGrid& cells);
 // Whether two grids hold the same blocks in the working range (an empty cell is empty, whatever its other
 // fields hold).
 bool SameBlocks(const CellGrid& a, const CellGrid& b);
+// Every cell of the working range of `to` takes the six fields of the same cell of `from`.
+void CopyWorkingRange(const CellGrid& from, CellGrid& to);
 
 // Lowest and highest coordinates of the occupied cells (kind not 0) of the working range.
 struct OccupiedArea {

@@ -39,6 +39,24 @@ bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector
     return true;
 }
 
+bool Studio::Unsaved() const
+{
+    if (unsavedGeneration_ != cells_->Generation()) {
+        unsaved_ = !SameBlocks(*cells_, *saved_);
+        unsavedGeneration_ = cells_->Generation();
+    }
+    return unsaved_;
+}
+
+void Studio::MarkSaved() { MarkSaved(*cells_); }
+
+void Studio::MarkSaved(const CellGrid& saved)
+{
+    if (&saved != saved_.get()) CopyWorkingRange(saved, *saved_);
+    unsavedGeneration_ = cells_->Generation();
+    unsaved_ = !SameBlocks(*cells_, *saved_);
+}
+
 bool Studio::GroupsNear()
 {
     // Anything written around the verbs (a test setting cells) makes the grid be looked at again.

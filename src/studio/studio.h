@@ -133,6 +133,19 @@ public:
         Studio& studio_;
     };
 
+    // --- what is saved ----------------------------------------------------------------------------
+    // Whether the blocks of the working range differ from those the file last held: the last save or
+    // load, or the empty floor before the first. Empty cells are alike whatever their other fields
+    // hold. Placing a block and removing it again leaves the scene saved.
+    bool Unsaved() const;
+    // The scene as it stands is what its file holds, as after a save or a load.
+    void MarkSaved();
+    // The file holds these blocks, and the scene is unsaved against them: a restored copy of a scene
+    // whose file was not saved.
+    void MarkSaved(const CellGrid& saved);
+    // Grows with every change of the scene; equal values mean the same scene.
+    std::uint64_t SceneGeneration() const { return cells_->Generation(); }
+
     void Refresh();                 // the view for the hovered cell, with highlight and ghost
     void ShowViewWithoutOverlay();  // the view as a picture export writes it; the hovered cell is kept
 
@@ -162,6 +175,9 @@ private:
     int stepDepth_ = 0;                                       // Steps alive; the outermost one makes the undo step
     std::unique_ptr<CellGrid> cells_ = CellGrid::Create();    // the scene
     std::unique_ptr<CellGrid> scratch_ = CellGrid::Create();  // scratch of the whole-scene moves
+    std::unique_ptr<CellGrid> saved_ = CellGrid::Create();    // the blocks the scene's file holds
+    mutable std::uint64_t unsavedGeneration_ = 0;             // the scene's generation when Unsaved was last worked out
+    mutable bool unsaved_ = false;
     EditState state_;
     StudioObserver* observer_ = nullptr;
 

@@ -100,5 +100,43 @@ TEST(Session, PicturesInEachFormatWithoutTheOverlay)
     EXPECT_EQ(studio.Image1(), hovered);
 }
 
+// Unsaved compares the blocks with what the file holds, not the place in the history.
+TEST(Session, UnsavedFollowsTheBlocksNotTheHistory)
+{
+    Studio studio;
+    studio.StartUp();
+    EXPECT_FALSE(studio.Unsaved());
+    studio.HoverCell(2, 3);
+    studio.Place();
+    EXPECT_TRUE(studio.Unsaved());
+    studio.Remove();  // placed and removed by hand: the empty floor again
+    EXPECT_FALSE(studio.Unsaved());
+    studio.Place();
+    studio.MarkSaved();
+    EXPECT_FALSE(studio.Unsaved());
+    ASSERT_TRUE(studio.Shift(1, 0, 0));
+    EXPECT_TRUE(studio.Unsaved());
+    ASSERT_TRUE(studio.Shift(-1, 0, 0));
+    EXPECT_FALSE(studio.Unsaved());
+    studio.Clear();
+    EXPECT_TRUE(studio.Unsaved());  // NEW empties the scene; the file still holds the block
+    ASSERT_TRUE(studio.Undo());
+    EXPECT_FALSE(studio.Unsaved());
+
+    // A file may fill an empty cell's other fields: it is still empty.
+    ASSERT_TRUE(studio.LoadText("5,5,1,7,7,7,1,0,3\r\n").Valid);
+    studio.MarkSaved();
+    studio.Clear();
+    EXPECT_FALSE(studio.Unsaved());
+
+    // A restored scene is unsaved against the blocks its file holds.
+    const std::unique_ptr<CellGrid> file = CellGrid::Create();
+    ASSERT_TRUE(ReadSceneText(OneCube, *file).Valid);
+    studio.MarkSaved(*file);
+    EXPECT_TRUE(studio.Unsaved());
+    ASSERT_TRUE(studio.LoadText(OneCube).Valid);
+    EXPECT_FALSE(studio.Unsaved());
+}
+
 }  // namespace
 }  // namespace trevalo

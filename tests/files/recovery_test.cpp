@@ -1,0 +1,177 @@
+// Recovery copies on real folders: their text, the locks that tell a living window's copy from an
+// orphan (in one process and across a process that dies), corrupt copies, and the writer's order.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "files/recovery.h"
+#include "files/scene_file.h"
+#include "support/temp_folder.h"
+
+namespace trevalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Recovery = testing::TempFolder;
+
+const std::string OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(RecoveryText, NamesTheFileAndTimeAndIsWholeOnlyToItsLastLine)
+{
+    for (const std::string name : {"", "/home/a/castle.tr1", "/tmp/100% new\nline\xC3\xA9.tr1"}) {
+        const std::string text = RecoveryText(OneCube, {name, 1765000000});
+        RecoveryInfo info;
+        ASSERT_TRUE(ReadRecoveryText(text, info)) << name;
+        EXPECT_EQ(info.SceneFile, name);
+        EXPECT_EQ(info.ChangedAt, 1765000000);
+        EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // every line ends in CR LF, names included
+        const std::unique_ptr<CellGrid> cells = CellGrid::Create();
+        EXPECT_TRUE(ReadSceneText(text, *cells).Valid);
+        EXPECT_EQ(WriteSceneText(*cells), OneCube);
+        // Any cut through the copy leaves a text that is not a whole copy.
+        for (std::size_t keep = 0; keep < text.size(); ++keep)
+            EXPECT_FALSE(ReadRecoveryText(text.substr(0, keep), info)) << keep;
+    }
+    RecoveryInfo info;
+    EXPECT_FALSE(ReadRecoveryText(RecoveryText("0,0,1,x\r\n", {}), info));  // a scene line that is bad
+}
+
+TEST_F(Recovery, ALivingWindowsCopyIsNoOrphanInTheSameProcess)
+{
+    std::vector<std::string> aside;
+    auto first = std::make_unique<RecoveryCopy>(dir.string());
+    RecoveryCopy second(dir.string());
+    std::string error;
+    ASSERT_TRUE(first->Write(RecoveryText(OneCube, {"a.tr1", 1}), error)) << error;
+    ASSERT_TRUE(second.Write(RecoveryText(OneCube, {"b.tr1", 2}), error)) << error;
+    first->Flush();
+    second.Flush();
+    EXPECT_FALSE(TakeNewestOrphan(dir.string(), aside));
+
+    // The first window goes without closing its scene: its copy and lock file stay, and the lock is free.
+    const std::string firstCopy = first->Path();
+    first.reset();
+    std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside);
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(orphan->Path, firstCopy);
+    EXPECT_EQ(orphan->Info.SceneFile, "a.tr1");
+    // While one start holds it, another is not offered it.
+    EXPECT_FALSE(TakeNewestOrphan(dir.string(), aside));
+    orphan->Discard();
+    EXPECT_FALSE(fs::exists(firstCopy));
+    EXPECT_EQ(Names(dir).size(), 2u);  // the second window's copy and lock file
+    EXPECT_TRUE(aside.empty());
+}
+
+TEST_F(Recovery, TheKernelFreesTheLockOfAProcessThatDies)
+{
+    int ready[2], finish[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(finish), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        RecoveryCopy copy(dir.string());
+        std::string error;
+        if (!copy.WriteNow(RecoveryText(OneCube, {"killed.tr1", 3}), error)) ::_exit(1);
+        char byte = 1;
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(finish[0], &byte, 1);
+        ::_exit(0);  // no destructor: as a crash or a kill leaves it
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    std::vector<std::string> aside;
+    EXPECT_FALSE(TakeNewestOrphan(dir.string(), aside));
+    ASSERT_EQ(::write(finish[1], &byte, 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    const std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside);
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(orphan->Info.SceneFile, "killed.tr1");
+    EXPECT_EQ(orphan->Text, RecoveryText(OneCube, {"killed.tr1", 3}));
+}
+
+TEST_F(Recovery, CorruptCopiesAreSetAsideAndTheNewestWholeOneOffered)
+{
+    const auto orphanOf = [&](const std::string& id, const std::string& text, fs::file_time_type when) {
+        std::ofstream(dir / (id + ".tr1"), std::ios::binary) << text;
+        fs::last_write_time(dir / (id + ".tr1"), when);
+    };
+    const auto now = fs::file_time_type::clock::now();
+    const std::string whole = RecoveryText(OneCube, {"old.tr1", 4});
+    orphanOf("scene-old", whole, now - std::chrono::hours(2));
+    orphanOf("scene-cut", whole.substr(0, whole.size() - 5), now - std::chrono::hours(1));
+    orphanOf("scene-bad", RecoveryText("1,2\r\n", {}), now);
+    std::ofstream(dir / "scene-gone.lock");  // a lock file whose window died with its scene saved
+
+    std::vector<std::string> aside;
+    std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside);
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(orphan->Info.SceneFile, "old.tr1");
+    EXPECT_EQ(std::set<std::string>(aside.begin(), aside.end()),
+              (std::set<std::string>{(dir / "scene-cut.tr1.corrupt").string(), (dir / "scene-bad.tr1.corrupt").string()}));
+    orphan.reset();  // kept for a later start
+    aside.clear();
+    ASSERT_TRUE(TakeNewestOrphan(dir.string(), aside));
+    EXPECT_TRUE(aside.empty());  // reported once
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"scene-old.tr1", "scene-old.lock", "scene-cut.tr1.corrupt",
+                                                  "scene-bad.tr1.corrupt"}));
+}
+
+TEST_F(Recovery, ARemovalAfterAWriteIsNeverUndoneByIt)
+{
+    RecoveryCopy copy(dir.string());
+    std::string error;
+    const std::string big = RecoveryText(std::string(4 << 20, '#') + "\r\n", {});
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(copy.Write(big, error)) << error;
+        copy.Remove();
+        copy.Flush();
+        ASSERT_FALSE(fs::exists(copy.Path())) << round;
+    }
+    EXPECT_EQ(copy.TakeError(), "");
+}
+
+TEST_F(Recovery, AFolderThatCannotBeMadeIsAClearError)
+{
+    std::ofstream(dir / "trevalo") << "a file where the folder should be";
+    RecoveryCopy copy((dir / "trevalo").string());
+    std::string error;
+    EXPECT_FALSE(copy.Write(RecoveryText(OneCube, {}), error));
+    EXPECT_EQ(error, "Not a directory");
+    RecoveryCopy deeper((dir / "trevalo" / "below").string());
+    EXPECT_FALSE(deeper.Write(RecoveryText(OneCube, {}), error));
+    EXPECT_EQ(error, "Not a directory");
+    std::vector<std::string> aside;
+    EXPECT_FALSE(TakeNewestOrphan((dir / "trevalo").string(), aside));
+}
+
+TEST(RecoveryFolder, FollowsTheStateHome)
+{
+    const std::string saved = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("XDG_STATE_HOME", "/x/state", 1);
+    EXPECT_EQ(RecoveryFolder(), "/x/state/trevalo");
+    ::setenv("XDG_STATE_HOME", "relative", 1);  // not absolute: ignored, as the base directory rules say
+    ::setenv("HOME", "/home/u", 1);
+    EXPECT_EQ(RecoveryFolder(), "/home/u/.local/state/trevalo");
+    ::setenv("HOME", home.c_str(), 1);
+    if (saved.empty()) ::unsetenv("XDG_STATE_HOME");
+    else ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace trevalo
