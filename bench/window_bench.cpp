@@ -48,6 +48,7 @@ const bool registered = [] {
 // The window needs an application object; without a display it runs on the offscreen platform.
 int main(int argc, char** argv)
 {
+    trevalo::testing::PrivateHome home;  // the window keeps its recovery copies there
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication application(argc, argv);

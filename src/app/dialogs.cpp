@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "files/picture_format.h"
 
@@ -88,6 +89,42 @@ bool DesktopMessageBoxes::ConfirmReplace(QWidget* parent, const QString& path)
     box.setObjectName("ReplaceQuestion");
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+// The buttons go where the desktop's button box puts their roles; the box's own close is the reject
+// button's.
+CloseAnswer DesktopMessageBoxes::AskSaveBeforeClose(QWidget* parent, const QString& detail)
+{
+    QMessageBox box(QMessageBox::Warning, "Trevalo", "Save changes to the scene before closing?", QMessageBox::NoButton,
+                    parent);
+    box.setObjectName("CloseQuestion");
+    box.setInformativeText(detail);
+    QPushButton* save = box.addButton("Save", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Close without Saving", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton("Cancel", QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return CloseAnswer::Save;
+    if (box.clickedButton() == discard) return CloseAnswer::CloseWithoutSaving;
+    return CloseAnswer::Cancel;
+}
+
+RestoreAnswer DesktopMessageBoxes::OfferRestore(QWidget* parent, const QString& detail)
+{
+    QMessageBox box(QMessageBox::Question, "Trevalo", "Trevalo did not close normally. Restore the unsaved scene?",
+                    QMessageBox::NoButton, parent);
+    box.setObjectName("RestoreQuestion");
+    box.setInformativeText(detail);
+    QPushButton* restore = box.addButton("Restore", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton("Keep for Later", QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore) return RestoreAnswer::Restore;
+    if (box.clickedButton() == discard) return RestoreAnswer::Discard;
+    return RestoreAnswer::Later;
 }
 
 }  // namespace trevalo

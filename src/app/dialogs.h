@@ -32,6 +32,11 @@ public:
     virtual std::optional<SaveChoice> ExportPicture(QWidget* parent) = 0;
 };
 
+// What the user answers when an unsaved scene is closed.
+enum class CloseAnswer { Save, CloseWithoutSaving, Cancel };
+// What the user answers when a scene left by a window that did not close normally is offered.
+enum class RestoreAnswer { Restore, Discard, Later };
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -41,6 +46,12 @@ public:
     virtual void Error(QWidget* parent, const QString& text) = 0;
     // Whether the existing file at `path` may be replaced; No is the default answer.
     virtual bool ConfirmReplace(QWidget* parent, const QString& path) = 0;
+    // "Save changes to the scene before closing?" with Save (the default), Close without Saving and
+    // Cancel; Esc and closing the box are Cancel.
+    virtual CloseAnswer AskSaveBeforeClose(QWidget* parent, const QString& detail) = 0;
+    // "Trevalo did not close normally. Restore the unsaved scene?" with Restore (the default), Discard
+    // and Keep for Later; Esc and closing the box are Later.
+    virtual RestoreAnswer OfferRestore(QWidget* parent, const QString& detail) = 0;
 };
 
 // The desktop's own dialogs where the platform offers them, Qt's otherwise.
@@ -69,6 +80,8 @@ public:
     void Information(QWidget* parent, const QString& text, const QString& caption) override;
     void Error(QWidget* parent, const QString& text) override;
     bool ConfirmReplace(QWidget* parent, const QString& path) override;
+    CloseAnswer AskSaveBeforeClose(QWidget* parent, const QString& detail) override;
+    RestoreAnswer OfferRestore(QWidget* parent, const QString& detail) override;
 };
 
 }  // namespace trevalo

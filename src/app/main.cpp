@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/mainform.h"
+#include "app/session_end.h"
 #include "app/subform.h"
 
 int main(int argc, char* argv[])
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Trevalo");
+    trevalo::KeepWorkWhenTheRunEnds(application);
 
     trevalo::Tmainform mainform;
     trevalo::Tsubform subform;

@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -44,10 +45,17 @@ Tmainform::Running::Running(Tmainform& form) : form_(form)
     form_.maxHandlerDepth_ = std::max(form_.maxHandlerDepth_, ++form_.handlerDepth_);
 }
 
-Tmainform::Running::~Running() { --form_.handlerDepth_; }
-
-Tmainform::Tmainform(const Services& services, QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
+Tmainform::Running::~Running()
 {
+    if (--form_.handlerDepth_ == 0) form_.NoteSceneChange();
+}
+
+Tmainform::Tmainform(const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
+      recovery_(services.RecoveryFolder.isEmpty() ? RecoveryFolder()
+                                                  : QFile::encodeName(services.RecoveryFolder).toStdString())
+{
+    SetUpRecovery(services);
     sound_ = services.Sound;
     if (!sound_) sound_ = (ownSound_ = std::make_unique<SdlSound>()).get();
     dialogs_ = services.Dialogs;
@@ -229,9 +237,12 @@ void Tmainform::FormShow()
 {
     QCoreApplication::processEvents();
     if (Tsubform* splash = std::exchange(subform_, nullptr)) splash->exec();  // shown once, never again
-    // A file named on the command line comes in once the window and splash have been seen, so the user
-    // watches it load.
-    if (!startupFile_.isEmpty()) OpenAsDropped(std::exchange(startupFile_, QString()));
+    // A scene left by a window that did not close normally is offered first; restored, it takes the
+    // place of a file named on the command line. That file comes in once the window and splash have
+    // been seen, so the user watches it load.
+    const bool restored = OfferRecovery();
+    const QString file = std::exchange(startupFile_, QString());
+    if (!restored && !file.isEmpty()) OpenAsDropped(file);
 }
 
 void Tmainform::OpenAsDropped(const QString& path)

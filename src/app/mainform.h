@@ -2,11 +2,16 @@
 // The main window: a frameless 321 × 233 form whose look is drawn by the core. Each event goes to the
 // handler of the control it happened on; the handlers call the core's routines.
 #include <QPoint>
-#include <memory>
 #include <QWidget>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "app/dialogs.h"
 #include "app/drop_file.h"
+#include "files/recovery.h"
 #include "studio/studio.h"
 
 class QAction;
@@ -14,6 +19,7 @@ class QDropEvent;
 class QLabel;
 class QMenu;
 class QMouseEvent;
+class QTimer;
 class QToolButton;
 
 namespace trevalo {
@@ -36,6 +42,10 @@ struct Services {
     SoundOutput* Sound = nullptr;
     FileDialogs* Dialogs = nullptr;
     MessageBoxes* Messages = nullptr;
+    // The clock that the recovery copy's deadline is kept by.
+    std::function<std::chrono::steady_clock::time_point()> Clock = {};
+    // Where recovery copies are kept; empty for the state folder.
+    QString RecoveryFolder = {};
 };
 
 class Tmainform : public QWidget, private StudioObserver {
@@ -115,12 +125,28 @@ public:
     // Where the window sits before the user moves it: centred on the screen.
     void CentreOnScreen();
 
+    // --- keeping the user's work (mainform_recovery.cpp) ------------------------------------------
+    // A copy of an unsaved scene is on disk no later than this after a change, changes or not.
+    static constexpr std::chrono::milliseconds RecoveryDeadline{1000};
+    // The save command: the dialog, shown again after a No to replacing a file, then the write. True
+    // once the scene is written; false when the user cancelled or the write failed (and was reported).
+    bool SaveScene();
+    // The desktop session is ending: the copy is written now, and the window then closes unasked.
+    void SessionEnding();
+    // The program is told to end at once (a signal): the copy is written now if the scene is unsaved,
+    // removed if not. The caller ends the process.
+    void KeepForRecoveryNow();
+    // Where this window's copy is written (empty before its first write), and waiting for its writer.
+    QString RecoveryCopyPath() const;
+    void FlushRecovery();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ViewChanged(std::span<const Rect> areas) override;
@@ -134,7 +160,7 @@ private:
     class Running {
     public:
         explicit Running(Tmainform& form);
-        ~Running();
+        ~Running();  // the outermost one notes any change of the scene for its recovery copy
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
 
@@ -145,8 +171,10 @@ private:
     int maxHandlerDepth_ = 0;
     // Repaints what the closed dialog uncovered, without running any input handler in between.
     void SettleAfterDialog();
-    // The file a save dialog's choice writes to, once the user agreed to replace an existing one.
-    std::optional<QString> SaveTarget(const std::optional<SaveChoice>& choice);
+    // The file a save dialog writes to: the dialog is shown again, as it was left, after a No to
+    // replacing a file. Nothing when the user cancelled it; `filterSuffix` is the chosen filter's.
+    std::optional<QString> SaveTarget(const std::function<std::optional<SaveChoice>()>& dialog,
+                                      QString* filterSuffix = nullptr);
     // The picture format an export to `path` writes, chosen with the filter of that suffix.
     static const PictureFormat& ExportFormat(const QString& path, const QString& filterSuffix);
 
@@ -158,6 +186,29 @@ private:
     MessageBoxes* messages_ = nullptr;
     QToolButton* MakeButton(int number, const QRect& geometry, const QString& tooltip);
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
+
+    // Recovery: after a change the copy is due by the deadline; a timer looks while it is pending.
+    void SetUpRecovery(const Services& services);
+    void NoteSceneChange();
+    void RecoveryTick();
+    void KeepRecoveryCopy();
+    void ForgetRecoveryCopy();  // the scene is saved or closed away: no copy, and none pending
+    void ShowRecoveryTrouble();
+    // At start: the newest orphan, offered; true when it was restored.
+    bool OfferRecovery();
+    void Restore(OrphanCopy& orphan);
+    QString SceneDescription() const;
+    RecoveryCopy recovery_;
+    std::optional<OrphanCopy> adopted_;  // a restored orphan, held until this window's own copy is written
+    QTimer* recoveryTimer_ = nullptr;
+    std::function<std::chrono::steady_clock::time_point()> clock_;
+    bool recoveryPending_ = false;
+    std::chrono::steady_clock::time_point recoveryDue_;
+    std::uint64_t notedGeneration_ = 0;
+    std::int64_t lastChange_ = 0;  // seconds since 1970
+    QString sceneFile_;            // the file last saved to or loaded from
+    QString recoveryTrouble_;      // a failure to keep the copy, to be shown once no handler runs
+    bool ending_ = false;          // the session ends: close without asking
 
     Tsubform* subform_ = nullptr;
     QString startupFile_;

@@ -14,25 +14,45 @@ namespace trevalo {
 
 void Tmainform::SettleAfterDialog() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-std::optional<QString> Tmainform::SaveTarget(const std::optional<SaveChoice>& choice)
+std::optional<QString> Tmainform::SaveTarget(const std::function<std::optional<SaveChoice>()>& dialog,
+                                             QString* filterSuffix)
 {
-    if (!choice) return std::nullopt;
-    const QString path = CompletedFileName(choice->Name, choice->FilterSuffix);
-    // Only a regular file is ever replaced: the write reports a folder, a FIFO or a device, so nobody
-    // is asked about replacing one.
-    const QFileInfo target(path);
-    if (target.isFile() && !messages_->ConfirmReplace(this, path)) return std::nullopt;
-    return path;
+    // A No to replacing the file goes back to the dialog, which shows the folder and name it was left
+    // with.
+    for (;;) {
+        const std::optional<SaveChoice> choice = dialog();
+        if (!choice) return std::nullopt;
+        const QString path = CompletedFileName(choice->Name, choice->FilterSuffix);
+        // Only a regular file is ever replaced: the write reports a folder, a FIFO or a device, so
+        // nobody is asked about replacing one.
+        if (!QFileInfo(path).isFile() || messages_->ConfirmReplace(this, path)) {
+            if (filterSuffix) *filterSuffix = choice->FilterSuffix;
+            return path;
+        }
+    }
 }
 
 void Tmainform::SpeedButton2Click()
 {
     Running running(*this);
-    const std::optional<QString> path = SaveTarget(dialogs_->SaveScene(this));
-    if (!path) return;
+    SaveScene();
+}
+
+bool Tmainform::SaveScene()
+{
+    const std::optional<QString> path = SaveTarget([this] { return dialogs_->SaveScene(this); });
+    if (!path) return false;
     SettleAfterDialog();
     QString error;
-    if (!WriteWholeFile(*path, QByteArray::fromStdString(studio.SceneText()), error)) messages_->Error(this, error);
+    if (!WriteWholeFile(*path, QByteArray::fromStdString(studio.SceneText()), error)) {
+        messages_->Error(this, error);
+        return false;
+    }
+    // The file holds the scene now: no copy is needed, and none still on its way may come back.
+    studio.MarkSaved();
+    sceneFile_ = QFileInfo(*path).absoluteFilePath();
+    ForgetRecoveryCopy();
+    return true;
 }
 
 void Tmainform::SpeedButton1Click()
@@ -54,18 +74,22 @@ void Tmainform::LoadScene(const QString& path)
         messages_->Error(this, error);
         return;
     }
-    // Behind the box the view shows what was stored before the bad line; then the scene is emptied.
-    studio.LoadText(*bytes, [this] { messages_->Information(this, "Invalid file", "information"); });
+    // Behind the box the view shows what was stored before the bad line; then the scene is emptied, and
+    // the file it came from is not its file.
+    if (!studio.LoadText(*bytes, [this] { messages_->Information(this, "Invalid file", "information"); }).Valid)
+        return;
+    studio.MarkSaved();
+    sceneFile_ = QFileInfo(path).absoluteFilePath();
 }
 
 void Tmainform::SpeedButton7Click()
 {
     Running running(*this);
-    const std::optional<SaveChoice> choice = dialogs_->ExportPicture(this);
-    const std::optional<QString> path = SaveTarget(choice);
+    QString filterSuffix;
+    const std::optional<QString> path = SaveTarget([this] { return dialogs_->ExportPicture(this); }, &filterSuffix);
     if (!path) return;
     // The picture shows the scene without the highlight and ghost; so does the view until the next move.
-    const std::vector<std::uint8_t> bytes = studio.Picture(ExportFormat(*path, choice->FilterSuffix));
+    const std::vector<std::uint8_t> bytes = studio.Picture(ExportFormat(*path, filterSuffix));
     QString error;
     if (bytes.empty()) messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(*path));
     else if (!WriteWholeFile(

@@ -154,7 +154,18 @@ std::string RecoveryFolder()
 
 std::string RecoveryText(std::string_view sceneText, const RecoveryInfo& info)
 {
-    std::string text(sceneText);
+    // A group field may hold the lowest integer, which a save writes in decimal and the reader refuses
+    // in decimal; the copy writes it as its 32-bit pattern, which reads back exactly. Nothing else in a
+    // scene's text can contain these digits.
+    std::string text;
+    constexpr std::string_view Lowest = "-2147483648", LowestPattern = "$80000000";
+    for (std::size_t from = 0;;) {
+        const std::size_t at = sceneText.find(Lowest, from);
+        text += sceneText.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+        if (at == std::string_view::npos) break;
+        text += LowestPattern;
+        from = at + Lowest.size();
+    }
     text += std::string(FileLine) + Escaped(info.SceneFile) + "\r\n";
     text += std::string(ChangedLine) + std::to_string(info.ChangedAt) + "\r\n";
     text += std::string(EndLine) + "\r\n";

@@ -143,6 +143,8 @@ public:
     // The file holds these blocks, and the scene is unsaved against them: a restored copy of a scene
     // whose file was not saved.
     void MarkSaved(const CellGrid& saved);
+    // Whether a change is under way: a Step lives, such as a load whose bad line is being reported.
+    bool Changing() const { return stepDepth_ > 0; }
     // Grows with every change of the scene; equal values mean the same scene.
     std::uint64_t SceneGeneration() const { return cells_->Generation(); }
 

@@ -29,6 +29,8 @@ int Count(const Studio& s, int kind)
 
 class EditTest : public QObject {
     Q_OBJECT
+    testing::PrivateHome home;  // before any window: recovery copies go there
+
 private slots:
     void init()
     {

@@ -55,6 +55,8 @@ const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1
 
 class FilesTest : public QObject {
     Q_OBJECT
+    testing::PrivateHome home;  // before any window: recovery copies go there
+
 private slots:
     void init()
     {
@@ -64,6 +66,7 @@ private slots:
         messages.whileShown = {};
         messages.whileAsked = {};
         dialogs.answer.reset();
+        dialogs.answers.clear();
         dialogs.pictureFilter = "bmp";
         form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
         form->show();
@@ -161,11 +164,15 @@ void FilesTest::replacingAFileIsAskedOnce()
     dialogs.answer = folder.filePath(typed);
     dialogs.pictureFilter = filter;
     messages.replace = replace;
+    // A No shows the dialog again, which the user then cancels.
+    dialogs.answers = {dialogs.answer, std::nullopt};
+    dialogs.shown = 0;
     QTest::mouseClick(picture ? form->SpeedButton7 : form->SpeedButton2, Qt::LeftButton);
     // Asked exactly when the completed name is taken, and about that name.
     const QString completed = CompletedFileName(folder.filePath(typed), filter);
     const bool taken = !existing.isEmpty() && folder.filePath(existing) == completed;
     QCOMPARE(messages.questions, taken ? QStringList{completed} : QStringList{});
+    QCOMPARE(dialogs.shown, taken && !replace ? 2 : 1);
     QVERIFY(messages.shown.isEmpty());
     if (written.isEmpty()) {
         QCOMPARE(ReadAll(folder.filePath(existing)), old);

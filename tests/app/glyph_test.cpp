@@ -5,6 +5,7 @@
 
 #include "app/glyph_button.h"
 #include "app/mainform.h"
+#include "support/shell_fakes.h"
 #include "support/studio_access.h"
 #include "assets/catalogue.h"
 
@@ -12,6 +13,8 @@ using namespace trevalo;
 
 class GlyphTest : public QObject {
     Q_OBJECT
+    testing::PrivateHome home;  // before any window: recovery copies go there
+
 private slots:
     void glyphsArePixelExact_data();
     void glyphsArePixelExact();

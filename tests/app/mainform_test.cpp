@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/mainform.h"
+#include "support/shell_fakes.h"
 #include "support/studio_access.h"
 #include "app/subform.h"
 #include "app/surface_view.h"
@@ -22,6 +23,8 @@ QRgb Q(Pixel p) { return Q(RedOf(p), GreenOf(p), BlueOf(p)); }
 
 class MainformTest : public QObject {
     Q_OBJECT
+    testing::PrivateHome home;  // before any window: recovery copies go there
+
 private slots:
     void layoutAfterStartUp();
     void startUpState();

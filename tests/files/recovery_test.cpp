@@ -46,6 +46,15 @@ TEST(RecoveryText, NamesTheFileAndTimeAndIsWholeOnlyToItsLastLine)
     }
     RecoveryInfo info;
     EXPECT_FALSE(ReadRecoveryText(RecoveryText("0,0,1,x\r\n", {}), info));  // a scene line that is bad
+    // The integer limits, which a file may put in group fields, come back exactly.
+    const std::unique_ptr<CellGrid> extreme = CellGrid::Create();
+    extreme->Mutable(1, 2, 3) = {INT32_MIN, INT32_MAX, INT32_MIN, true, 1, 4};
+    const std::string text = RecoveryText(WriteSceneText(*extreme), {"-2147483648.tr1", 0});
+    ASSERT_TRUE(ReadRecoveryText(text, info));
+    EXPECT_EQ(info.SceneFile, "-2147483648.tr1");
+    const std::unique_ptr<CellGrid> back = CellGrid::Create();
+    ASSERT_TRUE(ReadSceneText(text, *back).Valid);
+    EXPECT_EQ(back->At(1, 2, 3), extreme->At(1, 2, 3));
 }
 
 TEST_F(Recovery, ALivingWindowsCopyIsNoOrphanInTheSameProcess)

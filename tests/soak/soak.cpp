@@ -115,6 +115,8 @@ using testing::Snapshot;
 Snapshot Take(const CellGrid& cells) { return testing::Occupied(cells); }
 
 class Soak {
+    testing::PrivateHome home_;  // before the window: its recovery copies go there
+
 public:
     Soak(long events, unsigned seed, long every) : events_(events), seed_(seed), every_(every), random_(seed) {}
 
@@ -525,6 +527,8 @@ private:
         const QString path = CompletedFileName(choice.Name, choice.FilterSuffix);
         const PathState before = StateOf(path);
         messages_.replace = Chance(70);
+        // A No shows the dialog again, as it was left; the user then cancels it.
+        if (!messages_.replace) dialogs_.answers = {choice.Name, std::nullopt};
         const bool cut = Chance(15);
         const rlim_t limit = rlim_t(Pick(0, 200));
         Note(QString("%1 to %2%3").arg(what, path.right(60), cut ? QString(" cut at %1 bytes").arg(limit) : QString()));

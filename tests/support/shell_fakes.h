@@ -4,6 +4,8 @@
 // they would have shown.
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,11 +27,27 @@ public:
     std::vector<std::string> played;
 };
 
-// Answers every dialog with the same name, as a native dialog gives it: exactly as typed, with the scene
-// filter for a save and `pictureFilter` for an export. No answer is a cancelled dialog.
+// A home of its own for the program's state and settings (recovery copies among them), for as long as
+// this lives, so that no test meets what another left.
+class PrivateHome {
+public:
+    PrivateHome()
+    {
+        qputenv("XDG_STATE_HOME", QFile::encodeName(folder_.filePath("state")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath("config")));
+    }
+    QString StateFolder() const { return folder_.filePath("state/trevalo"); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Answers each dialog with the next of `answers`, then every dialog with the same `answer`, as a native
+// dialog gives it: exactly as typed, with the scene filter for a save and `pictureFilter` for an export.
+// No answer is a cancelled dialog. `shown` counts the dialogs.
 class ScriptedDialogs : public FileDialogs {
 public:
-    std::optional<QString> OpenScene(QWidget*) override { return answer; }
+    std::optional<QString> OpenScene(QWidget*) override { return Next(); }
     std::optional<SaveChoice> SaveScene(QWidget*) override { return Choice("tr1"); }
     std::optional<SaveChoice> ExportPicture(QWidget*) override { return Choice(pictureFilter); }
     // The name and filter of a save dialog's choice, or a cancelled dialog.
@@ -39,13 +57,26 @@ public:
         if (choice) pictureFilter = choice->FilterSuffix;
     }
     std::optional<QString> answer;
+    std::deque<std::optional<QString>> answers;
     QString pictureFilter = "bmp";
+    int shown = 0;
 
 private:
-    std::optional<SaveChoice> Choice(const QString& suffix) const
+    std::optional<QString> Next()
     {
-        if (!answer) return std::nullopt;
-        return SaveChoice{*answer, suffix};
+        ++shown;
+        if (answers.empty()) return answer;
+        const bool given = answers.front().has_value();
+        const QString name = answers.front().value_or(QString());
+        answers.pop_front();
+        if (!given) return std::nullopt;
+        return name;
+    }
+    std::optional<SaveChoice> Choice(const QString& suffix)
+    {
+        const std::optional<QString> name = Next();
+        if (!name) return std::nullopt;
+        return SaveChoice{*name, suffix};
     }
 };
 
@@ -68,16 +99,34 @@ public:
         if (whileAsked) whileAsked();
         return replace;
     }
+    CloseAnswer AskSaveBeforeClose(QWidget*, const QString& detail) override
+    {
+        closeQuestions << detail;
+        if (whileAskedToClose) whileAskedToClose();
+        return closeAnswer;
+    }
+    RestoreAnswer OfferRestore(QWidget*, const QString& detail) override
+    {
+        offers << detail;
+        return restoreAnswer;
+    }
     void Reset()
     {
         shown.clear();
         errors.clear();
         questions.clear();
+        closeQuestions.clear();
+        offers.clear();
     }
     QStringList shown;
     QStringList errors;
     QStringList questions;  // the files the user was asked about replacing
     bool replace = true;
+    QStringList closeQuestions;  // the detail of every question before closing
+    CloseAnswer closeAnswer = CloseAnswer::Cancel;
+    std::function<void()> whileAskedToClose;
+    QStringList offers;  // the detail of every offer of a recovered scene
+    RestoreAnswer restoreAnswer = RestoreAnswer::Later;
     std::function<void()> whileShown;
     std::function<void()> whileAsked;  // what happens to the disk after the dialog, before the write
 };

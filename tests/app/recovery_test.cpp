@@ -1,0 +1,368 @@
+// Keeping the user's work through the real window: the question before an unsaved scene is closed,
+// the recovery copy's deadline on an injected clock, the end of a desktop session, the offer of an
+// orphaned copy at start, two windows at once, and a state folder that cannot be used.
+#include <QFile>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <chrono>
+
+#include "app/mainform.h"
+#include "app/surface_view.h"
+#include "files/recovery.h"
+#include "files/scene_file.h"
+#include "pointer.h"
+#include "support/shell_fakes.h"
+#include "support/studio_access.h"
+
+using namespace trevalo;
+using namespace std::chrono_literals;
+
+namespace {
+
+using testing::RecordingMessages;
+using testing::ScriptedDialogs;
+using testing::SilentSound;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return !path.isEmpty() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+
+}  // namespace
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+    testing::PrivateHome home;
+
+private slots:
+    void init()
+    {
+        messages = RecordingMessages{};
+        dialogs = ScriptedDialogs{};
+        now = {};
+        QVERIFY(state.isValid());
+        QVERIFY(files.isValid());
+        for (const QString& name : QDir(state.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(state.filePath(name));
+    }
+    void cleanup() { windows.clear(); }
+
+    void closingAsksOnlyForAnUnsavedScene_data();
+    void closingAsksOnlyForAnUnsavedScene();
+    void theCopyKeepsItsDeadlineWhileChangesGoOn();
+    void aSaveOvertakesAPendingCopy();
+    void theSessionsEndKeepsTheCopyAndClosesUnasked();
+    void anOrphanIsOfferedOnceAndRestoredExactly_data();
+    void anOrphanIsOfferedOnceAndRestoredExactly();
+    void aCorruptCopyIsSetAsideAndReportedOnce();
+    void twoWindowsInOneProcessKeepTheirOwnCopies();
+    void aStateFolderThatCannotBeUsedIsReportedOnce();
+
+private:
+    Tmainform& Window(const QString& folder = {})
+    {
+        windows.push_back(std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages, [this] { return now; },
+                                                               folder.isEmpty() ? state.path() : folder}));
+        Tmainform& form = *windows.back();
+        form.show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(&form)); }();
+        QCoreApplication::processEvents();  // the first show's work, the offer of an orphan among it
+        return form;
+    }
+    // A cube at (0, 0) on the current level, by the pointer, as the user places it.
+    static void PlaceCube(Tmainform& form)
+    {
+        MoveTo(form.Image1, 60, 133);
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(60, 133));
+    }
+    static void Key(Tmainform& form, int key) { QTest::keyClick(&form, Qt::Key(key), Qt::KeypadModifier); }
+    // Waits (in real time, for the window's timer) until the copy holds exactly the scene of the form.
+    static bool CopyHoldsTheScene(Tmainform& form)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                form.FlushRecovery();
+                const QByteArray bytes = ReadAll(form.RecoveryCopyPath());
+                RecoveryInfo info;
+                return ReadRecoveryText(bytes.toStdString(), info) &&
+                       bytes.startsWith(QByteArray::fromStdString(form.studio.SceneText()));
+            },
+            3000);
+    }
+    static bool HasNoCopy(Tmainform& form)
+    {
+        form.FlushRecovery();
+        return form.RecoveryCopyPath().isEmpty() || !QFile::exists(form.RecoveryCopyPath());
+    }
+    QStringList Copies() const { return QDir(state.path()).entryList({"*.tr1"}, QDir::Files); }
+
+    SilentSound sound;
+    ScriptedDialogs dialogs;
+    RecordingMessages messages;
+    std::chrono::steady_clock::time_point now;
+    QTemporaryDir state, files;
+    std::vector<std::unique_ptr<Tmainform>> windows;
+};
+
+void RecoveryTest::closingAsksOnlyForAnUnsavedScene_data()
+{
+    QTest::addColumn<QString>("before");  // what the user did before closing
+    QTest::addColumn<int>("answer");      // to the question, when asked
+    QTest::addColumn<QString>("saveTo");  // the save dialog's answer: a name in the folder, "" cancelled
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    // clang-format off
+    QTest::newRow("nothing changed")                 << "" << 0 << "" << false << true;
+    QTest::newRow("placed and removed by hand")      << "place remove" << 0 << "" << false << true;
+    QTest::newRow("loaded")                          << "place load" << 0 << "" << false << true;
+    QTest::newRow("saved")                           << "place save" << 0 << "" << false << true;
+    QTest::newRow("exported: not a save")            << "place export" << int(CloseAnswer::Cancel) << "" << true << false;
+    QTest::newRow("Cancel")                          << "place" << int(CloseAnswer::Cancel) << "" << true << false;
+    QTest::newRow("Close without Saving")            << "place" << int(CloseAnswer::CloseWithoutSaving) << "" << true << true;
+    QTest::newRow("Save")                            << "place" << int(CloseAnswer::Save) << "kept.tr1" << true << true;
+    QTest::newRow("Save, the dialog cancelled")      << "place" << int(CloseAnswer::Save) << "" << true << false;
+    QTest::newRow("Save fails")                      << "place" << int(CloseAnswer::Save) << "gone/kept.tr1" << true << false;
+    QTest::newRow("Save, No to replacing, cancelled") << "place" << int(CloseAnswer::Save) << "taken.tr1" << true << false;
+    // clang-format on
+}
+
+void RecoveryTest::closingAsksOnlyForAnUnsavedScene()
+{
+    QFETCH(QString, before);
+    QFETCH(int, answer);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    Tmainform& form = Window();
+    Write(files.filePath("taken.tr1"), "taken");
+    Write(files.filePath("load.tr1"), OneCube);
+    for (const QString& step : before.split(' ', Qt::SkipEmptyParts)) {
+        if (step == "place") PlaceCube(form);
+        if (step == "remove") QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(60, 133));
+        if (step == "load") form.LoadScene(files.filePath("load.tr1"));
+        dialogs.answer = files.filePath(step + ".tr1");
+        if (step == "save") QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+        if (step == "export") QTest::mouseClick(form.SpeedButton7, Qt::LeftButton);
+    }
+    now += Tmainform::RecoveryDeadline;
+    const bool unsaved = form.studio.Unsaved();
+    if (unsaved) QVERIFY(CopyHoldsTheScene(form));
+    else QTRY_VERIFY(HasNoCopy(form));
+    const std::string scene = form.studio.SceneText();
+
+    messages.closeAnswer = CloseAnswer(answer);
+    messages.replace = false;
+    dialogs.answer = saveTo.isEmpty() ? std::optional<QString>() : files.filePath(saveTo);
+    dialogs.answers = {dialogs.answer, std::nullopt};  // after a No, the dialog is cancelled
+    messages.Reset();
+    QTest::mouseClick(form.SpeedButton6, Qt::LeftButton);
+    QCOMPARE(messages.closeQuestions.size(), asked ? 1 : 0);
+    if (asked) QCOMPARE(messages.closeQuestions[0], QString("The scene has never been saved."));
+    QCOMPARE(form.isVisible(), !closed);
+    // A failed save shows its error; the scene and its copy stay with the open window.
+    QCOMPARE(messages.errors.size(), saveTo.startsWith("gone/") ? 1 : 0);
+    QCOMPARE(form.studio.SceneText(), scene);
+    if (closed) QVERIFY(HasNoCopy(form));
+    else QVERIFY(CopyHoldsTheScene(form));
+    if (saveTo == "kept.tr1") QCOMPARE(ReadAll(files.filePath(saveTo)).toStdString(), scene);
+    QCOMPARE(ReadAll(files.filePath("taken.tr1")), QByteArray("taken"));
+}
+
+void RecoveryTest::theCopyKeepsItsDeadlineWhileChangesGoOn()
+{
+    Tmainform& form = Window();
+    PlaceCube(form);
+    // Changes every 300 ms do not put the copy off: it is written by the deadline after the first.
+    for (int i = 0; i < 3; ++i) {
+        now += 300ms;
+        QTest::qWait(250);  // the window's timer looks several times
+        form.FlushRecovery();
+        QVERIFY2(Copies().isEmpty(), "written before its deadline");
+        Key(form, Qt::Key_3);  // the whole scene one cell along x
+    }
+    now += Tmainform::RecoveryDeadline - 900ms;
+    QVERIFY(CopyHoldsTheScene(form));
+    QCOMPARE(Copies().size(), 1);
+    // The next change has a deadline of its own.
+    Key(form, Qt::Key_7);
+    now += Tmainform::RecoveryDeadline - 1ms;
+    QTest::qWait(250);
+    form.FlushRecovery();
+    QVERIFY(!ReadAll(form.RecoveryCopyPath()).startsWith(QByteArray::fromStdString(form.studio.SceneText())));
+    now += 1ms;
+    QVERIFY(CopyHoldsTheScene(form));
+    // Undone back to the empty floor: the scene is no longer unsaved, and the copy goes.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!form.studio.Unsaved());
+    now += Tmainform::RecoveryDeadline;
+    QTRY_VERIFY(HasNoCopy(form));
+}
+
+void RecoveryTest::aSaveOvertakesAPendingCopy()
+{
+    Tmainform& form = Window();
+    PlaceCube(form);
+    now += Tmainform::RecoveryDeadline;
+    QVERIFY(CopyHoldsTheScene(form));
+    Key(form, Qt::Key_3);  // a change whose copy is pending
+    dialogs.answer = files.filePath("saved.tr1");
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    QVERIFY(HasNoCopy(form));
+    now += 10 * Tmainform::RecoveryDeadline;
+    QTest::qWait(400);
+    QVERIFY2(HasNoCopy(form), "a pending write brought the copy back after the save");
+    QCOMPARE(ReadAll(files.filePath("saved.tr1")).toStdString(), form.studio.SceneText());
+    QVERIFY(messages.errors.isEmpty());
+}
+
+void RecoveryTest::theSessionsEndKeepsTheCopyAndClosesUnasked()
+{
+    Tmainform& form = Window();
+    PlaceCube(form);
+    Key(form, Qt::Key_8);
+    const std::string scene = form.studio.SceneText();
+    form.SessionEnding();  // at once, before any deadline
+    QVERIFY(CopyHoldsTheScene(form));
+    QVERIFY(form.close());
+    QVERIFY(messages.closeQuestions.isEmpty());
+    windows.clear();  // the program ends; the copy stays for the next start
+    QCOMPARE(Copies().size(), 1);
+
+    messages.restoreAnswer = RestoreAnswer::Restore;
+    Tmainform& next = Window();
+    QCOMPARE(messages.offers.size(), 1);
+    QCOMPARE(next.studio.SceneText(), scene);
+    QVERIFY(next.studio.Unsaved());  // against the empty floor: the scene had no file
+}
+
+void RecoveryTest::anOrphanIsOfferedOnceAndRestoredExactly_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("withFile");  // a file named on the command line
+    QTest::newRow("Restore") << int(RestoreAnswer::Restore) << false;
+    QTest::newRow("Restore, with a file to open") << int(RestoreAnswer::Restore) << true;
+    QTest::newRow("Discard, with a file to open") << int(RestoreAnswer::Discard) << true;
+    QTest::newRow("Keep for Later") << int(RestoreAnswer::Later) << false;
+}
+
+void RecoveryTest::anOrphanIsOfferedOnceAndRestoredExactly()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, withFile);
+    // The scene of a window that died: its file holds one cube, the copy a file's cells with the
+    // extreme group fields a file may hold, and an empty cell's fields as the reader keeps them.
+    const QString sceneFile = files.filePath("castle.tr1");
+    Write(sceneFile, OneCube);
+    const std::string cells = "# Trevalo version 1.0.1\r\n# Size=3\r\n-39,39,12,2147483647,$80000000,-1,0,31,5\r\n"
+                              "0,0,1,0,0,1,1,1,2\r\n3,4,2,3,4,2,1,22,0\r\n";
+    {
+        RecoveryCopy died(state.path().toStdString());
+        std::string error;
+        QVERIFY(died.WriteNow(RecoveryText(cells, {QFile::encodeName(sceneFile).toStdString(), 1765000000}), error));
+    }
+    Write(files.filePath("open.tr1"), "# Trevalo version 1.0.1\r\n5,5,1,5,5,1,1,1,0\r\n");
+    messages.restoreAnswer = RestoreAnswer(answer);
+    Tmainform form(Services{&sound, &dialogs, &messages, [this] { return now; }, state.path()});
+    if (withFile) form.OpenOnceShown(files.filePath("open.tr1"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(messages.offers.size(), 1);
+    QVERIFY2(messages.offers[0].contains("\"" + sceneFile + "\""), qPrintable(messages.offers[0]));
+    QCOMPARE(messages.offers[0].contains("does not open \"" + files.filePath("open.tr1") + "\""), withFile);
+    QCoreApplication::processEvents();
+
+    const bool restored = RestoreAnswer(answer) == RestoreAnswer::Restore;
+    if (restored) {
+        std::unique_ptr<CellGrid> expected = CellGrid::Create();
+        QVERIFY(ReadSceneText(cells, *expected).Valid);
+        for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+            for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+                for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
+                    QVERIFY(form.studio.Cells().At(x, y, z) == expected->At(x, y, z));
+        QVERIFY(form.studio.Unsaved());  // against the cube its file holds
+        // The window's own copy replaced the one it adopted.
+        QCOMPARE(Copies(), QStringList{QFileInfo(form.RecoveryCopyPath()).fileName()});
+        QVERIFY(form.studio.Undo());  // one step takes the restore back
+        QCOMPARE(form.studio.SceneText(), WriteSceneText(*CellGrid::Create()));
+    } else {
+        QCOMPARE(form.studio.Cells().At(5, 5, 1).Kind, withFile ? 1 : 0);
+        QCOMPARE(form.studio.Cells().At(0, 0, 1).Kind, 0);
+        QCOMPARE(Copies().size(), RestoreAnswer(answer) == RestoreAnswer::Later ? 1 : 0);
+    }
+    // A later start is offered what is left, and only that.
+    messages.Reset();
+    messages.restoreAnswer = RestoreAnswer::Later;
+    Window();
+    QCOMPARE(messages.offers.size(), RestoreAnswer(answer) == RestoreAnswer::Later ? 1 : 0);
+}
+
+void RecoveryTest::aCorruptCopyIsSetAsideAndReportedOnce()
+{
+    Write(state.filePath("scene-1.tr1"), QByteArray(RecoveryText(OneCube.toStdString(), {}).c_str()).chopped(3));
+    Window();
+    QCOMPARE(messages.errors.size(), 1);
+    QVERIFY2(messages.errors[0].contains(state.filePath("scene-1.tr1.corrupt")), qPrintable(messages.errors[0]));
+    QVERIFY(messages.offers.isEmpty());
+    messages.Reset();
+    Window();
+    QVERIFY(messages.errors.isEmpty());
+    QVERIFY(QFile::exists(state.filePath("scene-1.tr1.corrupt")));
+}
+
+void RecoveryTest::twoWindowsInOneProcessKeepTheirOwnCopies()
+{
+    Tmainform& first = Window();
+    Tmainform& second = Window();
+    PlaceCube(first);
+    PlaceCube(second);
+    Key(second, Qt::Key_2);
+    now += Tmainform::RecoveryDeadline;
+    QVERIFY(CopyHoldsTheScene(first));
+    QVERIFY(CopyHoldsTheScene(second));
+    QVERIFY(first.RecoveryCopyPath() != second.RecoveryCopyPath());
+    // A third start offers neither: both windows live.
+    Window();
+    QVERIFY(messages.offers.isEmpty());
+    // The first dies without closing: the next start offers its scene.
+    const std::string scene = first.studio.SceneText();
+    windows.erase(windows.begin());
+    messages.restoreAnswer = RestoreAnswer::Restore;
+    QCOMPARE(Window().studio.SceneText(), scene);
+    QCOMPARE(messages.offers.size(), 1);
+}
+
+void RecoveryTest::aStateFolderThatCannotBeUsedIsReportedOnce()
+{
+    Write(files.filePath("state"), "a file where the state folder should be");
+    const QString folder = files.filePath("state/trevalo");
+    Tmainform& form = Window(folder);
+    PlaceCube(form);
+    now += Tmainform::RecoveryDeadline;
+    QTRY_COMPARE(messages.errors.size(), 1);
+    QVERIFY2(messages.errors[0].contains("\"" + folder + "\"") && messages.errors[0].contains("Not a directory"),
+             qPrintable(messages.errors[0]));
+    // The program works on, and says it once per run.
+    const std::string before = form.studio.SceneText();
+    Key(form, Qt::Key_3);
+    QVERIFY(form.studio.SceneText() != before);
+    Tmainform& other = Window(folder);
+    PlaceCube(other);
+    QCOMPARE(other.studio.Cells().At(0, 0, 1).Kind, 1);
+    now += 2 * Tmainform::RecoveryDeadline;
+    QTest::qWait(400);
+    QCOMPARE(messages.errors.size(), 1);
+}
+
+QTEST_MAIN(RecoveryTest)
+#include "recovery_test.moc"
