@@ -26,9 +26,9 @@ std::string Target(const std::string& path)
 }
 
 // Creates a new, empty temporary file beside the target: ".name.XXXXXX" with a random tail. Created with
-// mode 0666 so the kernel applies the process's umask, as for any new file; the caller copies the mode
+// `mode` (0666 for a user's file) so the kernel applies the process's umask, as for any new file; the caller copies the mode
 // of a file being replaced. Returns the descriptor, or -1 with errno set.
-int CreateTemporary(const std::string& pattern, std::string& name)
+int CreateTemporary(const std::string& pattern, std::string& name, mode_t mode)
 {
     static std::mt19937_64 random{std::random_device{}()};
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -36,7 +36,7 @@ int CreateTemporary(const std::string& pattern, std::string& name)
         name = pattern;
         for (char& c : name)
             if (c == '\x01') c = Letters[random() % (sizeof Letters - 1)];
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -45,7 +45,7 @@ int CreateTemporary(const std::string& pattern, std::string& name)
 
 }  // namespace
 
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode)
 {
     const std::string target = Target(path);
     struct stat info {};
@@ -66,7 +66,7 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     const std::string pattern = folder + (folder.back() == '/' ? "" : "/") + "." + name + "." + std::string(6, '\x01');
     std::string temp;
-    const int fd = CreateTemporary(pattern, temp);
+    const int fd = CreateTemporary(pattern, temp, newFileMode);
     if (fd < 0) {
         const int error = errno;
         if (error == EACCES || error == EPERM || error == EROFS)

@@ -1,5 +1,7 @@
 #pragma once
 // Whole-file writes that never leave a half-written file in place of the old one.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,8 @@ namespace trevalo {
 // flushes the folder. A replaced file keeps its mode, and its owner and group where the process may set
 // them. Refused, with the target untouched: a folder, anything but a regular file, a file the process
 // may not write, a file with other hard links. Returns an empty string on success, otherwise the reason;
-// the old file is then untouched and no temporary file is left behind.
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
+// the old file is then untouched and no temporary file is left behind. A new file gets newFileMode, less
+// the umask.
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode = 0666);
 
 }  // namespace trevalo

@@ -383,7 +383,7 @@ std::string RecoveryCopy::Apply(const std::optional<std::string>& text)
         if (unlink(Path().c_str()) != 0 && errno != ENOENT) return Reason(errno);
         return {};
     }
-    return WriteFileAtomically(Path(), *text);
+    return WriteFileAtomically(Path(), *text, 0600);  // the user's work, for the user only
 }
 
 void RecoveryCopy::Run()

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "app/fonts.h"
 #include "scene/projection.h"
@@ -104,6 +105,20 @@ QRect ReadGeometry(const QString& id)
     return fields == 4 ? r : QRect();
 }
 
+// The main window: titled "Trevalo" like the program's message boxes, and told from them by its shape,
+// 321 × 233 at any whole scale. One search, like FindWindow, among the windows of one process.
+QString FindMainWindow(qint64 pid)
+{
+    const QStringList ids =
+        Xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name", "^Trevalo$"})
+            .split('\n', Qt::SkipEmptyParts);
+    for (const QString& id : ids) {
+        const QRect r = ReadGeometry(id);
+        if (r.isValid() && r.width() * 233 == r.height() * 321) return id;
+    }
+    return {};
+}
+
 // A window's frame, read again until xdotool answers whole (for up to 5 s); invalid if it never did.
 QRect WindowGeometry(const QString& id)
 {
@@ -196,15 +211,18 @@ const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,
 // settings folders, so nothing one run leaves there reaches another.
 class Program {
 public:
+    // `sharedHome`, when given, is a home that runs share, as one user's starts do.
     explicit Program(const QStringList& args = {}, QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
-                     const QString& folder = {})
+                     const QString& folder = {}, const QString& sharedHome = {})
+        : homePath(sharedHome.isEmpty() ? home.path() : sharedHome)
     {
-        env.insert("XDG_STATE_HOME", home.filePath("state"));
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_STATE_HOME", homePath + "/state");
+        env.insert("XDG_CONFIG_HOME", homePath + "/config");
         process.setProcessEnvironment(env);
         if (!folder.isEmpty()) process.setWorkingDirectory(folder);
         process.start(Binary(), args);
     }
+    // SIGTERM ends the program at once, whatever it shows, keeping an unsaved scene in its own home.
     ~Program()
     {
         if (process.state() == QProcess::NotRunning) return;
@@ -212,13 +230,15 @@ public:
         if (!process.waitForFinished(5000)) process.kill();
         process.waitForFinished(5000);
     }
+    // Where the program keeps its recovery copies.
+    QString StateFolder() const { return homePath + "/state/trevalo"; }
     // Waits for the splash to come and go, then for the main window; false if any of it never happened.
     bool Ready()
     {
         if (!process.waitForStarted(10000)) return false;
         if (AwaitWindow("subform", 10000).isEmpty()) return false;
         if (!AwaitGone("subform", 10000)) return false;
-        main = AwaitWindow("Trevalo", 10000);
+        WaitFor([&] { return !(main = FindMainWindow(process.processId())).isEmpty(); }, 10000);
         if (main.isEmpty()) return false;
         // Where the window stands once two reads 200 ms apart agree.
         QRect last = WindowGeometry(main);
@@ -247,9 +267,52 @@ public:
         return ids;
     }
     QTemporaryDir home;
+    QString homePath;
     QProcess process;
     QString main;
 };
+
+// The cell lines of a scene file or recovery copy: its blocks, field for field, without its comments.
+QByteArrayList CellLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArrayList cells;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.trimmed().isEmpty() && !line.startsWith('#')) cells << line.trimmed();
+    return cells;
+}
+
+// The recovery copies in a state folder.
+QStringList Copies(const QString& folder)
+{
+    QStringList paths;
+    for (const QString& name : QDir(folder).entryList({"*.tr1"}, QDir::Files)) paths << folder + "/" + name;
+    return paths;
+}
+
+// Waits until the folder holds exactly one copy, with that many cell lines; its path, or empty.
+QString AwaitCopy(const QString& folder, int cells, int ms)
+{
+    QString copy;
+    WaitFor(
+        [&] {
+            const QStringList all = Copies(folder);
+            return all.size() == 1 && CellLines(copy = all.first()).size() == cells;
+        },
+        ms);
+    return Copies(folder).size() == 1 && CellLines(copy).size() == cells ? copy : QString();
+}
+
+// Left clicks on view pixels, each placing a cube on the floor cell under it.
+void PlaceCubes(const QString& main, const QList<QPoint>& at)
+{
+    const QPoint view = WindowPosition(main) + QPoint(68, 56);
+    for (const QPoint p : at) {
+        MouseTo(view + p);
+        Xdotool({"click", "1"});
+    }
+}
 
 }  // namespace
 
@@ -265,6 +328,10 @@ private slots:
     void reportsAMalformedSceneItIsGiven();
     void savingOverAFileAsksFirst_data();
     void savingOverAFileAsksFirst();
+    void aKilledSceneIsOfferedAtTheNextStart();
+    void signalsKeepTheSceneAndEndAtOnce_data();
+    void signalsKeepTheSceneAndEndAtOnce();
+    void twoProgramsNeverOfferEachOthersScene();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -600,6 +667,18 @@ void EndToEnd::savingOverAFileAsksFirst()
         QVERIFY(WaitFor([&] { return window.contains(WindowGeometry(question).center()); }, 5000));
         QVERIFY(WaitFor([&] { return Xdotool({"getactivewindow"}) == question; }, 10000));
         Xdotool({"key", answer});
+        if (QByteArray(answer) == "n") {
+            // No goes back to the dialog; the user then cancels it.
+            QString again;
+            const auto dialogAgain = [&] {
+                const QStringList others = program.Others();
+                return others.size() == 1 && others.first() != question && !(again = others.first()).isEmpty();
+            };
+            QVERIFY2(WaitFor(dialogAgain, 10000), qPrintable(program.Others().join(' ')));
+            QVERIFY(WaitFor([&] { return Xdotool({"getactivewindow"}) == again; }, 10000));
+            QTest::qWait(700);
+            Xdotool({"key", "Escape"});
+        }
         QVERIFY2(AwaitAbsent([&] { return !program.Others().isEmpty(); }, 10000),
                  qPrintable(program.Others().join(' ')));
         QVERIFY(Holds([&] { return program.Others().isEmpty(); }, 500));  // never a second question
@@ -614,6 +693,95 @@ void EndToEnd::savingOverAFileAsksFirst()
     QVERIFY(WaitFor([&] { return contents() == "# Trevalo version 1.0.1\r\n# Size=1\r\n"; }, 5000));
     QVERIFY(WaitFor(
         [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"castle.tr1"}; }, 5000));
+}
+
+void EndToEnd::aKilledSceneIsOfferedAtTheNextStart()
+{
+    QTemporaryDir home;
+    QByteArrayList killed;
+    {
+        Program first({}, QProcessEnvironment::systemEnvironment(), {}, home.path());
+        QVERIFY(first.Ready());
+        PlaceCubes(first.main, {QPoint(60, 133), QPoint(72, 133)});
+        QVERIFY(first.Focused());
+        Xdotool({"key", "Up"});  // the third a level higher
+        PlaceCubes(first.main, {QPoint(84, 121)});
+        // Killed once the copy holds the last change.
+        const QString copy = AwaitCopy(first.StateFolder(), 3, 20000);
+        QVERIFY2(!copy.isEmpty(), qPrintable(Copies(first.StateFolder()).join(' ')));
+        killed = CellLines(copy);
+        first.process.kill();
+        QVERIFY(first.process.waitForFinished(10000));
+    }
+    Program second({}, QProcessEnvironment::systemEnvironment(), {}, home.path());
+    QVERIFY(second.Ready());
+    QString offer;
+    QVERIFY(WaitFor([&] { return second.Others().size() == 1 && !(offer = second.Others().first()).isEmpty(); }, 10000));
+    QVERIFY(WaitFor([&] { return WindowGeometry(second.main).contains(WindowGeometry(offer).center()); }, 5000));
+    // Return takes the default answer, Restore.
+    MouseTo(WindowGeometry(offer).center());
+    QVERIFY(AwaitFocus(offer, 10000));
+    Xdotool({"key", "Return"});
+    QVERIFY(AwaitAbsent([&] { return !second.Others().isEmpty(); }, 10000));
+    // The restored scene is the killed one, field for field: the new window's own copy, which has
+    // replaced the old one, holds it.
+    QVERIFY(WaitFor([&] { return Copies(second.StateFolder()).size() == 1 &&
+                                 CellLines(Copies(second.StateFolder()).first()) == killed; }, 10000));
+}
+
+void EndToEnd::signalsKeepTheSceneAndEndAtOnce_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("dialogOpen");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGINT, with the save dialog open") << int(SIGINT) << true;
+}
+
+void EndToEnd::signalsKeepTheSceneAndEndAtOnce()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, dialogOpen);
+    Program program;
+    QVERIFY(program.Ready());
+    const QPoint window = WindowPosition(program.main);
+    PlaceCubes(program.main, {QPoint(60, 133)});
+    QVERIFY(WaitFor([&] { return Screen().pixel(window + QPoint(68 + 58, 56 + 122)) == Color(238, 64, 64); }, 5000));
+    if (dialogOpen) {
+        MouseTo(window + QPoint(145, 42));
+        Xdotool({"click", "1"});
+        QVERIFY(WaitFor([&] { return !program.Others().isEmpty(); }, 10000));
+    }
+    // Sooner than the copy's deadline: the signal itself writes it.
+    QVERIFY(::kill(pid_t(program.process.processId()), signal) == 0);
+    QVERIFY(program.process.waitForFinished(5000));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+    const QStringList copies = Copies(program.StateFolder());
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(CellLines(copies.first()), QByteArrayList{"0,0,1,0,0,1,1,1,0"});
+}
+
+void EndToEnd::twoProgramsNeverOfferEachOthersScene()
+{
+    QTemporaryDir home;
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    Program first({}, env, {}, home.path());
+    QVERIFY(first.Ready());
+    PlaceCubes(first.main, {QPoint(60, 133)});
+    QVERIFY(!AwaitCopy(first.StateFolder(), 1, 20000).isEmpty());
+    {
+        // A second start beside the living first offers nothing, and ends with nothing unsaved.
+        Program second({}, env, {}, home.path());
+        QVERIFY(second.Ready());
+        QVERIFY(Holds([&] { return second.Others().isEmpty(); }, 1500));
+    }
+    first.process.kill();
+    QVERIFY(first.process.waitForFinished(10000));
+    // Now the first's copy is an orphan, and the next start offers it.
+    Program third({}, env, {}, home.path());
+    QVERIFY(third.Ready());
+    QVERIFY(WaitFor([&] { return third.Others().size() == 1; }, 10000));
 }
 
 QTEST_MAIN(EndToEnd)
