@@ -261,8 +261,9 @@ std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vecto
             unlink((copy.Base + std::string(LockSuffix)).c_str());
             continue;
         }
-        found = OrphanCopy{path, std::move(*text), std::move(info), std::move(lock)};
-        break;
+        // Older whole orphans are read too, so that a corrupt one among them is found now, and are
+        // left for later starts.
+        if (!found) found = OrphanCopy{path, std::move(*text), std::move(info), std::move(lock)};
     }
     // Lock files whose window died while its scene was saved.
     for (const std::string& base : lockFiles) {

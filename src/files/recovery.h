@@ -62,9 +62,10 @@ struct OrphanCopy {
     void Discard();
 };
 
-// The newest orphan in the folder that reads as a whole copy, locked for the caller. Orphans that do not
-// are renamed aside on the way and their new names added to `setAside`; lock files left without a copy
-// are removed. Nothing when there is no such orphan or no folder.
+// The newest orphan in the folder that reads as a whole copy, locked for the caller. Every orphan is read
+// in full: those that do not read as whole copies are renamed aside and their new names added to
+// `setAside`; lock files left without a copy are removed. Nothing when there is no whole orphan or no
+// folder.
 std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside);
 
 // One window's copy. Writes go to a worker thread, in order, and only the newest wish counts: a removal

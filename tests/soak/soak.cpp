@@ -8,6 +8,7 @@
 // "soak: N events, 0 failures" when all went well.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <random>
 
 #include "app/dialogs.h"
@@ -30,6 +32,7 @@
 #include "app/sound.h"
 #include "app/surface_view.h"
 #include "files/picture_format.h"
+#include "files/recovery.h"
 #include "files/scene_file.h"
 #include "scene/edit.h"
 #include "support/file_size_limit.h"
@@ -87,9 +90,9 @@ struct Failure {
     std::string What;
 };
 
-// What a path holds: nothing, a folder, or a file's bytes.
+// What a path holds: nothing, a folder, a FIFO or device, or a file's bytes.
 struct PathState {
-    enum { Missing, Folder, File } Kind = Missing;
+    enum { Missing, Folder, Special, File } Kind = Missing;
     QByteArray Bytes;
     bool operator==(const PathState&) const = default;
 };
@@ -99,6 +102,7 @@ PathState StateOf(const QString& path)
     const QFileInfo info(path);
     if (!info.exists()) return {};
     if (info.isDir()) return {PathState::Folder, {}};
+    if (!info.isFile()) return {PathState::Special, {}};  // never opened: a FIFO would wait for a writer
     QFile f(path);
     return {PathState::File, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>")};
 }
@@ -184,6 +188,7 @@ private:
             {800, "pen button and menu items", &Soak::Menu},
             {815, "label drags", &Soak::LabelDrag},
             {818, "close and show again", &Soak::CloseAndShowAgain},
+            {820, "another start over recovery copies", &Soak::AnotherStart},
             {900, "drops", &Soak::Drop},
             {935, "opens", &Soak::Open},
             {975, "saves", &Soak::Save},
@@ -315,13 +320,100 @@ private:
         QTest::mouseRelease(label, b, Qt::NoModifier, QPoint(5, 5));
     }
 
+    // The close button, with the question answered every way. Nothing on screen is lost: a scene that
+    // closes is saved, or the user said to close it without saving; one that stays keeps its blocks.
     void CloseAndShowAgain()
     {
-        Note("close, then show again");
-        QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);
-        if (form_->isVisible()) throw Failure{"the close button left the window open"};
-        form_->show();
-        if (!QTest::qWaitForWindowExposed(form_.get())) throw Failure{"the window did not show again"};
+        const bool unsaved = form_->studio.Unsaved();
+        const Snapshot before = Take(form_->studio.Cells());
+        messages_.closeAnswer = OneOf(std::vector<CloseAnswer>{CloseAnswer::Save, CloseAnswer::CloseWithoutSaving,
+                                                              CloseAnswer::Cancel});
+        const std::optional<SaveChoice> choice = Chance(85) ? std::optional(AnyTarget("tr1")) : std::nullopt;
+        dialogs_.Answer(choice);
+        Note(QString("close (%1 scene), answering %2")
+                 .arg(unsaved ? "unsaved" : "saved")
+                 .arg(int(messages_.closeAnswer)));
+        bool closes = !unsaved || messages_.closeAnswer == CloseAnswer::CloseWithoutSaving;
+        if (unsaved && messages_.closeAnswer == CloseAnswer::Save && choice)
+            closes = WriteThrough(true, *choice, form_->SpeedButton6);
+        else
+            QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);
+        if (messages_.closeQuestions.size() != (unsaved ? 1 : 0)) throw Failure{"asked to close the wrong number of times"};
+        if (form_->isVisible() == closes) throw Failure{closes ? "the window stayed open" : "the window closed"};
+        if (Take(form_->studio.Cells()) != before) throw Failure{"closing changed the scene"};
+        if (closes && messages_.closeAnswer == CloseAnswer::Save && unsaved && form_->studio.Unsaved())
+            throw Failure{"saved on closing, but the scene is still unsaved"};
+        ++tally_[closes ? "  closed" : "  close cancelled"];
+        if (closes) {
+            form_->show();
+            if (!QTest::qWaitForWindowExposed(form_.get())) throw Failure{"the window did not show again"};
+        }
+    }
+
+    // A second start while this window lives, over a state folder where windows that died left their
+    // copies, some cut short. It is offered the newest whole one, never this window's own; a corrupt
+    // one is set aside and reported; the answer restores, deletes or keeps it.
+    void AnotherStart()
+    {
+        const QString state = home_.StateFolder();
+        QDir().mkpath(state);
+        QStringList corrupt;
+        for (int i = 0, n = Pick(0, 3); i < n; ++i) {
+            const QString copy = QString("%1/scene-soak-%2.tr1").arg(state).arg(++starts_);
+            std::string text = RecoveryText(RandomSceneText(), {"", 0});
+            if (Chance(25)) {
+                text.resize(std::size_t(Pick(0, int(text.size()) - 1)));
+                corrupt << copy;
+            } else {
+                const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+                ReadSceneText(text, *grid);
+                orphans_[copy] = Take(*grid);
+            }
+            WriteFile(copy, QByteArray::fromStdString(text));
+            // Each newer than the last, whatever the clock's grain.
+            std::filesystem::last_write_time(QFile::encodeName(copy).toStdString(),
+                                             std::filesystem::file_time_type::clock::now() +
+                                                 std::chrono::seconds(starts_));
+        }
+        // The newest whole orphan is the last one written, or the newest left from before.
+        QString newest;
+        for (const auto& [path, cells] : orphans_)
+            if (newest.isEmpty() || QFileInfo(path).lastModified() >= QFileInfo(newest).lastModified()) newest = path;
+        messages_.restoreAnswer =
+            OneOf(std::vector<RestoreAnswer>{RestoreAnswer::Restore, RestoreAnswer::Discard, RestoreAnswer::Later});
+        Note(QString("another start over %1 orphans, %2 corrupt, answering %3")
+                 .arg(orphans_.size())
+                 .arg(corrupt.size())
+                 .arg(int(messages_.restoreAnswer)));
+        auto other = std::make_unique<Tmainform>(Services{&sound_, &dialogs_, &messages_});
+        other->show();
+        if (!QTest::qWaitForWindowExposed(other.get())) throw Failure{"the second window did not show"};
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        for (const QString& copy : corrupt)
+            if (QFileInfo::exists(copy) || !QFileInfo::exists(copy + ".corrupt"))
+                throw Failure{"a corrupt copy was not set aside"};
+        if (messages_.errors.size() != (corrupt.isEmpty() ? 0 : 1)) throw Failure{"corrupt copies not reported once"};
+        if (messages_.offers.size() != (newest.isEmpty() ? 0 : 1)) throw Failure{"offered the wrong number of scenes"};
+        if (!newest.isEmpty()) {
+            const Snapshot offered = orphans_[newest];
+            if (messages_.restoreAnswer == RestoreAnswer::Restore && Take(other->studio.Cells()) != offered)
+                throw Failure{"the restored scene is not the copy's"};
+            if (messages_.restoreAnswer != RestoreAnswer::Later) {
+                if (QFileInfo::exists(newest)) throw Failure{"a restored or discarded copy stayed"};
+                orphans_.erase(newest);
+            } else if (!QFileInfo::exists(newest)) {
+                throw Failure{"a copy kept for later is gone"};
+            }
+        }
+        // The second window dies with its scene unsaved: its copy, if it has one, is an orphan now.
+        other->FlushRecovery();
+        const QString own = other->RecoveryCopyPath();
+        const Snapshot left = Take(other->studio.Cells());
+        other.reset();
+        if (!own.isEmpty() && QFileInfo::exists(own)) orphans_[own] = left;
+        if (QFileInfo::exists(form_->RecoveryCopyPath()) && orphans_.count(form_->RecoveryCopyPath()))
+            throw Failure{"this window's own copy was taken for an orphan"};
     }
 
     // ---- files ----
@@ -392,6 +484,22 @@ private:
             if (fd < 0 || ftruncate(fd, off_t(300) << 20) != 0) throw Failure{"cannot make the huge file"};
             close(fd);
             refused_ << huge;
+        }
+        // Targets that a save must respect: a hard-linked file (refused, both names keep their bytes),
+        // a symbolic link (the file it names is replaced, the link stays), a read-only file (refused
+        // for an ordinary user; root may write it) and a FIFO (refused, and it stays a FIFO).
+        QDir(folder_.path()).mkpath("out");
+        for (const QString& suffix : {QString(), QString(".tr1"), QString(".bmp"), QString(".png")}) {
+            WriteFile(Path("out/linked" + suffix), "linked");
+            if (::link(QFile::encodeName(Path("out/linked" + suffix)).constData(),
+                       QFile::encodeName(Path("out/other name" + suffix)).constData()) != 0)
+                throw Failure{"cannot make a hard link"};
+            WriteFile(Path("out/link target" + suffix), "target");
+            QFile::link(Path("out/link target" + suffix), Path("out/symlink" + suffix));
+            WriteFile(Path("out/readonly" + suffix), "read-only");
+            QFile::setPermissions(Path("out/readonly" + suffix), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            if (::mkfifo(QFile::encodeName(Path("out/pipe" + suffix)).constData(), 0644) != 0)
+                throw Failure{"cannot make a FIFO"};
         }
         QDir(folder_.path()).mkpath("folder.tr1/inside");
         refused_ << Path("folder.tr1") << Path("missing.tr1") << Path("no/such/folder/x.tr1")
@@ -495,8 +603,14 @@ private:
     // a name without suffix that the filter completes.
     SaveChoice AnyTarget(const QString& suffix)
     {
-        const int k = Pick(0, 9);
+        const int k = Pick(0, 11);
         QString name;
+        if (k >= 10) {
+            // A file with a second hard link, a symbolic link, a read-only file or a FIFO.
+            static const QStringList special{"out/linked", "out/symlink", "out/readonly", "out/pipe"};
+            name = Path(OneOf(std::vector<QString>(special.begin(), special.end())));
+            return {name + (Chance(80) ? "." + suffix : QString()), suffix};
+        }
         if (k < 3) name = Path(QString("out/new %1").arg(Pick(0, 30)));
         else if (k < 5 && !saved_.isEmpty()) name = saved_[Pick(0, int(saved_.size()) - 1)].chopped(4);
         else if (k < 6) name = Path("gone/away/file");
@@ -521,23 +635,31 @@ private:
 
     // Runs a save or an export and checks what it left: the new bytes when it went through, the old
     // ones, byte for byte, when it was declined or failed; a failure always shows its error box.
-    void WriteThrough(bool scene, const SaveChoice& choice)
+    bool WriteThrough(bool scene, const SaveChoice& choice, QWidget* button = nullptr)
     {
         const QString what = scene ? "save" : "export";
         const QString path = CompletedFileName(choice.Name, choice.FilterSuffix);
         const PathState before = StateOf(path);
+        const bool link = QFileInfo(path).isSymLink();
+        const QString otherName =
+            path.contains("/out/linked") ? QString(path).replace("/out/linked", "/out/other name") : QString();
+        const PathState otherBefore = StateOf(otherName);
         messages_.replace = Chance(70);
         // A No shows the dialog again, as it was left; the user then cancels it.
-        if (!messages_.replace) dialogs_.answers = {choice.Name, std::nullopt};
+        if (!messages_.replace && before.Kind == PathState::File) dialogs_.answers = {choice.Name, std::nullopt};
         const bool cut = Chance(15);
         const rlim_t limit = rlim_t(Pick(0, 200));
         Note(QString("%1 to %2%3").arg(what, path.right(60), cut ? QString(" cut at %1 bytes").arg(limit) : QString()));
         {
             std::optional<testing::FileSizeLimit> cap;
             if (cut) cap.emplace(limit);
-            QTest::mouseClick(scene ? form_->SpeedButton2 : form_->SpeedButton7, Qt::LeftButton);
+            QTest::mouseClick(button ? button : scene ? form_->SpeedButton2 : form_->SpeedButton7, Qt::LeftButton);
         }
+        dialogs_.answers.clear();
         const PathState after = StateOf(path);
+        if (!otherName.isEmpty() && StateOf(otherName) != otherBefore)
+            throw Failure{"a write reached the other name of a hard link"};
+        if (link && !QFileInfo(path).isSymLink()) throw Failure{"a write replaced a symbolic link"};
         const bool declined = before.Kind == PathState::File && !messages_.replace;
         if (messages_.questions.size() != (before.Kind == PathState::File ? 1 : 0))
             throw Failure{"asked the wrong number of times"};
@@ -546,7 +668,7 @@ private:
             if (after != before)
                 throw Failure{what.toStdString() + " failed or was declined and did not leave the old file"};
             if (messages_.errors.size() > 1) throw Failure{"more than one error box"};
-            return;
+            return false;
         }
         const QByteArray wanted = Written(scene, choice, path);
         if (after.Kind != PathState::File || after.Bytes != wanted)
@@ -561,6 +683,7 @@ private:
             saved_.removeAll(path);
             if (path.endsWith(".tr1", Qt::CaseInsensitive)) bad_ << path;
         }
+        return true;
     }
 
     void Save()
@@ -698,6 +821,8 @@ private:
     QStringList bad_, refused_, ignored_, saved_;
     std::deque<std::string> recent_;
     std::map<std::string, long> tally_;  // events by kind, and what the file events came to
+    std::map<QString, Snapshot> orphans_;  // copies in the state folder that no window owns, with their blocks
+    int starts_ = 0;
     bool warmedUp_ = false;
     std::size_t warmHeap_ = 0, peakHeap_ = 0;
     int warmFds_ = 0;
