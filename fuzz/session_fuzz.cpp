@@ -23,6 +23,9 @@ Studio& Session()
     static Studio* studio = [] {
         auto* s = new Studio;
         s->StartUp();
+        // The scene is what is fuzzed; drawing each step would cut the rate twenty-fold, and the
+        // refresh tests prove the view against a full redraw.
+        s->SetViewShown(false);
         return s;
     }();
     return *studio;

@@ -126,6 +126,7 @@ OccupiedArea FindOccupiedArea(const CellGrid& cells)
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
             const TBlockCell* column = cells.Column(x, y) - GridMinZ;  // indexed by z
+            if (AllZeroBytes(column + WorkMinZ, WorkMaxZ - WorkMinZ + 1)) continue;
             for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
                 if (column[z].Kind == BlockKind::Empty) continue;
                 a.Any = true;
@@ -147,9 +148,16 @@ void CopyWorkingRange(const CellGrid& from, CellGrid& to)
 
 bool SameBlocks(const CellGrid& a, const CellGrid& b)
 {
-    bool same = true;
-    ForEachWorkingCell([&](int x, int y, int z) { same &= SameBlock(a.At(x, y, z), b.At(x, y, z)); });
-    return same;
+    constexpr int Low = WorkMinZ - GridMinZ, Depth = WorkMaxZ - WorkMinZ + 1;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            const TBlockCell* first = a.Column(x, y) + Low;
+            const TBlockCell* second = b.Column(x, y) + Low;
+            if (AllZeroBytes(first, Depth) && AllZeroBytes(second, Depth)) continue;
+            for (int z = 0; z < Depth; ++z)
+                if (!SameBlock(first[z], second[z])) return false;
+        }
+    return true;
 }
 
 bool ShiftCells(CellGrid& cells, CellGrid& scratch, int dx, int dy, int dz)

@@ -42,17 +42,16 @@ void CellGrid::NoteWrite(std::uint32_t index) { journal_->Note(index, cells_.get
 void CellGrid::ClearWorkingRange()
 {
     ++generation_;
-    if (journal_)
-        for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-            for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-                const std::uint32_t first = IndexOf(x, y, WorkMinZ);
-                for (std::uint32_t i = first; i < first + (WorkMaxZ - WorkMinZ + 1); ++i)
-                    if (cells_.get()[i] != TBlockCell{}) journal_->Note(i, cells_.get()[i]);
-            }
+    constexpr int Depth = WorkMaxZ - WorkMinZ + 1;
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
-            TBlockCell* column = &cells_.get()[Index(x, y, WorkMinZ)];
-            std::fill(column, column + (WorkMaxZ - WorkMinZ + 1), TBlockCell{});
+            const std::uint32_t first = IndexOf(x, y, WorkMinZ);
+            TBlockCell* column = &cells_.get()[first];
+            if (AllZeroBytes(column, Depth)) continue;  // most columns of a scene are empty
+            if (journal_)
+                for (int i = 0; i < Depth; ++i)
+                    if (column[i] != TBlockCell{}) journal_->Note(first + static_cast<std::uint32_t>(i), column[i]);
+            std::fill(column, column + Depth, TBlockCell{});
         }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The scene grid: one fixed array of cells indexed [x][y][z], allocated once for the life of the program.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "scene/block_kind.h"
@@ -34,6 +37,18 @@ constexpr int GridMinZ = -1, GridMaxZ = 30;
 // The working range: every whole-scene loop visits these cells and no others.
 constexpr int WorkMinXY = -39, WorkMaxXY = 39;
 constexpr int WorkMinZ = -1, WorkMaxZ = 12;
+
+// Whether every byte of these cells is zero, padding included, as the system gives a grid and as
+// clearing leaves it. Whole-scene loops pass such a run of cells (an empty column) by in one look; a
+// run with any other bytes gets the loop's own cell-by-cell test, so the answer never changes a result.
+inline bool AllZeroBytes(const TBlockCell* cells, int count)
+{
+    static const TBlockCell Zero[WorkMaxZ - WorkMinZ + 1] = {};
+    for (; count > 0; cells += std::size(Zero), count -= static_cast<int>(std::size(Zero)))
+        if (std::memcmp(cells, Zero, sizeof(TBlockCell) * std::min<std::size_t>(count, std::size(Zero))) != 0)
+            return false;
+    return true;
+}
 
 class CellGrid {
 public:

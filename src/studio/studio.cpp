@@ -70,7 +70,11 @@ bool Studio::DrawFloorScheme(int scheme)
     return true;
 }
 
-void Studio::RefreshView(int hx, int hy) { ViewChanged(view_.RefreshView(*cells_, state_, hx, hy)); }
+void Studio::RefreshView(int hx, int hy)
+{
+    // Left undrawn, the cache's picture no longer matches the grid, so the next refresh is a whole one.
+    if (viewShown_) ViewChanged(view_.RefreshView(*cells_, state_, hx, hy));
+}
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
 

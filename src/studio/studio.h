@@ -148,6 +148,11 @@ public:
     // Grows with every change of the scene; equal values mean the same scene.
     std::uint64_t SceneGeneration() const { return cells_->Generation(); }
 
+    // While false, the view is not drawn: the verbs change the scene and the state only, and the first
+    // refresh once it is true again draws the whole view. For callers that want the scene and not its
+    // pictures, such as the fuzzing of the session.
+    void SetViewShown(bool shown) { viewShown_ = shown; }
+
     void Refresh();                 // the view for the hovered cell, with highlight and ghost
     void ShowViewWithoutOverlay();  // the view as a picture export writes it; the hovered cell is kept
 
@@ -169,6 +174,7 @@ private:
     // triple. Known after every verb; looked up afresh when the grid was written some other way.
     bool GroupsNear();
     void NoteGroups(bool near);
+    bool viewShown_ = true;
     bool groupsNear_ = true;
     std::uint64_t groupsNearGeneration_ = ~0ull;
 

@@ -108,5 +108,36 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
     }
 }
 
+TEST(Refresh, AViewLeftUndrawnIsWholeAgainAtItsNextRefresh)
+{
+    Studio studio, reference;
+    testing::StartUp(studio);
+    testing::StartUp(reference);
+    std::mt19937 random(21);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 8; ++round) {
+        studio.HoverAt(pick(0, 239), pick(0, 159));
+        const Surface before = studio.Image1();
+        studio.SetViewShown(false);
+        for (int step = 0; step < 60; ++step) {
+            const int action = pick(0, 9);
+            if (action < 3) studio.HoverAt(pick(0, 239), pick(0, 159));
+            else if (action < 5) studio.Place();
+            else if (action < 6) studio.Remove();
+            else if (action < 7) studio.Undo();
+            else if (action < 8) studio.Shift(pick(0, 1) ? 1 : -1, 0, 0);
+            else if (action < 9) studio.Rotate();
+            else studio.LoadText(RandomSceneText(random));
+        }
+        ASSERT_EQ(studio.Image1(), before) << "drawn while not shown, round " << round;
+        studio.SetViewShown(true);
+        studio.Refresh();
+        ASSERT_EQ(studio.Image1(), testing::FullRedraw(reference, studio)) << "round " << round;
+        Surface bare = studio.bg();
+        DrawScene(studio.Cells(), testing::Pics(studio), bare);
+        ASSERT_EQ(StudioTestAccess::Composed(studio), bare) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace trevalo

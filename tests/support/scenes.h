@@ -22,11 +22,17 @@ using Snapshot = std::vector<std::pair<std::uint32_t, TBlockCell>>;
 
 inline Snapshot Occupied(const CellGrid& cells)
 {
+    constexpr int Depth = WorkMaxZ - WorkMinZ + 1;
     Snapshot out;
-    ForEachWorkingCell([&](int x, int y, int z) {
-        const TBlockCell& c = cells.At(x, y, z);
-        if (c.Kind != BlockKind::Empty) out.emplace_back(CellGrid::IndexOf(x, y, z), c);
-    });
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            const TBlockCell* column = cells.Column(x, y) + (WorkMinZ - GridMinZ);
+            // The fuzzing of the session takes several snapshots per input.
+            if (AllZeroBytes(column, Depth)) continue;
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z)
+                if (column[z - WorkMinZ].Kind != BlockKind::Empty)
+                    out.emplace_back(CellGrid::IndexOf(x, y, z), column[z - WorkMinZ]);
+        }
     return out;
 }
 
