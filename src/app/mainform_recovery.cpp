@@ -83,7 +83,7 @@ void Tmainform::KeepRecoveryCopy()
         return;
     }
     std::string failed;
-    if (!recovery_.Write(RecoveryText(studio.SceneText(), {ToSystem(sceneFile_), lastChange_}), failed))
+    if (!recovery_.Write(studio.Cells(), {ToSystem(sceneFile_), lastChange_}, failed))
         recoveryTrouble_ = FromSystem(failed);
 }
 

@@ -18,6 +18,7 @@
 #include "files/atomic_file.h"
 #include "files/scene_file.h"
 #include "files/whole_file.h"
+#include "scene/edit.h"
 
 namespace trevalo {
 
@@ -328,6 +329,23 @@ bool RecoveryCopy::Write(std::string text, std::string& error)
     {
         std::lock_guard lock(mutex_);
         wish_ = std::move(text);
+        wishIsScene_ = false;
+        asked_ = true;
+    }
+    wake_.notify_all();
+    return true;
+}
+
+bool RecoveryCopy::Write(const CellGrid& cells, const RecoveryInfo& info, std::string& error)
+{
+    if (!Open(error)) return false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!wishCells_) wishCells_ = CellGrid::Create();
+        CopyWorkingRange(cells, *wishCells_);
+        wishInfo_ = info;
+        wishIsScene_ = true;
+        wish_ = std::string();
         asked_ = true;
     }
     wake_.notify_all();
@@ -340,6 +358,7 @@ void RecoveryCopy::Remove()
     {
         std::lock_guard lock(mutex_);
         wish_.reset();
+        wishIsScene_ = false;
         asked_ = true;
     }
     wake_.notify_all();
@@ -394,9 +413,13 @@ void RecoveryCopy::Run()
         wake_.wait(lock, [&] { return asked_ || stopping_; });
         if (!asked_) return;
         std::optional<std::string> wish = std::move(wish_);
+        const bool scene = std::exchange(wishIsScene_, false);
+        const RecoveryInfo info = wishInfo_;
+        if (scene) std::swap(wishCells_, workCells_);
         asked_ = false;
         working_ = true;
         lock.unlock();
+        if (scene) wish = RecoveryText(WriteSceneText(*workCells_), info);
         const std::string failure = Apply(wish);
         lock.lock();
         working_ = false;

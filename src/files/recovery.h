@@ -8,12 +8,15 @@
 // copy that could not be read, set aside. Files starting with "." are the atomic writes' temporaries.
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "scene/grid.h"
 
 namespace trevalo {
 
@@ -82,6 +85,9 @@ public:
     // The copy is to hold this text. Makes the folder and takes the lock on the first call; false, with
     // the reason in `error`, when that fails (nothing is queued then).
     bool Write(std::string text, std::string& error);
+    // The same for a scene: only its working range is copied here, and the writer makes the text, so
+    // the caller's thread spends a copy of the cells and no more.
+    bool Write(const CellGrid& cells, const RecoveryInfo& info, std::string& error);
     // The copy is to be gone.
     void Remove();
     // Waits until the worker has done everything asked so far.
@@ -110,6 +116,12 @@ private:
     std::condition_variable done_;
     bool asked_ = false;                // a wish waits for the worker
     std::optional<std::string> wish_;   // the text to write, or nothing for a removal
+    // A scene to write instead of wish_'s text: its cells, and what the copy says of it. The worker
+    // swaps the two grids and makes the text from its own while the next wish may fill the other.
+    bool wishIsScene_ = false;
+    RecoveryInfo wishInfo_;
+    std::unique_ptr<CellGrid> wishCells_;
+    std::unique_ptr<CellGrid> workCells_;
     bool working_ = false;
     bool stopping_ = false;
     std::string error_;

@@ -154,6 +154,27 @@ TEST_F(Recovery, ARemovalAfterAWriteIsNeverUndoneByIt)
     EXPECT_EQ(copy.TakeError(), "");
 }
 
+TEST_F(Recovery, AScenesCopyIsMadeByTheWriterFromTheCellsAsTheyWere)
+{
+    RecoveryCopy copy(dir.string());
+    const std::unique_ptr<CellGrid> cells = CellGrid::Create();
+    std::string error;
+    for (int i = 0; i < 5; ++i) {
+        cells->Mutable(i, -i, 1) = {i, -i, 1, true, 1, i % 6};
+        const std::string expected = RecoveryText(WriteSceneText(*cells), {"scene.tr1", i});
+        ASSERT_TRUE(copy.Write(*cells, {"scene.tr1", i}, error)) << error;
+        cells->Mutable(i, -i, 1) = {};  // changed at once: the copy holds the cells as they were handed over
+        cells->Mutable(i, -i, 1) = {i, -i, 1, true, 1, i % 6};
+        copy.Flush();
+        EXPECT_EQ(Slurp(copy.Path()), expected) << i;
+    }
+    cells->Mutable(9, 9, 2) = {9, 9, 2, true, 1, 0};
+    ASSERT_TRUE(copy.Write(*cells, {}, error));
+    copy.Remove();
+    copy.Flush();
+    EXPECT_FALSE(fs::exists(copy.Path()));
+}
+
 TEST_F(Recovery, AFolderThatCannotBeMadeIsAClearError)
 {
     std::ofstream(dir / "trevalo") << "a file where the folder should be";
