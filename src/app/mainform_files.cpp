@@ -76,8 +76,7 @@ void Tmainform::LoadScene(const QString& path)
     }
     // Behind the box the view shows what was stored before the bad line; then the scene is emptied, and
     // the file it came from is not its file.
-    if (!studio.LoadText(*bytes, [this] { messages_->Information(this, "Invalid file", "information"); }).Valid)
-        return;
+    if (!studio.LoadText(*bytes, [this] { messages_->Information(this, "Invalid file", "information"); }).Valid) return;
     studio.MarkSaved();
     sceneFile_ = QFileInfo(path).absoluteFilePath();
 }

@@ -151,16 +151,13 @@ void Tmainform::closeEvent(QCloseEvent* event)
     Running running(*this);
     bool close = false;
     switch (messages_->AskSaveBeforeClose(this, SceneDescription())) {
-    case CloseAnswer::Save:
-        close = SaveScene();
-        break;
+    case CloseAnswer::Save: close = SaveScene(); break;
     case CloseAnswer::CloseWithoutSaving:
         ForgetRecoveryCopy();
         recovery_.Flush();
         close = true;
         break;
-    case CloseAnswer::Cancel:
-        break;
+    case CloseAnswer::Cancel: break;
     }
     if (close) event->accept();
     else event->ignore();
@@ -175,27 +172,22 @@ bool Tmainform::OfferRecovery()
     if (!setAside.empty()) {
         QStringList names;
         for (const std::string& name : setAside) names << "\"" + FromSystem(name) + "\"";
-        messages_->Error(this, QString("A recovery copy of a scene could not be read and was set aside as %1.")
-                                   .arg(names.join(", ")));
+        messages_->Error(
+            this,
+            QString("A recovery copy of a scene could not be read and was set aside as %1.").arg(names.join(", ")));
     }
     if (!orphan) return false;
     const QString changed =
         QLocale().toString(QDateTime::fromSecsSinceEpoch(orphan->Info.ChangedAt), QLocale::LongFormat);
-    QString detail = orphan->Info.SceneFile.empty()
-                         ? QString("The scene had never been saved. It was last changed on %1.").arg(changed)
-                         : QString("The scene of \"%1\", last changed on %2.")
-                               .arg(FromSystem(orphan->Info.SceneFile), changed);
-    if (!startupFile_.isEmpty())
-        detail += QString("\nRestoring it does not open \"%1\".").arg(startupFile_);
+    QString detail =
+        orphan->Info.SceneFile.empty()
+            ? QString("The scene had never been saved. It was last changed on %1.").arg(changed)
+            : QString("The scene of \"%1\", last changed on %2.").arg(FromSystem(orphan->Info.SceneFile), changed);
+    if (!startupFile_.isEmpty()) detail += QString("\nRestoring it does not open \"%1\".").arg(startupFile_);
     switch (messages_->OfferRestore(this, detail)) {
-    case RestoreAnswer::Restore:
-        Restore(*orphan);
-        return true;
-    case RestoreAnswer::Discard:
-        orphan->Discard();
-        return false;
-    case RestoreAnswer::Later:
-        return false;  // its lock goes with it: a later start offers it again
+    case RestoreAnswer::Restore: Restore(*orphan); return true;
+    case RestoreAnswer::Discard: orphan->Discard(); return false;
+    case RestoreAnswer::Later: return false;  // its lock goes with it: a later start offers it again
     }
     return false;
 }
@@ -208,7 +200,8 @@ void Tmainform::Restore(OrphanCopy& orphan)
     sceneFile_ = FromSystem(orphan.Info.SceneFile);
     std::unique_ptr<CellGrid> saved = CellGrid::Create();
     QString unreadable;
-    if (const std::optional<std::string> bytes = sceneFile_.isEmpty() ? std::nullopt : ReadSceneFile(sceneFile_, unreadable);
+    if (const std::optional<std::string> bytes =
+            sceneFile_.isEmpty() ? std::nullopt : ReadSceneFile(sceneFile_, unreadable);
         bytes && !ReadSceneText(*bytes, *saved).Valid)
         saved = CellGrid::Create();
     studio.MarkSaved(*saved);

@@ -26,8 +26,8 @@ std::string Target(const std::string& path)
 }
 
 // Creates a new, empty temporary file beside the target: ".name.XXXXXX" with a random tail. Created with
-// `mode` (0666 for a user's file) so the kernel applies the process's umask, as for any new file; the caller copies the mode
-// of a file being replaced. Returns the descriptor, or -1 with errno set.
+// `mode` (0666 for a user's file) so the kernel applies the process's umask, as for any new file; the caller copies the
+// mode of a file being replaced. Returns the descriptor, or -1 with errno set.
 int CreateTemporary(const std::string& pattern, std::string& name, mode_t mode)
 {
     static std::mt19937_64 random{std::random_device{}()};

@@ -25,7 +25,7 @@ std::string RecoveryFolder();
 
 // What a copy says of the scene besides its blocks.
 struct RecoveryInfo {
-    std::string SceneFile;      // the file the scene was last saved to or loaded from; empty for none
+    std::string SceneFile;       // the file the scene was last saved to or loaded from; empty for none
     std::int64_t ChangedAt = 0;  // the last change, in seconds since 1970
 };
 
@@ -114,8 +114,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    bool asked_ = false;                // a wish waits for the worker
-    std::optional<std::string> wish_;   // the text to write, or nothing for a removal
+    bool asked_ = false;               // a wish waits for the worker
+    std::optional<std::string> wish_;  // the text to write, or nothing for a removal
     // A scene to write instead of wish_'s text: its cells, and what the copy says of it. The worker
     // swaps the two grids and makes the text from its own while the next wish may fill the other.
     bool wishIsScene_ = false;

@@ -72,8 +72,8 @@ private slots:
 private:
     Tmainform& Window(const QString& folder = {})
     {
-        windows.push_back(std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages, [this] { return now; },
-                                                               folder.isEmpty() ? state.path() : folder}));
+        windows.push_back(std::make_unique<Tmainform>(
+            Services{&sound, &dialogs, &messages, [this] { return now; }, folder.isEmpty() ? state.path() : folder}));
         Tmainform& form = *windows.back();
         form.show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(&form)); }();

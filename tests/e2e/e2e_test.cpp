@@ -716,7 +716,8 @@ void EndToEnd::aKilledSceneIsOfferedAtTheNextStart()
     Program second({}, QProcessEnvironment::systemEnvironment(), {}, home.path());
     QVERIFY(second.Ready());
     QString offer;
-    QVERIFY(WaitFor([&] { return second.Others().size() == 1 && !(offer = second.Others().first()).isEmpty(); }, 10000));
+    QVERIFY(
+        WaitFor([&] { return second.Others().size() == 1 && !(offer = second.Others().first()).isEmpty(); }, 10000));
     QVERIFY(WaitFor([&] { return WindowGeometry(second.main).contains(WindowGeometry(offer).center()); }, 5000));
     // Return takes the default answer, Restore.
     MouseTo(WindowGeometry(offer).center());
@@ -725,8 +726,12 @@ void EndToEnd::aKilledSceneIsOfferedAtTheNextStart()
     QVERIFY(AwaitAbsent([&] { return !second.Others().isEmpty(); }, 10000));
     // The restored scene is the killed one, field for field: the new window's own copy, which has
     // replaced the old one, holds it.
-    QVERIFY(WaitFor([&] { return Copies(second.StateFolder()).size() == 1 &&
-                                 CellLines(Copies(second.StateFolder()).first()) == killed; }, 10000));
+    QVERIFY(WaitFor(
+        [&] {
+            return Copies(second.StateFolder()).size() == 1 &&
+                   CellLines(Copies(second.StateFolder()).first()) == killed;
+        },
+        10000));
 }
 
 void EndToEnd::signalsKeepTheSceneAndEndAtOnce_data()

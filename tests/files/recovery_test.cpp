@@ -130,14 +130,15 @@ TEST_F(Recovery, CorruptCopiesAreSetAsideAndTheNewestWholeOneOffered)
     std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside);
     ASSERT_TRUE(orphan);
     EXPECT_EQ(orphan->Info.SceneFile, "old.tr1");
-    EXPECT_EQ(std::set<std::string>(aside.begin(), aside.end()),
-              (std::set<std::string>{(dir / "scene-cut.tr1.corrupt").string(), (dir / "scene-bad.tr1.corrupt").string()}));
+    EXPECT_EQ(
+        std::set<std::string>(aside.begin(), aside.end()),
+        (std::set<std::string>{(dir / "scene-cut.tr1.corrupt").string(), (dir / "scene-bad.tr1.corrupt").string()}));
     orphan.reset();  // kept for a later start
     aside.clear();
     ASSERT_TRUE(TakeNewestOrphan(dir.string(), aside));
     EXPECT_TRUE(aside.empty());  // reported once
     EXPECT_EQ(Names(dir), (std::set<std::string>{"scene-old.tr1", "scene-old.lock", "scene-cut.tr1.corrupt",
-                                                  "scene-bad.tr1.corrupt"}));
+                                                 "scene-bad.tr1.corrupt"}));
 }
 
 TEST_F(Recovery, ARemovalAfterAWriteIsNeverUndoneByIt)

@@ -326,8 +326,8 @@ private:
     {
         const bool unsaved = form_->studio.Unsaved();
         const Snapshot before = Take(form_->studio.Cells());
-        messages_.closeAnswer = OneOf(std::vector<CloseAnswer>{CloseAnswer::Save, CloseAnswer::CloseWithoutSaving,
-                                                              CloseAnswer::Cancel});
+        messages_.closeAnswer =
+            OneOf(std::vector<CloseAnswer>{CloseAnswer::Save, CloseAnswer::CloseWithoutSaving, CloseAnswer::Cancel});
         const std::optional<SaveChoice> choice = Chance(85) ? std::optional(AnyTarget("tr1")) : std::nullopt;
         dialogs_.Answer(choice);
         Note(QString("close (%1 scene), answering %2")
@@ -336,9 +336,9 @@ private:
         bool closes = !unsaved || messages_.closeAnswer == CloseAnswer::CloseWithoutSaving;
         if (unsaved && messages_.closeAnswer == CloseAnswer::Save && choice)
             closes = WriteThrough(true, *choice, form_->SpeedButton6);
-        else
-            QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);
-        if (messages_.closeQuestions.size() != (unsaved ? 1 : 0)) throw Failure{"asked to close the wrong number of times"};
+        else QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);
+        if (messages_.closeQuestions.size() != (unsaved ? 1 : 0))
+            throw Failure{"asked to close the wrong number of times"};
         if (form_->isVisible() == closes) throw Failure{closes ? "the window stayed open" : "the window closed"};
         if (Take(form_->studio.Cells()) != before) throw Failure{"closing changed the scene"};
         if (closes && messages_.closeAnswer == CloseAnswer::Save && unsaved && form_->studio.Unsaved())
@@ -497,7 +497,8 @@ private:
             WriteFile(Path("out/link target" + suffix), "target");
             QFile::link(Path("out/link target" + suffix), Path("out/symlink" + suffix));
             WriteFile(Path("out/readonly" + suffix), "read-only");
-            QFile::setPermissions(Path("out/readonly" + suffix), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(Path("out/readonly" + suffix),
+                                  QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
             if (::mkfifo(QFile::encodeName(Path("out/pipe" + suffix)).constData(), 0644) != 0)
                 throw Failure{"cannot make a FIFO"};
         }
@@ -820,7 +821,7 @@ private:
     std::map<QString, Snapshot> good_;  // files whose cells a load must give
     QStringList bad_, refused_, ignored_, saved_;
     std::deque<std::string> recent_;
-    std::map<std::string, long> tally_;  // events by kind, and what the file events came to
+    std::map<std::string, long> tally_;    // events by kind, and what the file events came to
     std::map<QString, Snapshot> orphans_;  // copies in the state folder that no window owns, with their blocks
     int starts_ = 0;
     bool warmedUp_ = false;
