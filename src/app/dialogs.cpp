@@ -3,6 +3,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "files/picture_format.h"
 
@@ -91,40 +94,45 @@ bool DesktopMessageBoxes::ConfirmReplace(QWidget* parent, const QString& path)
     return box.exec() == QMessageBox::Yes;
 }
 
-// The buttons go where the desktop's button box puts their roles; the box's own close is the reject
-// button's.
+namespace {
+
+// A question with three buttons, placed where the desktop's button box puts their roles; the first is
+// the default, and Esc and the box's own close are the last. The index of the button clicked.
+int AskWithThree(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& text,
+                 const QString& detail, const std::array<std::pair<QString, QMessageBox::ButtonRole>, 3>& buttons)
+{
+    QMessageBox box(icon, "Trevalo", text, QMessageBox::NoButton, parent);
+    box.setObjectName(name);
+    box.setInformativeText(detail);
+    std::array<QPushButton*, 3> added{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) added[i] = box.addButton(buttons[i].first, buttons[i].second);
+    box.setDefaultButton(added.front());
+    box.setEscapeButton(added.back());
+    box.exec();
+    const auto clicked = std::find(added.begin(), added.end(), box.clickedButton());
+    return clicked == added.end() ? 2 : static_cast<int>(clicked - added.begin());
+}
+
+}  // namespace
+
 CloseAnswer DesktopMessageBoxes::AskSaveBeforeClose(QWidget* parent, const QString& detail)
 {
-    QMessageBox box(QMessageBox::Warning, "Trevalo", "Save changes to the scene before closing?", QMessageBox::NoButton,
-                    parent);
-    box.setObjectName("CloseQuestion");
-    box.setInformativeText(detail);
-    QPushButton* save = box.addButton("Save", QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton("Close without Saving", QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton("Cancel", QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) return CloseAnswer::Save;
-    if (box.clickedButton() == discard) return CloseAnswer::CloseWithoutSaving;
-    return CloseAnswer::Cancel;
+    static constexpr CloseAnswer Answers[] = {CloseAnswer::Save, CloseAnswer::CloseWithoutSaving, CloseAnswer::Cancel};
+    return Answers[AskWithThree(parent, QMessageBox::Warning, "CloseQuestion",
+                                "Save changes to the scene before closing?", detail,
+                                {{{"Save", QMessageBox::AcceptRole},
+                                  {"Close without Saving", QMessageBox::DestructiveRole},
+                                  {"Cancel", QMessageBox::RejectRole}}})];
 }
 
 RestoreAnswer DesktopMessageBoxes::OfferRestore(QWidget* parent, const QString& detail)
 {
-    QMessageBox box(QMessageBox::Question, "Trevalo", "Trevalo did not close normally. Restore the unsaved scene?",
-                    QMessageBox::NoButton, parent);
-    box.setObjectName("RestoreQuestion");
-    box.setInformativeText(detail);
-    QPushButton* restore = box.addButton("Restore", QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton("Keep for Later", QMessageBox::RejectRole);
-    box.setDefaultButton(restore);
-    box.setEscapeButton(later);
-    box.exec();
-    if (box.clickedButton() == restore) return RestoreAnswer::Restore;
-    if (box.clickedButton() == discard) return RestoreAnswer::Discard;
-    return RestoreAnswer::Later;
+    static constexpr RestoreAnswer Answers[] = {RestoreAnswer::Restore, RestoreAnswer::Discard, RestoreAnswer::Later};
+    return Answers[AskWithThree(parent, QMessageBox::Question, "RestoreQuestion",
+                                "Trevalo did not close normally. Restore the unsaved scene?", detail,
+                                {{{"Restore", QMessageBox::AcceptRole},
+                                  {"Discard", QMessageBox::DestructiveRole},
+                                  {"Keep for Later", QMessageBox::RejectRole}}})];
 }
 
 }  // namespace trevalo

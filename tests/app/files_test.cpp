@@ -17,6 +17,7 @@
 #include "files/scene_file.h"
 #include "pointer.h"
 #include "support/file_size_limit.h"
+#include "support/real_files.h"
 #include "support/shell_fakes.h"
 
 using namespace trevalo;
@@ -36,20 +37,9 @@ int CountCells(const Studio& s)
     return n;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+using testing::OneCube;
+using testing::ReadAll;
+using testing::Write;
 
 }  // namespace
 

@@ -1,17 +1,23 @@
 // Keeping the user's work through the real window: the question before an unsaved scene is closed,
 // the recovery copy's deadline on an injected clock, the end of a desktop session, the offer of an
 // orphaned copy at start, two windows at once, and a state folder that cannot be used.
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
 
+#include "app/dialogs.h"
 #include "app/mainform.h"
 #include "app/surface_view.h"
 #include "files/recovery.h"
 #include "files/scene_file.h"
 #include "pointer.h"
+#include "support/real_files.h"
 #include "support/shell_fakes.h"
 #include "support/studio_access.h"
 
@@ -24,20 +30,9 @@ using testing::RecordingMessages;
 using testing::ScriptedDialogs;
 using testing::SilentSound;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return !path.isEmpty() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+using testing::OneCube;
+using testing::ReadAll;
+using testing::Write;
 
 }  // namespace
 
@@ -68,6 +63,7 @@ private slots:
     void aCorruptCopyIsSetAsideAndReportedOnce();
     void twoWindowsInOneProcessKeepTheirOwnCopies();
     void aStateFolderThatCannotBeUsedIsReportedOnce();
+    void theDesktopsQuestionsHaveTheirTextsRolesAndDefaults();
 
 private:
     Tmainform& Window(const QString& folder = {})
@@ -362,6 +358,71 @@ void RecoveryTest::aStateFolderThatCannotBeUsedIsReportedOnce()
     now += 2 * Tmainform::RecoveryDeadline;
     QTest::qWait(400);
     QCOMPARE(messages.errors.size(), 1);
+}
+
+// The real boxes: their buttons by text and role, the default, and what each answer, Esc and the box's
+// own close come to. Where the buttons stand is the desktop's button box's business.
+void RecoveryTest::theDesktopsQuestionsHaveTheirTextsRolesAndDefaults()
+{
+    using Roles = QList<QPair<QString, QMessageBox::ButtonRole>>;
+    DesktopMessageBoxes boxes;
+    QWidget parent;
+    // Answers the box that is up with `act`, once it is, and records what it offered.
+    const auto answering = [&](const std::function<void(QMessageBox&)>& act, Roles& seen, QString& text) {
+        QTimer::singleShot(0, [&, act] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            for (QAbstractButton* b : box->buttons()) seen << qMakePair(b->text(), box->buttonRole(b));
+            act(*box);  // Return shows which button is the default
+        });
+    };
+    const auto press = [](const QString& label) {
+        return [label](QMessageBox& box) {
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == label) b->click();
+        };
+    };
+    const auto escape = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+    const auto closeBox = [](QMessageBox& box) { box.close(); };
+    const auto enter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+
+    const Roles closeRoles{{"Save", QMessageBox::AcceptRole},
+                           {"Close without Saving", QMessageBox::DestructiveRole},
+                           {"Cancel", QMessageBox::RejectRole}};
+    const std::vector<std::pair<std::function<void(QMessageBox&)>, CloseAnswer>> closeCases{
+        {press("Save"), CloseAnswer::Save},     {press("Close without Saving"), CloseAnswer::CloseWithoutSaving},
+        {press("Cancel"), CloseAnswer::Cancel}, {escape, CloseAnswer::Cancel},
+        {closeBox, CloseAnswer::Cancel},        {enter, CloseAnswer::Save}};
+    for (const auto& [act, expected] : closeCases) {
+        Roles seen;
+        QString text;
+        answering(act, seen, text);
+        QCOMPARE(boxes.AskSaveBeforeClose(&parent, "detail"), expected);
+        QCOMPARE(text, QString("Save changes to the scene before closing?"));
+        std::sort(seen.begin(), seen.end());
+        Roles wanted = closeRoles;
+        std::sort(wanted.begin(), wanted.end());
+        QCOMPARE(seen, wanted);
+    }
+    const Roles restoreRoles{{"Discard", QMessageBox::DestructiveRole},
+                             {"Keep for Later", QMessageBox::RejectRole},
+                             {"Restore", QMessageBox::AcceptRole}};
+    const std::vector<std::pair<std::function<void(QMessageBox&)>, RestoreAnswer>> restoreCases{
+        {press("Restore"), RestoreAnswer::Restore},
+        {press("Discard"), RestoreAnswer::Discard},
+        {escape, RestoreAnswer::Later},
+        {closeBox, RestoreAnswer::Later},
+        {enter, RestoreAnswer::Restore}};
+    for (const auto& [act, expected] : restoreCases) {
+        Roles seen;
+        QString text;
+        answering(act, seen, text);
+        QCOMPARE(boxes.OfferRestore(&parent, "detail"), expected);
+        QCOMPARE(text, QString("Trevalo did not close normally. Restore the unsaved scene?"));
+        std::sort(seen.begin(), seen.end());
+        QCOMPARE(seen, restoreRoles);
+    }
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -1,0 +1,27 @@
+#pragma once
+// Real files for the window's tests: read whole, written whole, and the smallest scene file.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtTest>
+
+namespace trevalo::testing {
+
+// The whole file, or "<missing>" when there is none to read.
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return !path.isEmpty() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// One red cube at (0, 0) on level 1, as a save writes it.
+inline const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+
+}  // namespace trevalo::testing
