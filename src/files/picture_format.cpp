@@ -12,8 +12,9 @@ namespace trevalo {
 namespace {
 
 constexpr std::array<PictureFormat, 2> Formats{{
-    {"bmp", "Save Bitmap(*.bmp)", [](const Surface& s) { return EncodeBmp(s); }},
-    {"png", "PNG image (*.png)", [](const Surface& s) { return EncodePng(s); }},
+    {"bmp", "Save Bitmap(*.bmp)", [](const Surface& s) { return EncodeBmp(s); }, nullptr},
+    {"png", "PNG image (*.png)", [](const Surface& s) { return EncodePng(s); },
+     [](const Surface& s, const Surface& coverage) { return EncodePngCovered(s, coverage); }},
 }};
 
 bool SameLetters(std::string_view a, std::string_view b)

@@ -16,6 +16,9 @@ struct PictureFormat {
     const char* FilterLabel;  // the save dialog's filter for it
     // The encoded file; empty only when there was no memory for it.
     std::vector<std::uint8_t> (*Encode)(const Surface& picture);
+    // The same with an alpha channel, clear where `coverage` is black; nullptr for a format that has
+    // none, which writes such a picture opaque.
+    std::vector<std::uint8_t> (*EncodeCovered)(const Surface& picture, const Surface& coverage);
 };
 
 // Every format, the default first.

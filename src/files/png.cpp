@@ -27,16 +27,18 @@ void Chunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vec
 
 namespace {
 
-std::vector<std::uint8_t> Encode(const Surface& picture, const Pixel* transparent)
+// With `transparent`, pixels of that colour are clear; with `coverage`, pixels it holds black at.
+std::vector<std::uint8_t> Encode(const Surface& picture, const Pixel* transparent, const Surface* coverage = nullptr)
 {
     const int w = picture.Width(), h = picture.Height();
-    const std::size_t channels = transparent ? 4 : 3;
+    const bool alpha = transparent || coverage;
+    const std::size_t channels = alpha ? 4 : 3;
     std::vector<std::uint8_t> raw(static_cast<std::size_t>(h) * (1 + channels * static_cast<std::size_t>(w)));
     std::uint8_t* to = raw.data();
     for (int y = 0; y < h; ++y) {
         *to++ = 0;  // no filter
         const Pixel* row = picture.Row(y);
-        if (!transparent) {
+        if (!alpha) {
             for (int x = 0; x < w; ++x, to += 3) {
                 to[0] = static_cast<std::uint8_t>(RedOf(row[x]));
                 to[1] = static_cast<std::uint8_t>(GreenOf(row[x]));
@@ -44,8 +46,9 @@ std::vector<std::uint8_t> Encode(const Surface& picture, const Pixel* transparen
             }
             continue;
         }
+        const Pixel* covered = coverage ? coverage->Row(y) : nullptr;
         for (int x = 0; x < w; ++x, to += 4) {
-            const bool clear = row[x] == *transparent;
+            const bool clear = covered ? covered[x] == Black : row[x] == *transparent;
             to[0] = static_cast<std::uint8_t>(clear ? 0 : RedOf(row[x]));
             to[1] = static_cast<std::uint8_t>(clear ? 0 : GreenOf(row[x]));
             to[2] = static_cast<std::uint8_t>(clear ? 0 : BlueOf(row[x]));
@@ -62,7 +65,7 @@ std::vector<std::uint8_t> Encode(const Surface& picture, const Pixel* transparen
     U32(header, static_cast<std::uint32_t>(w));
     U32(header, static_cast<std::uint32_t>(h));
     // 8 bits, RGB or RGBA, deflate, no filter method, no interlace
-    header.insert(header.end(), {8, static_cast<std::uint8_t>(transparent ? 6 : 2), 0, 0, 0});
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(alpha ? 6 : 2), 0, 0, 0});
     Chunk(out, "IHDR", header);
     Chunk(out, "IDAT", packed);
     Chunk(out, "IEND", {});
@@ -74,5 +77,10 @@ std::vector<std::uint8_t> Encode(const Surface& picture, const Pixel* transparen
 std::vector<std::uint8_t> EncodePng(const Surface& picture) { return Encode(picture, nullptr); }
 
 std::vector<std::uint8_t> EncodePng(const Surface& picture, Pixel transparent) { return Encode(picture, &transparent); }
+
+std::vector<std::uint8_t> EncodePngCovered(const Surface& picture, const Surface& coverage)
+{
+    return Encode(picture, nullptr, &coverage);
+}
 
 }  // namespace trevalo

@@ -11,5 +11,8 @@ namespace trevalo {
 std::vector<std::uint8_t> EncodePng(const Surface& picture);
 // With an alpha channel: pixels of the transparent colour are fully transparent, all others opaque.
 std::vector<std::uint8_t> EncodePng(const Surface& picture, Pixel transparent);
+// With an alpha channel: pixels that `coverage` (the same size) holds black at are fully transparent,
+// all others opaque.
+std::vector<std::uint8_t> EncodePngCovered(const Surface& picture, const Surface& coverage);
 
 }  // namespace trevalo

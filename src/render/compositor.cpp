@@ -6,7 +6,7 @@
 
 namespace trevalo {
 
-void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target)
+void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target, ScreenPoint origin)
 {
     // Levels above the highest one holding a drawn kind are not visited; with none, levels up to 1 are.
     int top = WorkMinZ - 1;
@@ -30,7 +30,9 @@ void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target)
                 if (cell.Kind == BlockKind::Empty) continue;
                 const SpriteRef* sprite = pictures.BlockSprite(cell.Kind, cell.ColorIndex);
                 if (!sprite) continue;
-                const ScreenPoint box = BoxPosition(x, y, z, tileWidth);
+                ScreenPoint box = BoxPosition(x, y, z, tileWidth);
+                box.X += origin.X;
+                box.Y += origin.Y;
                 if (box.X >= target.Width() || box.Y >= target.Height() || box.X + sprite->Width <= 0 ||
                     box.Y + sprite->Height <= 0)
                     continue;

@@ -50,15 +50,21 @@ void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta)
             Image2.Set(x, y, Rgb(r, g, b));
         }
 
+    TileFloor(pictures, Image1, {});
+    BitBlt(pictures.bg, 0, 0, Image1.Width(), Image1.Height(), Image1, 0, 0, RasterOp::Copy);
+}
+
+void TileFloor(const Pictures& pictures, Surface& target, ScreenPoint origin)
+{
     // Later tiles cover the lower parts of earlier ones, so only each tile's top face stays visible,
     // and the tiles cover the whole view.
-    const int tileWidth = Image2.Width();
+    const Surface& mask = pictures.FloorMask;
+    const int tileWidth = pictures.Image2.Width();
     for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
         for (int x = WorkMinXY; x <= WorkMaxXY; ++x) {
             const ScreenPoint box = BoxPosition(x, y, 0, tileWidth);
-            DrawMasked(Image1, box.X, box.Y, mask.Width(), mask.Height(), mask, Image2);
+            DrawMasked(target, box.X + origin.X, box.Y + origin.Y, mask.Width(), mask.Height(), mask, pictures.Image2);
         }
-    BitBlt(pictures.bg, 0, 0, Image1.Width(), Image1.Height(), Image1, 0, 0, RasterOp::Copy);
 }
 
 }  // namespace trevalo

@@ -1,6 +1,7 @@
 #pragma once
 // The floor: a field of level-0 tiles in one colour, and the eight background schemes.
 #include "render/pictures.h"
+#include "scene/projection.h"
 
 namespace trevalo {
 
@@ -16,5 +17,9 @@ const FloorScheme* FloorSchemeAt(int scheme);
 // Recolours the floor tile Image2 and tiles it over the view Image1, then keeps that as the bare
 // floor bg.
 void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta);
+
+// The floor's 79 × 79 tiles of Image2, as DrawFloor lays them, into target with the view's pixel (0, 0)
+// at `origin`.
+void TileFloor(const Pictures& pictures, Surface& target, ScreenPoint origin);
 
 }  // namespace trevalo

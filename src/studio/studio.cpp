@@ -141,4 +141,31 @@ std::vector<std::uint8_t> Studio::Picture(const PictureFormat& format, int scale
     return format.Encode(scale == 1 ? pictures_.Image1 : Enlarged(pictures_.Image1, scale));
 }
 
+Studio::Exported Studio::Export(const PictureFormat& format, ExportOptions options) const
+{
+    if (!format.EncodeCovered) options.Transparent = false;
+    Exported out;
+    // Within the options' ranges the largest picture (the whole canvas, the widest margin, eight times)
+    // fits the limit, so it is drawn before it is measured.
+    std::optional<ExportPicture> picture = DrawExport(*cells_, pictures_, options);
+    if (!picture) {
+        out.Why = Exported::Failure::NothingToCrop;
+        return out;
+    }
+    out.Size = {0, 0, picture->Pixels.Width(), picture->Pixels.Height()};
+    if (!FitsPictureLimit(out.Size.W, out.Size.H)) {
+        out.Why = Exported::Failure::TooLarge;
+        return out;
+    }
+    out.Bytes =
+        picture->Coverage ? format.EncodeCovered(picture->Pixels, *picture->Coverage) : format.Encode(picture->Pixels);
+    if (out.Bytes.empty()) out.Why = Exported::Failure::NoMemory;
+    return out;
+}
+
+std::optional<Rect> Studio::ExportSize(const ExportOptions& options) const
+{
+    return trevalo::ExportSize(*cells_, pictures_, options);
+}
+
 }  // namespace trevalo

@@ -13,6 +13,7 @@
 
 #include "files/picture_format.h"
 #include "files/scene_file.h"
+#include "render/export.h"
 #include "render/pictures.h"
 #include "scene/edit.h"
 #include "scene/edit_state.h"
@@ -94,6 +95,24 @@ public:
     // the overlay, as the picture export writes it, the view then shows the same until the next move
     // (the hovered cell is kept); with it, the view for the hovered cell. Empty when there was no memory.
     std::vector<std::uint8_t> Picture(const PictureFormat& format, int scale = 1, bool withOverlay = false);
+    // The scene as a picture file with export options: the view or the whole scene, on the floor or
+    // transparent (in a format with an alpha channel; opaque in another), cropped, enlarged. The view
+    // Image1 is not touched. Says why when there is no picture.
+    struct Exported {
+        std::vector<std::uint8_t> Bytes;
+        enum class Failure { None, NothingToCrop, TooLarge, NoMemory } Why = Failure::None;
+        Rect Size;  // the picture's size, also when it was too large
+    };
+    Exported Export(const PictureFormat& format, ExportOptions options) const;
+    // The size the export will have; nothing when cropping finds no block.
+    std::optional<Rect> ExportSize(const ExportOptions& options) const;
+    // The largest picture a write makes: no side above MaxPictureSide, at most MaxPictureBytes of pixels.
+    static constexpr long long MaxPictureSide = 16384;
+    static constexpr long long MaxPictureBytes = 256LL << 20;
+    static bool FitsPictureLimit(long long width, long long height)
+    {
+        return width <= MaxPictureSide && height <= MaxPictureSide && width * height * 4 <= MaxPictureBytes;
+    }
 
     void ChooseKind(int kind);  // a palette band: the kind and the palette's preview of it
     void ChooseFaceBlock();     // the menu's Face Block: the palette keeps showing the kind chosen before

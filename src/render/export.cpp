@@ -1,0 +1,117 @@
+#include "render/export.h"
+
+#include <algorithm>
+
+#include "render/compositor.h"
+#include "render/floor.h"
+#include "scene/projection.h"
+
+namespace trevalo {
+
+namespace {
+
+// Where the chosen region's pixel (0, 0) puts the view's.
+ScreenPoint OriginOf(const ExportOptions& options)
+{
+    return options.Whole ? ScreenPoint{CanvasViewX, CanvasViewY} : ScreenPoint{};
+}
+
+Rect RegionOf(const ExportOptions& options)
+{
+    return options.Whole ? Rect{0, 0, CanvasWidth, CanvasHeight} : Rect{0, 0, ViewWidth, ViewHeight};
+}
+
+// Which pixels of the region a block's mask covers: the blocks drawn over black and over white agree
+// exactly there, and nowhere else, since a mask keeps what is under it wherever it does not cover.
+Surface CoverageOf(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options, Surface& onWhite)
+{
+    const Rect region = RegionOf(options);
+    onWhite = Surface(region.W, region.H, White);
+    Surface onBlack(region.W, region.H, Black);
+    DrawScene(cells, pictures, onWhite, OriginOf(options));
+    DrawScene(cells, pictures, onBlack, OriginOf(options));
+    Surface coverage(region.W, region.H, Black);
+    for (int y = 0; y < region.H; ++y) {
+        const Pixel *white = onWhite.Row(y), *black = onBlack.Row(y);
+        Pixel* to = coverage.Row(y);
+        for (int x = 0; x < region.W; ++x)
+            if (white[x] == black[x]) to[x] = White;
+    }
+    return coverage;
+}
+
+// The smallest rectangle holding every covered pixel; empty when none is.
+Rect CoveredArea(const Surface& coverage)
+{
+    int left = coverage.Width(), right = -1, top = coverage.Height(), bottom = -1;
+    for (int y = 0; y < coverage.Height(); ++y) {
+        const Pixel* row = coverage.Row(y);
+        for (int x = 0; x < coverage.Width(); ++x) {
+            if (row[x] != White) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? Rect{} : Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The part of the region the picture shows: all of it, or the blocks plus the margin, which may reach
+// past the region's edges.
+std::optional<Rect> ShownArea(const Surface& coverage, const ExportOptions& options)
+{
+    if (!options.CropMargin) return Rect{0, 0, coverage.Width(), coverage.Height()};
+    const Rect blocks = CoveredArea(coverage);
+    if (blocks.Empty()) return std::nullopt;
+    const int m = *options.CropMargin;
+    return Rect{blocks.X - m, blocks.Y - m, blocks.W + 2 * m, blocks.H + 2 * m};
+}
+
+// The area of a region-sized picture, with `outside` where the area reaches past the region.
+Surface Cut(const Surface& from, const Rect& area, Pixel outside)
+{
+    if (area == Rect{0, 0, from.Width(), from.Height()}) return from;
+    Surface out(area.W, area.H, outside);
+    BitBlt(out, 0, 0, area.W, area.H, from, area.X, area.Y, RasterOp::Copy);
+    return out;
+}
+
+}  // namespace
+
+std::optional<Rect> ExportSize(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options)
+{
+    std::optional<Rect> area = RegionOf(options);
+    if (options.CropMargin) {
+        Surface onWhite;
+        area = ShownArea(CoverageOf(cells, pictures, options, onWhite), options);
+    }
+    if (!area) return std::nullopt;
+    return Rect{0, 0, area->W * options.Scale, area->H * options.Scale};
+}
+
+std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options)
+{
+    ExportPicture picture;
+    Surface onWhite;
+    std::optional<Surface> coverage;
+    if (options.Transparent || options.CropMargin) coverage = CoverageOf(cells, pictures, options, onWhite);
+    const std::optional<Rect> area =
+        coverage ? ShownArea(*coverage, options) : std::optional<Rect>(RegionOf(options));
+    if (!area) return std::nullopt;
+    if (options.Transparent) {
+        // Only covered pixels are seen, and there the blocks hide whatever lies under them.
+        picture.Pixels = Cut(onWhite, *area, White);
+        picture.Coverage = Cut(*coverage, *area, Black);
+    } else {
+        Surface drawn = options.Whole ? Surface(CanvasWidth, CanvasHeight, White) : pictures.bg;
+        if (options.Whole) TileFloor(pictures, drawn, OriginOf(options));
+        DrawScene(cells, pictures, drawn, OriginOf(options));
+        picture.Pixels = Cut(drawn, *area, White);
+    }
+    if (options.Scale > 1) {
+        picture.Pixels = Enlarged(picture.Pixels, options.Scale);
+        if (picture.Coverage) picture.Coverage = Enlarged(*picture.Coverage, options.Scale);
+    }
+    return picture;
+}
+
+}  // namespace trevalo

@@ -1,0 +1,44 @@
+#pragma once
+// Pictures of the scene as an export makes them: the view, or the whole scene on a canvas that holds
+// every cell of the working range; on the floor, or transparent where no block is; cropped to the
+// blocks with a margin; enlarged by a whole factor. The window's export, its clipboard copy and
+// trevalo-render all draw through here.
+#include <optional>
+
+#include "gfx/surface.h"
+#include "render/pictures.h"
+#include "scene/grid.h"
+
+namespace trevalo {
+
+// The whole scene's canvas: the smallest rectangle that holds the box of every cell of the working
+// range, with the view's pixel (0, 0) at (CanvasViewX, CanvasViewY). The view is its rectangle
+// (CanvasViewX, CanvasViewY, 240, 160).
+constexpr int CanvasWidth = 948, CanvasHeight = 614;
+constexpr int CanvasViewX = 414, CanvasViewY = 222;
+constexpr int MaxCropMargin = 64;
+constexpr int MaxExportScale = 8;
+
+struct ExportOptions {
+    bool Whole = false;        // the whole scene, or the view
+    bool Transparent = false;  // only what a block's mask covers is opaque; otherwise on the floor
+    std::optional<int> CropMargin;  // cropped to the blocks plus this many pixels (0..MaxCropMargin)
+    int Scale = 1;                  // 1..MaxExportScale, each pixel a Scale × Scale square
+    bool operator==(const ExportOptions&) const = default;
+};
+
+struct ExportPicture {
+    Surface Pixels;
+    // When transparent: White where a block's mask covers the pixel, Black where nothing does.
+    std::optional<Surface> Coverage;
+};
+
+// The picture's size before it is drawn: the size of the region the options choose and, when cropping,
+// of the blocks' pixels in it plus the margin, times the scale. Nothing when cropping finds no block.
+std::optional<Rect> ExportSize(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options);
+
+// The picture; nothing when cropping finds no block. The view's floor is pictures.bg; the whole scene's
+// is the same tiles, on white where no tile reaches.
+std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options);
+
+}  // namespace trevalo
