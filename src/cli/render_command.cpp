@@ -48,6 +48,9 @@ const std::string Usage =
     PlaceableList(" or ") +
     " (default 1)\n"
     "  --color C     its colour, 0..5 (default 0)\n"
+    "  --whole       the whole scene on its 948 x 614 canvas instead of the view\n"
+    "  --transparent only the blocks are opaque (OUTPUT must be .png)\n"
+    "  --crop[=M]    crop to the blocks with a margin of M pixels, 0..64 (default 0)\n"
     "  --scale N     enlarge every pixel to an N x N square, 1..16 (default 1)\n"
     "  --size S      the largest whole enlargement that fits in S x S pixels (at least 1)\n"
     "  --check       only read the scene and report\n"
@@ -62,6 +65,9 @@ struct Options {
     int Color = 0;
     int Scale = 1;
     std::optional<int> Size;
+    bool Whole = false;
+    bool Transparent = false;
+    std::optional<int> Crop;  // the margin
     bool Check = false;
     std::string Scene;
     std::string Output;
@@ -82,13 +88,24 @@ int Number(const std::string& option, const std::string& text, int lo, int hi)
 }
 
 // The largest picture written: on a side, and in bytes of pixels at four bytes each.
-constexpr long long MaxPictureSide = 16384;
-constexpr long long MaxPictureBytes = 256LL << 20;
 
-// The whole enlargement asked for: --scale, or the largest that fits --size.
-int ScaleOf(const Options& o)
+// The whole enlargement asked for of a picture of w × h at 1×: --scale, or the largest that fits --size
+// (1 when even 1× does not).
+int ScaleOf(const Options& o, int w = ViewWidth, int h = ViewHeight)
 {
-    return o.Size ? std::max(1, std::min(*o.Size / ViewWidth, *o.Size / ViewHeight)) : o.Scale;
+    return o.Size ? std::max(1, std::min(*o.Size / w, *o.Size / h)) : o.Scale;
+}
+
+// Whether the options ask for more than the view as the window shows it.
+bool ExportOptionsGiven(const Options& o) { return o.Whole || o.Transparent || o.Crop; }
+
+// The message for a picture larger than any write makes, or nothing.
+std::optional<std::string> TooLarge(long long width, long long height)
+{
+    if (Studio::FitsPictureLimit(width, height)) return std::nullopt;
+    return "the picture would be " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels; it may be at most " + std::to_string(Studio::MaxPictureSide) + " on a side and " +
+           std::to_string(Studio::MaxPictureBytes >> 20) + " MiB of pixels";
 }
 
 Options Parse(const std::vector<std::string>& args)
@@ -107,6 +124,10 @@ Options Parse(const std::vector<std::string>& args)
         else if (a == "--scale") o.Scale = Number(a, value(), 1, 16);
         else if (a == "--size") o.Size = Number(a, value(), 1, 1 << 16);
         else if (a == "--check") o.Check = true;
+        else if (a == "--whole") o.Whole = true;
+        else if (a == "--transparent") o.Transparent = true;
+        else if (a == "--crop") o.Crop = 0;
+        else if (a.rfind("--crop=", 0) == 0) o.Crop = Number("--crop", a.substr(7), 0, MaxCropMargin);
         else if (a == "--kind") {
             o.Kind = Number(a, value(), BlockKind::Cube, BlockKind::FaceLeft);
             if (!BlockKind::IsPlaceable(o.Kind)) throw UsageError{"--kind is one of " + PlaceableList(" and ")};
@@ -130,12 +151,16 @@ Options Parse(const std::vector<std::string>& args)
         o.Output = positional[1];
         o.Format = PictureFormatOfName(o.Output);
         if (!o.Format) throw UsageError{"OUTPUT must end in .png or .bmp"};
-        const long long scale = ScaleOf(o), width = ViewWidth * scale, height = ViewHeight * scale;
-        if (width > MaxPictureSide || height > MaxPictureSide || width * height * 4 > MaxPictureBytes)
-            throw UsageError{"the picture would be " + std::to_string(width) + " x " + std::to_string(height) +
-                             " pixels; it may be at most " + std::to_string(MaxPictureSide) + " on a side and " +
-                             std::to_string(MaxPictureBytes >> 20) + " MiB of pixels"};
+        if (o.Transparent && !o.Format->EncodeCovered)
+            throw UsageError{"--transparent needs an OUTPUT whose format has transparency (.png)"};
+        // The size of a cropped picture is known once the scene is read.
+        if (!o.Crop) {
+            const int w = o.Whole ? CanvasWidth : ViewWidth, h = o.Whole ? CanvasHeight : ViewHeight;
+            const long long scale = ScaleOf(o, w, h);
+            if (const std::optional<std::string> message = TooLarge(w * scale, h * scale)) throw UsageError{*message};
+        }
     }
+    if (o.Whole && o.Hover) throw UsageError{"--whole shows no cell highlight: leave out --hover"};
     return o;
 }
 
@@ -215,8 +240,25 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         studio->HoverCell(o.Hover->first, o.Hover->second);
     }
 
-    const int scale = ScaleOf(o);
-    const std::vector<std::uint8_t> bytes = studio->Picture(*o.Format, scale, o.Hover.has_value());
+    std::vector<std::uint8_t> bytes;
+    if (ExportOptionsGiven(o)) {
+        // The export's own path, as the window's export with these options writes it.
+        ExportOptions options{o.Whole, o.Transparent, o.Crop, 1};
+        const std::optional<Rect> size = studio->ExportSize(options);
+        if (!size) {
+            err << "trevalo-render: nothing to crop: the scene is empty\n";
+            return ExitCode::Usage;
+        }
+        options.Scale = ScaleOf(o, size->W, size->H);
+        if (const std::optional<std::string> message =
+                TooLarge(1LL * size->W * options.Scale, 1LL * size->H * options.Scale)) {
+            err << "trevalo-render: " << *message << "\n";
+            return ExitCode::Usage;
+        }
+        bytes = studio->Export(*o.Format, options).Bytes;
+    } else {
+        bytes = studio->Picture(*o.Format, ScaleOf(o), o.Hover.has_value());
+    }
     const std::string reason =
         bytes.empty() ? "out of memory"
                       : WriteFileAtomically(

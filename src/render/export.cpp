@@ -94,8 +94,7 @@ std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& p
     Surface onWhite;
     std::optional<Surface> coverage;
     if (options.Transparent || options.CropMargin) coverage = CoverageOf(cells, pictures, options, onWhite);
-    const std::optional<Rect> area =
-        coverage ? ShownArea(*coverage, options) : std::optional<Rect>(RegionOf(options));
+    const std::optional<Rect> area = coverage ? ShownArea(*coverage, options) : std::optional<Rect>(RegionOf(options));
     if (!area) return std::nullopt;
     if (options.Transparent) {
         // Only covered pixels are seen, and there the blocks hide whatever lies under them.

@@ -20,8 +20,8 @@ constexpr int MaxCropMargin = 64;
 constexpr int MaxExportScale = 8;
 
 struct ExportOptions {
-    bool Whole = false;        // the whole scene, or the view
-    bool Transparent = false;  // only what a block's mask covers is opaque; otherwise on the floor
+    bool Whole = false;             // the whole scene, or the view
+    bool Transparent = false;       // only what a block's mask covers is opaque; otherwise on the floor
     std::optional<int> CropMargin;  // cropped to the blocks plus this many pixels (0..MaxCropMargin)
     int Scale = 1;                  // 1..MaxExportScale, each pixel a Scale × Scale square
     bool operator==(const ExportOptions&) const = default;

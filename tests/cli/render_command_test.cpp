@@ -12,6 +12,7 @@
 
 #include "cli/render_command.h"
 #include "files/bitmap.h"
+#include "files/picture_format.h"
 #include "files/scene_file.h"
 #include "support/studio_access.h"
 #include "support/temp_folder.h"
@@ -147,7 +148,22 @@ TEST_F(RenderCommand, FailuresByClass)
         // factor past 256 MiB of pixels.
         {"picture far too large", {"--size", "65536", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "65520 x 43680"},
         {"picture just too large", {"--size", "10080", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "10080 x 6720"},
+        {"the whole scene, too large",
+         {"--whole", "--scale", "16", P("cube.tr1"), P("x.png")},
+         ExitCode::Usage,
+         "15168 x 9824"},
+        {"transparent bitmap", {"--transparent", P("cube.tr1"), P("x.bmp")}, ExitCode::Usage, "--transparent"},
+        {"whole with a highlight",
+         {"--whole", "--hover", "0,0", P("cube.tr1"), P("x.png")},
+         ExitCode::Usage,
+         "--hover"},
+        {"crop margin out of range", {"--crop=65", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "--crop"},
+        {"nothing to crop",
+         {"--crop=3", P("empty.tr1"), P("x.png")},
+         ExitCode::Usage,
+         "nothing to crop: the scene is empty"},
     };
+    std::ofstream(P("empty.tr1"), std::ios::binary) << "# Trevalo version 1.0.1\r\n# Size=1\r\n";
     ASSERT_EQ(::mkfifo(P("pipe.tr1").c_str(), 0644), 0);
     ASSERT_EQ(::mkfifo(P("pipe.png").c_str(), 0644), 0);
     for (const Case& c : cases) {
@@ -159,6 +175,52 @@ TEST_F(RenderCommand, FailuresByClass)
     EXPECT_TRUE(fs::is_fifo(dir / "pipe.png"));  // left what it was
     EXPECT_EQ(Render({"--help"}).code, ExitCode::Success);
     EXPECT_EQ(Render({"--version"}).out, "trevalo-render " TREVALO_PROJECT_VERSION "\n");
+}
+
+// The export's options give the bytes the window's export gives with the same choices, at every scale
+// the window offers; --size fits the actual picture.
+TEST_F(RenderCommand, ExportOptionsGiveTheWindowsBytes)
+{
+    const std::string scene = "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n38,-39,12,38,-39,12,1,1,4\r\n";
+    std::ofstream(P("two.tr1"), std::ios::binary) << scene;
+    auto s = std::make_unique<Studio>();
+    s->StartUp();
+    s->Load(scene);
+    struct Case {
+        std::vector<std::string> args;
+        ExportOptions options;
+    };
+    for (int scale = 1; scale <= MaxExportScale; ++scale) {
+        const std::string n = std::to_string(scale);
+        // Uncropped whole pictures are large: those at two scales only.
+        std::vector<Case> cases{Case{{"--whole", "--transparent", "--crop=7"}, {true, true, 7, scale}},
+                                Case{{"--crop"}, {false, false, 0, scale}}};
+        if (scale <= 2)
+            cases.insert(cases.end(), {Case{{"--whole"}, {true, false, {}, scale}},
+                                       Case{{"--transparent"}, {false, true, {}, scale}}});
+        for (const Case& c : cases) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--scale", n, P("two.tr1"), P("e.png")});
+            ASSERT_EQ(Render(args).code, ExitCode::Success) << args.front() << " " << scale;
+            const std::vector<std::uint8_t> expected = s->Export(*PictureFormatOfSuffix("png"), c.options).Bytes;
+            ASSERT_EQ(Slurp(dir / "e.png"), std::string(expected.begin(), expected.end()))
+                << args.front() << " " << scale;
+        }
+    }
+    // --size fits the picture itself; when even 1x is larger, 1x is written.
+    ASSERT_EQ(Render({"--whole", "--size", "2000", P("two.tr1"), P("s.png")}).code, ExitCode::Success);
+    EXPECT_EQ(QImage(QString::fromStdString(P("s.png"))).size(), QSize(2 * CanvasWidth, 2 * CanvasHeight));
+    ASSERT_EQ(Render({"--whole", "--size", "100", P("two.tr1"), P("s.png")}).code, ExitCode::Success);
+    EXPECT_EQ(QImage(QString::fromStdString(P("s.png"))).size(), QSize(CanvasWidth, CanvasHeight));
+    auto cube = std::make_unique<Studio>();
+    cube->StartUp();
+    cube->Load(OneCube);
+    const std::optional<Rect> tight = cube->ExportSize({false, false, 0, 1});
+    ASSERT_TRUE(tight);
+    const int factor = std::max(1, std::min(100 / tight->W, 100 / tight->H));
+    ASSERT_EQ(Render({"--crop", "--size", "100", P("cube.tr1"), P("s.png")}).code, ExitCode::Success);
+    EXPECT_EQ(QImage(QString::fromStdString(P("s.png"))).size(), QSize(tight->W * factor, tight->H * factor));
+    EXPECT_GT(factor, 1);
 }
 
 int RunProgram(const std::string& command) { return WEXITSTATUS(std::system(command.c_str())); }

@@ -52,7 +52,8 @@ const std::vector<Scene>& Scenes()
          }},
         {"the full range",
          [](CellGrid& c) {
-             ForEachWorkingCell([&](int x, int y, int z) { c.Mutable(x, y, z) = {x, y, z, true, 1, (x + y + z + 90) % 6}; });
+             ForEachWorkingCell(
+                 [&](int x, int y, int z) { c.Mutable(x, y, z) = {x, y, z, true, 1, (x + y + z + 90) % 6}; });
          }},
     };
     return scenes;
@@ -87,7 +88,8 @@ CoveredPixels Covered(const Drawing& d)
         const ScreenPoint box = BoxPosition(x, y, z, d.pictures.Image2.Width());
         for (int sy = 0; sy < sprite->Height; ++sy)
             for (int sx = 0; sx < sprite->Width; ++sx)
-                if (sprite->Mask->Get(sx, sy) == Black) covered.insert({box.X + CanvasViewX + sx, box.Y + CanvasViewY + sy});
+                if (sprite->Mask->Get(sx, sy) == Black)
+                    covered.insert({box.X + CanvasViewX + sx, box.Y + CanvasViewY + sy});
     });
     return covered;
 }
@@ -101,7 +103,8 @@ TEST(Export, TheWholeCanvasHoldsEveryCellsBoxAndTheViewIsItsRectangle)
     ASSERT_TRUE(size);
     EXPECT_EQ(*size, (Rect{0, 0, CanvasWidth, CanvasHeight}));
     // The largest picture the options allow stays within the limit of every write.
-    const std::optional<Rect> largest = ExportSize(*full.cells, full.pictures, {true, true, MaxCropMargin, MaxExportScale});
+    const std::optional<Rect> largest =
+        ExportSize(*full.cells, full.pictures, {true, true, MaxCropMargin, MaxExportScale});
     ASSERT_TRUE(largest);
     EXPECT_EQ(*largest, (Rect{0, 0, 8608, 5936}));
     EXPECT_TRUE(Studio::FitsPictureLimit(largest->W, largest->H));
@@ -187,9 +190,9 @@ TEST(Export, DefaultOptionsGiveThePlainExportsBytes)
     Studio studio;
     studio.StartUp();
     std::mt19937 random(9);
-    studio.LoadText(testing::RandomSceneText(
-        [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }, 400,
-        {-39, 38, -38, 39, 1, 12}));
+    studio.LoadText(
+        testing::RandomSceneText([&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); },
+                                 400, {-39, 38, -38, 39, 1, 12}));
     studio.HoverCell(0, 0);
     for (const PictureFormat& format : PictureFormats()) {
         studio.Refresh();
@@ -204,7 +207,7 @@ TEST(Export, DefaultOptionsGiveThePlainExportsBytes)
     EXPECT_EQ(bitmap.Bytes, studio.Export(*PictureFormatOfSuffix("bmp"), {true, false, {}, 2}).Bytes);
     const Studio::Exported png = studio.Export(*PictureFormatOfSuffix("png"), {true, true, {}, 2});
     ASSERT_GT(png.Bytes.size(), 26u);
-    EXPECT_EQ(png.Bytes[25], 6);  // RGBA
+    EXPECT_EQ(png.Bytes[25], 6);                                               // RGBA
     EXPECT_EQ(studio.Export(*PictureFormatOfSuffix("png"), {}).Bytes[25], 2);  // RGB when opaque
     EXPECT_EQ(png.Size, (Rect{0, 0, 2 * CanvasWidth, 2 * CanvasHeight}));
 }
