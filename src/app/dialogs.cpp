@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "app/export_dialog.h"
 #include "files/picture_format.h"
 
 namespace trevalo {
@@ -70,6 +71,15 @@ std::optional<SaveChoice> DesktopFileDialogs::ExportPicture(QWidget* parent)
 {
     // The picture settings hold for this dialog only; the scene save keeps its own and the shared name.
     return Show(parent, true, Picture, saveFileName_);
+}
+
+bool DesktopFileDialogs::ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,
+                                             const ExportSizeOf& sizeOf)
+{
+    ExportDialog dialog(parent, options, transparentPossible, sizeOf);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    options = dialog.Options();
+    return true;
 }
 
 void DesktopMessageBoxes::Information(QWidget* parent, const QString& text, const QString& caption)

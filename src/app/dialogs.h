@@ -1,7 +1,10 @@
 #pragma once
 // The file dialogs and message boxes the commands use, behind interfaces that tests can script.
 #include <QString>
+#include <functional>
 #include <optional>
+
+#include "render/export.h"
 
 class QWidget;
 
@@ -30,6 +33,12 @@ public:
     // Where to save the picture, as a bitmap (the first filter) or a PNG. The scene save dialog is
     // borrowed with picture settings, which it gets back afterwards; the two share the last file name.
     virtual std::optional<SaveChoice> ExportPicture(QWidget* parent) = 0;
+    // The "Export" options, shown after the picture's file dialog, starting from `options`; false when
+    // cancelled. `sizeOf` gives the size that options make (nothing when there is nothing to crop);
+    // transparency is greyed out, and kept, when the chosen format has none.
+    using ExportSizeOf = std::function<std::optional<Rect>(const ExportOptions&)>;
+    virtual bool ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,
+                                     const ExportSizeOf& sizeOf) = 0;
 };
 
 // What the user answers when an unsaved scene is closed.
@@ -60,6 +69,8 @@ public:
     std::optional<QString> OpenScene(QWidget* parent) override;
     std::optional<SaveChoice> SaveScene(QWidget* parent) override;
     std::optional<SaveChoice> ExportPicture(QWidget* parent) override;
+    bool ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,
+                             const ExportSizeOf& sizeOf) override;
 
     struct Filter {
         QString Name;

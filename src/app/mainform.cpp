@@ -329,6 +329,9 @@ void Tmainform::keyPressEvent(QKeyEvent* event)
     // coordinate text too.
     if (event->matches(QKeySequence::Undo)) EditUndo();
     else if (event->matches(QKeySequence::Redo) || IsCtrlY(*event)) EditRedo();
+    else if (event->key() == Qt::Key_C &&
+             (event->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier))
+        CopyPicture();
     FormKeyDown(VirtualKeyCode(event->key(), event->modifiers()));
     QWidget::keyPressEvent(event);
 }

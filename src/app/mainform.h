@@ -116,6 +116,10 @@ public:
     void SpeedButton1Click();  // load
     void SpeedButton2Click();  // save
     void SpeedButton7Click();  // picture export
+    void CopyPicture();        // Ctrl+Shift+C: the export, with the remembered options, onto the clipboard
+    // The export's options as the user last chose them in the "Export" dialog; the plain view at first.
+    static ExportOptions RememberedExportOptions();
+    static void RememberExportOptions(const ExportOptions& options);
     void LoadScene(const QString& path);
     void WMDropFiles(const QDropEvent& drop);
 
@@ -177,6 +181,9 @@ private:
                                       QString* filterSuffix = nullptr);
     // The picture format an export to `path` writes, chosen with the filter of that suffix.
     static const PictureFormat& ExportFormat(const QString& path, const QString& filterSuffix);
+    // The export's picture file, or nothing after telling the user why there is none.
+    std::optional<std::vector<std::uint8_t>> ExportBytes(const PictureFormat& format, const ExportOptions& options,
+                                                         const QString& path);
 
     std::unique_ptr<SoundOutput> ownSound_;
     std::unique_ptr<FileDialogs> ownDialogs_;

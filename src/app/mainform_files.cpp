@@ -1,9 +1,14 @@
 // The window's file commands: load, save, picture export and dropped files.
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSettings>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMimeData>
+
+#include <algorithm>
 
 #include "app/dialogs.h"
 #include "app/file_io.h"
@@ -87,14 +92,88 @@ void Tmainform::SpeedButton7Click()
     QString filterSuffix;
     const std::optional<QString> path = SaveTarget([this] { return dialogs_->ExportPicture(this); }, &filterSuffix);
     if (!path) return;
-    // The picture shows the scene without the highlight and ghost; so does the view until the next move.
-    const std::vector<std::uint8_t> bytes = studio.Picture(ExportFormat(*path, filterSuffix));
+    const PictureFormat& format = ExportFormat(*path, filterSuffix);
+    // Then the export's own options; cancelling them is cancelling the export, and the view keeps its
+    // highlight and ghost.
+    ExportOptions options = RememberedExportOptions();
+    if (!dialogs_->ChooseExportOptions(
+            this, options, format.EncodeCovered != nullptr, [this, &format](const ExportOptions& o) {
+                return studio.ExportSize(format.EncodeCovered ? o
+                                                              : ExportOptions{o.Whole, false, o.CropMargin, o.Scale});
+            }))
+        return;
+    RememberExportOptions(options);
+    SettleAfterDialog();
+    const std::optional<std::vector<std::uint8_t>> bytes = ExportBytes(format, options, *path);
+    if (!bytes) return;
+    // As the export always did, the view then shows the scene without the highlight and ghost until
+    // the next move.
+    studio.ShowViewWithoutOverlay();
     QString error;
-    if (bytes.empty()) messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(*path));
-    else if (!WriteWholeFile(
-                 *path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-                 error))
+    if (!WriteWholeFile(*path,
+                        QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())),
+                        error))
         messages_->Error(this, error);
+}
+
+std::optional<std::vector<std::uint8_t>> Tmainform::ExportBytes(const PictureFormat& format,
+                                                                const ExportOptions& options, const QString& path)
+{
+    Studio::Exported exported = studio.Export(format, options);
+    switch (exported.Why) {
+    case Studio::Exported::Failure::None: return std::move(exported.Bytes);
+    case Studio::Exported::Failure::NothingToCrop:
+        messages_->Information(this, "There is nothing to crop: no block is drawn.", "Trevalo");
+        break;
+    case Studio::Exported::Failure::TooLarge:
+        messages_->Error(this, QString("Cannot create file \"%1\": the picture would be %2 \u00D7 %3 pixels, more than "
+                                       "%4 on a side or %5 MiB of pixels.")
+                                   .arg(path)
+                                   .arg(exported.Size.W)
+                                   .arg(exported.Size.H)
+                                   .arg(Studio::MaxPictureSide)
+                                   .arg(Studio::MaxPictureBytes >> 20));
+        break;
+    case Studio::Exported::Failure::NoMemory:
+        messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(path));
+        break;
+    }
+    return std::nullopt;
+}
+
+void Tmainform::CopyPicture()
+{
+    Running running(*this);
+    // Always a PNG, which keeps transparency; the view is not touched.
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        ExportBytes(*PictureFormatOfSuffix("png"), RememberedExportOptions(), "clipboard");
+    if (!bytes) return;
+    auto* picture = new QMimeData;
+    picture->setData("image/png",
+                     QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())));
+    QGuiApplication::clipboard()->setMimeData(picture);
+}
+
+ExportOptions Tmainform::RememberedExportOptions()
+{
+    const QSettings settings;
+    ExportOptions o;
+    o.Whole = settings.value("export/whole", false).toBool();
+    o.Transparent = settings.value("export/transparent", false).toBool();
+    if (settings.value("export/crop", false).toBool())
+        o.CropMargin = std::clamp(settings.value("export/margin", 0).toInt(), 0, MaxCropMargin);
+    o.Scale = std::clamp(settings.value("export/scale", 1).toInt(), 1, MaxExportScale);
+    return o;
+}
+
+void Tmainform::RememberExportOptions(const ExportOptions& o)
+{
+    QSettings settings;
+    settings.setValue("export/whole", o.Whole);
+    settings.setValue("export/transparent", o.Transparent);
+    settings.setValue("export/crop", o.CropMargin.has_value());
+    if (o.CropMargin) settings.setValue("export/margin", *o.CropMargin);
+    settings.setValue("export/scale", o.Scale);
 }
 
 const PictureFormat& Tmainform::ExportFormat(const QString& path, const QString& filterSuffix)

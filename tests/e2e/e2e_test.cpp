@@ -1,10 +1,12 @@
 // Starts the real program under Xvfb, drives it with xdotool and reads the screen back. The suite runs
 // twice: on a bare X server and under a window manager (TREVALO_E2E_WM names it), where the window
 // manager places, maps and moves windows as on a user's desktop.
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -332,6 +334,7 @@ private slots:
     void signalsKeepTheSceneAndEndAtOnce_data();
     void signalsKeepTheSceneAndEndAtOnce();
     void twoProgramsNeverOfferEachOthersScene();
+    void ctrlShiftCPutsThePictureOnTheClipboard();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -787,6 +790,34 @@ void EndToEnd::twoProgramsNeverOfferEachOthersScene()
     Program third({}, env, {}, home.path());
     QVERIFY(third.Ready());
     QVERIFY(WaitFor([&] { return third.Others().size() == 1; }, 10000));
+}
+
+void EndToEnd::ctrlShiftCPutsThePictureOnTheClipboard()
+{
+    QTemporaryDir folder;
+    const QString scene = folder.filePath("two.tr1");
+    {
+        QFile f(scene);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TwoCubes);
+    }
+    const QImage expected = Rendered(scene);  // the export with the options as they start: the view
+    QVERIFY(!expected.isNull());
+    Program program({scene});
+    QVERIFY(program.Ready());
+    MouseTo(WindowPosition(program.main) + QPoint(100, 10));  // over the title, away from the view
+    QVERIFY(program.Focused());
+    Xdotool({"key", "ctrl+shift+c"});
+    // This test is an X client too: it reads the selection the program now owns.
+    QImage copied;
+    QVERIFY(WaitFor(
+        [&] {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            if (!data || !data->hasFormat("image/png")) return false;
+            copied = QImage::fromData(data->data("image/png"), "PNG").convertToFormat(QImage::Format_RGB32);
+            return copied == expected;
+        },
+        10000));
 }
 
 QTEST_MAIN(EndToEnd)

@@ -50,6 +50,18 @@ public:
     std::optional<QString> OpenScene(QWidget*) override { return Next(); }
     std::optional<SaveChoice> SaveScene(QWidget*) override { return Choice("tr1"); }
     std::optional<SaveChoice> ExportPicture(QWidget*) override { return Choice(pictureFilter); }
+    // Takes `exportChoice` when set, the options as given otherwise; `exportCancelled` cancels.
+    bool ChooseExportOptions(QWidget*, ExportOptions& options, bool transparentPossible,
+                             const ExportSizeOf& sizeOf) override
+    {
+        ++exportShown;
+        offeredExport = options;
+        transparentWasPossible = transparentPossible;
+        if (exportCancelled) return false;
+        if (exportChoice) options = *exportChoice;
+        shownSize = sizeOf(options);
+        return true;
+    }
     // The name and filter of a save dialog's choice, or a cancelled dialog.
     void Answer(const std::optional<SaveChoice>& choice)
     {
@@ -60,6 +72,12 @@ public:
     std::deque<std::optional<QString>> answers;
     QString pictureFilter = "bmp";
     int shown = 0;
+    std::optional<ExportOptions> exportChoice;
+    bool exportCancelled = false;
+    int exportShown = 0;
+    ExportOptions offeredExport;  // what the options dialog started from: the remembered options
+    bool transparentWasPossible = false;
+    std::optional<Rect> shownSize;
 
 private:
     std::optional<QString> Next()

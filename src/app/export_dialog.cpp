@@ -1,0 +1,112 @@
+#include "app/export_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace trevalo {
+
+namespace {
+
+// Two choices side by side, one of them taken.
+QWidget* Pair(QWidget* parent, QRadioButton* first, QRadioButton* second, bool secondTaken)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(row);
+    for (QRadioButton* b : {first, second}) {
+        group->addButton(b);
+        layout->addWidget(b);
+    }
+    layout->addStretch();
+    (secondTaken ? second : first)->setChecked(true);
+    return row;
+}
+
+}  // namespace
+
+ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool transparentPossible,
+                           std::function<std::optional<Rect>(const ExportOptions&)> sizeOf)
+    : QDialog(parent), sizeOf_(std::move(sizeOf)), transparentPossible_(transparentPossible)
+{
+    setObjectName("ExportDialog");
+    setWindowTitle("Export");
+    View = new QRadioButton("The &view", this);
+    Whole = new QRadioButton("The &whole scene", this);
+    Floor = new QRadioButton("The &floor", this);
+    Transparent = new QRadioButton("&Transparent", this);
+    Crop = new QCheckBox("&Crop to blocks, with a margin of", this);
+    Margin = new QSpinBox(this);
+    Margin->setRange(0, MaxCropMargin);
+    Margin->setSuffix(" px");
+    Scale = new QSpinBox(this);
+    Scale->setRange(1, MaxExportScale);
+    Scale->setSuffix(" \u00D7");
+    Size = new QLabel(this);
+    Size->setObjectName("ExportSize");
+
+    auto* form = new QFormLayout;
+    form->addRow("What:", Pair(this, View, Whole, options.Whole));
+    form->addRow("Background:", Pair(this, Floor, Transparent, options.Transparent));
+    auto* crop = new QWidget(this);
+    auto* cropRow = new QHBoxLayout(crop);
+    cropRow->setContentsMargins(0, 0, 0, 0);
+    cropRow->addWidget(Crop);
+    cropRow->addWidget(Margin);
+    cropRow->addStretch();
+    form->addRow("Crop:", crop);
+    form->addRow("&Scale:", Scale);
+    form->addRow("Size:", Size);
+    Crop->setChecked(options.CropMargin.has_value());
+    Margin->setValue(options.CropMargin.value_or(0));
+    Margin->setEnabled(Crop->isChecked());
+    Scale->setValue(options.Scale);
+    // A format without transparency: the choice stays as it was, for the next PNG, but counts for nothing.
+    if (!transparentPossible_) {
+        Floor->setEnabled(false);
+        Transparent->setEnabled(false);
+        Transparent->setToolTip("Only a PNG picture can be transparent.");
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    for (QRadioButton* b : {View, Whole, Floor, Transparent}) connect(b, &QRadioButton::toggled, this, &ExportDialog::ShowSize);
+    connect(Crop, &QCheckBox::toggled, Margin, &QSpinBox::setEnabled);
+    connect(Crop, &QCheckBox::toggled, this, &ExportDialog::ShowSize);
+    connect(Margin, &QSpinBox::valueChanged, this, &ExportDialog::ShowSize);
+    connect(Scale, &QSpinBox::valueChanged, this, &ExportDialog::ShowSize);
+    ShowSize();
+}
+
+ExportOptions ExportDialog::Options() const
+{
+    ExportOptions o;
+    o.Whole = Whole->isChecked();
+    o.Transparent = Transparent->isChecked();
+    if (Crop->isChecked()) o.CropMargin = Margin->value();
+    o.Scale = Scale->value();
+    return o;
+}
+
+void ExportDialog::ShowSize()
+{
+    ExportOptions o = Options();
+    if (!transparentPossible_) o.Transparent = false;
+    const std::optional<Rect> size = sizeOf_(o);
+    Size->setText(size ? QString("%1 \u00D7 %2 pixels").arg(size->W).arg(size->H)
+                       : QString("nothing to crop: no block is drawn"));
+}
+
+}  // namespace trevalo

@@ -1,0 +1,186 @@
+// The window's export with its options: the "Export" dialog itself, the options remembered between
+// exports, cancelling, a bitmap that cannot be transparent, nothing to crop, and the copy onto the
+// clipboard with Ctrl+Shift+C.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/export_dialog.h"
+#include "app/mainform.h"
+#include "app/surface_view.h"
+#include "files/picture_format.h"
+#include "pointer.h"
+#include "support/real_files.h"
+#include "support/shell_fakes.h"
+
+using namespace trevalo;
+
+namespace {
+
+using testing::ReadAll;
+using testing::RecordingMessages;
+using testing::ScriptedDialogs;
+using testing::SilentSound;
+
+QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+    testing::PrivateHome home;  // the remembered options go there too
+
+private slots:
+    void init()
+    {
+        messages = RecordingMessages{};
+        dialogs = ScriptedDialogs{};
+        QSettings().clear();
+        form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(folder.isValid());
+        form->LoadScene(Scene());
+        MoveTo(form->Image1, 60, 133);  // hovered: the view shows its highlight and ghost
+    }
+    void cleanup() { form.reset(); }
+
+    void theDialogShowsTheOptionsAndTheirSize();
+    void optionsAreRememberedAndWritten_data();
+    void optionsAreRememberedAndWritten();
+    void cancellingTheOptionsChangesNothing();
+    void nothingToCropIsSaidAndNothingWritten();
+    void ctrlShiftCCopiesTheExportLeavingTheView();
+
+private:
+    QString Scene()
+    {
+        const QString path = folder.filePath("scene.tr1");
+        testing::Write(path, "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n30,-30,12,30,-30,12,1,1,4\r\n");
+        return path;
+    }
+    void Export(const QString& name)
+    {
+        dialogs.answer = folder.filePath(name);
+        dialogs.pictureFilter = name.endsWith(".png") ? "png" : "bmp";
+        QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    }
+
+    SilentSound sound;
+    ScriptedDialogs dialogs;
+    RecordingMessages messages;
+    QTemporaryDir folder;
+    std::unique_ptr<Tmainform> form;
+};
+
+void ExportTest::theDialogShowsTheOptionsAndTheirSize()
+{
+    const auto sizeOf = [&](const ExportOptions& o) { return form->studio.ExportSize(o); };
+    ExportDialog dialog(form.get(), {true, true, 5, 2}, true, sizeOf);
+    QVERIFY(dialog.Whole->isChecked() && dialog.Transparent->isChecked() && dialog.Crop->isChecked());
+    QCOMPARE(dialog.Margin->value(), 5);
+    QCOMPARE(dialog.Scale->value(), 2);
+    const std::optional<Rect> size = form->studio.ExportSize({true, true, 5, 2});
+    QVERIFY(size);
+    QCOMPARE(dialog.Size->text(), QString("%1 \u00D7 %2 pixels").arg(size->W).arg(size->H));
+    // The size follows each choice.
+    dialog.View->setChecked(true);
+    dialog.Crop->setChecked(false);
+    dialog.Scale->setValue(3);
+    QCOMPARE(dialog.Size->text(), QString("720 \u00D7 480 pixels"));
+    QVERIFY(!dialog.Margin->isEnabled());
+    QCOMPARE(dialog.Options(), (ExportOptions{false, true, {}, 3}));
+    QCOMPARE(dialog.Scale->maximum(), 8);
+    QCOMPARE(dialog.Margin->maximum(), 64);
+
+    // For a bitmap, transparency is greyed out but kept, and the size is the opaque picture's.
+    ExportDialog bitmap(form.get(), {false, true, {}, 1}, false, sizeOf);
+    QVERIFY(!bitmap.Transparent->isEnabled() && bitmap.Transparent->isChecked());
+    QCOMPARE(bitmap.Options().Transparent, true);
+}
+
+void ExportTest::optionsAreRememberedAndWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<int>("margin");  // -1 for no crop
+    QTest::addColumn<int>("scale");
+    QTest::newRow("a PNG of the whole scene, transparent, cropped, 3x") << "a.png" << true << true << 4 << 3;
+    QTest::newRow("a bitmap asked to be transparent is opaque") << "b.bmp" << true << true << -1 << 2;
+    QTest::newRow("the view, cropped, 8x") << "c.png" << false << false << 0 << 8;
+}
+
+void ExportTest::optionsAreRememberedAndWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    QFETCH(bool, transparent);
+    QFETCH(int, margin);
+    QFETCH(int, scale);
+    const ExportOptions chosen{whole, transparent, margin < 0 ? std::nullopt : std::optional(margin), scale};
+    // The first export starts from the plain view.
+    dialogs.exportChoice = chosen;
+    Export(name);
+    QCOMPARE(dialogs.offeredExport, ExportOptions{});
+    QVERIFY(messages.shown.isEmpty());
+    const PictureFormat& format = *PictureFormatOfName(name.toStdString());
+    QCOMPARE(dialogs.transparentWasPossible, format.EncodeCovered != nullptr);
+    QCOMPARE(ReadAll(folder.filePath(name)), Bytes(form->studio.Export(format, chosen).Bytes));
+    // The next starts from these, also in a new window.
+    dialogs.exportChoice.reset();
+    form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
+    form->LoadScene(Scene());
+    Export("again.png");
+    QCOMPARE(dialogs.offeredExport, chosen);
+    QCOMPARE(ReadAll(folder.filePath("again.png")), Bytes(form->studio.Export(*PictureFormatOfSuffix("png"), chosen).Bytes));
+}
+
+void ExportTest::cancellingTheOptionsChangesNothing()
+{
+    const Surface hovered = form->studio.Image1();
+    dialogs.exportCancelled = true;
+    dialogs.exportChoice = ExportOptions{true, false, {}, 2};
+    Export("cancelled.png");
+    QCOMPARE(dialogs.exportShown, 1);
+    QVERIFY(!QFileInfo::exists(folder.filePath("cancelled.png")));
+    QVERIFY(form->studio.Image1() == hovered);  // the highlight and ghost stay
+    QCOMPARE(Tmainform::RememberedExportOptions(), ExportOptions{});
+}
+
+void ExportTest::nothingToCropIsSaidAndNothingWritten()
+{
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);  // NEW: no block left
+    dialogs.exportChoice = ExportOptions{true, true, 10, 1};
+    Export("empty.png");
+    QCOMPARE(messages.shown, QStringList{"Trevalo: There is nothing to crop: no block is drawn."});
+    QVERIFY(!QFileInfo::exists(folder.filePath("empty.png")));
+    QCOMPARE(dialogs.shownSize, std::optional<Rect>());
+}
+
+void ExportTest::ctrlShiftCCopiesTheExportLeavingTheView()
+{
+    const ExportOptions options{true, true, 2, 2};
+    Tmainform::RememberExportOptions(options);
+    const Surface hovered = form->studio.Image1();
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasFormat("image/png"));
+    QCOMPARE(copied->data("image/png"), Bytes(form->studio.Export(*PictureFormatOfSuffix("png"), options).Bytes));
+    QVERIFY(form->studio.Image1() == hovered);
+    QVERIFY(messages.shown.isEmpty());
+}
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"
