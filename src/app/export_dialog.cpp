@@ -82,7 +82,8 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool t
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    for (QRadioButton* b : {View, Whole, Floor, Transparent}) connect(b, &QRadioButton::toggled, this, &ExportDialog::ShowSize);
+    for (QRadioButton* b : {View, Whole, Floor, Transparent})
+        connect(b, &QRadioButton::toggled, this, &ExportDialog::ShowSize);
     connect(Crop, &QCheckBox::toggled, Margin, &QSpinBox::setEnabled);
     connect(Crop, &QCheckBox::toggled, this, &ExportDialog::ShowSize);
     connect(Margin, &QSpinBox::valueChanged, this, &ExportDialog::ShowSize);

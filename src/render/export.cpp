@@ -21,23 +21,29 @@ Rect RegionOf(const ExportOptions& options)
     return options.Whole ? Rect{0, 0, CanvasWidth, CanvasHeight} : Rect{0, 0, ViewWidth, ViewHeight};
 }
 
-// Which pixels of the region a block's mask covers: the blocks drawn over black and over white agree
-// exactly there, and nowhere else, since a mask keeps what is under it wherever it does not cover.
-Surface CoverageOf(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options, Surface& onWhite)
+// A surface of the size, filled, made anew only when its size changes.
+void Reuse(Surface& surface, int w, int h, Pixel fill)
+{
+    if (surface.Width() == w && surface.Height() == h) surface.Fill(fill);
+    else surface = Surface(w, h, fill);
+}
+
+// Which pixels of the region a block's mask covers, into scratch.Coverage: the blocks drawn over black
+// and over white (scratch.OnWhite) agree exactly there, and nowhere else, since a mask keeps what is
+// under it wherever it does not cover.
+void CoverageOf(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options, ExportScratch& scratch)
 {
     const Rect region = RegionOf(options);
-    onWhite = Surface(region.W, region.H, White);
-    Surface onBlack(region.W, region.H, Black);
-    DrawScene(cells, pictures, onWhite, OriginOf(options));
-    DrawScene(cells, pictures, onBlack, OriginOf(options));
-    Surface coverage(region.W, region.H, Black);
+    Reuse(scratch.OnWhite, region.W, region.H, White);
+    Reuse(scratch.Coverage, region.W, region.H, Black);
+    DrawScene(cells, pictures, scratch.OnWhite, OriginOf(options));
+    DrawScene(cells, pictures, scratch.Coverage, OriginOf(options));
+    // The drawing over black becomes the coverage in place.
     for (int y = 0; y < region.H; ++y) {
-        const Pixel *white = onWhite.Row(y), *black = onBlack.Row(y);
-        Pixel* to = coverage.Row(y);
-        for (int x = 0; x < region.W; ++x)
-            if (white[x] == black[x]) to[x] = White;
+        const Pixel* white = scratch.OnWhite.Row(y);
+        Pixel* to = scratch.Coverage.Row(y);
+        for (int x = 0; x < region.W; ++x) to[x] = white[x] == to[x] ? White : Black;
     }
-    return coverage;
 }
 
 // The smallest rectangle holding every covered pixel; empty when none is.
@@ -77,29 +83,34 @@ Surface Cut(const Surface& from, const Rect& area, Pixel outside)
 
 }  // namespace
 
-std::optional<Rect> ExportSize(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options)
+std::optional<Rect> ExportSize(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options,
+                               ExportScratch* scratch)
 {
     std::optional<Rect> area = RegionOf(options);
     if (options.CropMargin) {
-        Surface onWhite;
-        area = ShownArea(CoverageOf(cells, pictures, options, onWhite), options);
+        ExportScratch own;
+        ExportScratch& s = scratch ? *scratch : own;
+        CoverageOf(cells, pictures, options, s);
+        area = ShownArea(s.Coverage, options);
     }
     if (!area) return std::nullopt;
     return Rect{0, 0, area->W * options.Scale, area->H * options.Scale};
 }
 
-std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options)
+std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options,
+                                        ExportScratch* scratch)
 {
-    ExportPicture picture;
-    Surface onWhite;
-    std::optional<Surface> coverage;
-    if (options.Transparent || options.CropMargin) coverage = CoverageOf(cells, pictures, options, onWhite);
-    const std::optional<Rect> area = coverage ? ShownArea(*coverage, options) : std::optional<Rect>(RegionOf(options));
+    ExportScratch own;
+    ExportScratch& s = scratch ? *scratch : own;
+    const bool covered = options.Transparent || options.CropMargin;
+    if (covered) CoverageOf(cells, pictures, options, s);
+    const std::optional<Rect> area = covered ? ShownArea(s.Coverage, options) : std::optional<Rect>(RegionOf(options));
     if (!area) return std::nullopt;
+    ExportPicture picture;
     if (options.Transparent) {
         // Only covered pixels are seen, and there the blocks hide whatever lies under them.
-        picture.Pixels = Cut(onWhite, *area, White);
-        picture.Coverage = Cut(*coverage, *area, Black);
+        picture.Pixels = Cut(s.OnWhite, *area, White);
+        picture.Coverage = Cut(s.Coverage, *area, Black);
     } else {
         Surface drawn = options.Whole ? Surface(CanvasWidth, CanvasHeight, White) : pictures.bg;
         if (options.Whole) TileFloor(pictures, drawn, OriginOf(options));

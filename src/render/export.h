@@ -33,12 +33,21 @@ struct ExportPicture {
     std::optional<Surface> Coverage;
 };
 
+// Surfaces an export draws in and then drops; kept between exports, they spare a large fresh
+// allocation (and its page faults) every time.
+struct ExportScratch {
+    Surface OnWhite;
+    Surface Coverage;
+};
+
 // The picture's size before it is drawn: the size of the region the options choose and, when cropping,
 // of the blocks' pixels in it plus the margin, times the scale. Nothing when cropping finds no block.
-std::optional<Rect> ExportSize(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options);
+std::optional<Rect> ExportSize(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options,
+                               ExportScratch* scratch = nullptr);
 
 // The picture; nothing when cropping finds no block. The view's floor is pictures.bg; the whole scene's
 // is the same tiles, on white where no tile reaches.
-std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options);
+std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options,
+                                        ExportScratch* scratch = nullptr);
 
 }  // namespace trevalo

@@ -147,7 +147,7 @@ Studio::Exported Studio::Export(const PictureFormat& format, ExportOptions optio
     Exported out;
     // Within the options' ranges the largest picture (the whole canvas, the widest margin, eight times)
     // fits the limit, so it is drawn before it is measured.
-    std::optional<ExportPicture> picture = DrawExport(*cells_, pictures_, options);
+    std::optional<ExportPicture> picture = DrawExport(*cells_, pictures_, options, &exportScratch_);
     if (!picture) {
         out.Why = Exported::Failure::NothingToCrop;
         return out;
@@ -165,7 +165,7 @@ Studio::Exported Studio::Export(const PictureFormat& format, ExportOptions optio
 
 std::optional<Rect> Studio::ExportSize(const ExportOptions& options) const
 {
-    return trevalo::ExportSize(*cells_, pictures_, options);
+    return trevalo::ExportSize(*cells_, pictures_, options, &exportScratch_);
 }
 
 }  // namespace trevalo

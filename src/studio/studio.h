@@ -209,6 +209,7 @@ private:
     StudioObserver* observer_ = nullptr;
 
     PickTable picks_;
+    mutable ExportScratch exportScratch_;  // kept between exports
     ViewCache view_{pictures_};
     std::vector<ChangedCell> changed_;  // scratch for the cells an edit wrote
 };

@@ -144,7 +144,8 @@ void ExportTest::optionsAreRememberedAndWritten()
     form->LoadScene(Scene());
     Export("again.png");
     QCOMPARE(dialogs.offeredExport, chosen);
-    QCOMPARE(ReadAll(folder.filePath("again.png")), Bytes(form->studio.Export(*PictureFormatOfSuffix("png"), chosen).Bytes));
+    QCOMPARE(ReadAll(folder.filePath("again.png")),
+             Bytes(form->studio.Export(*PictureFormatOfSuffix("png"), chosen).Bytes));
 }
 
 void ExportTest::cancellingTheOptionsChangesNothing()
