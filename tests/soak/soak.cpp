@@ -71,11 +71,17 @@ std::size_t HeapInUse()
 #endif
 }
 
-int OpenDescriptors()
+// Open descriptors, less those on files under `kept`: the window's lock on its recovery copy, which
+// it opens at the first copy, whenever that comes, and holds for its life.
+int OpenDescriptors(const QString& kept = {})
 {
     int n = 0;
     if (DIR* d = opendir("/proc/self/fd")) {
-        while (const dirent* e = readdir(d)) n += e->d_name[0] != '.';
+        while (const dirent* e = readdir(d)) {
+            if (e->d_name[0] == '.') continue;
+            const QString target = QFile::symLinkTarget(QString("/proc/self/fd/") + e->d_name);
+            n += kept.isEmpty() || !target.startsWith(kept + "/");
+        }
         closedir(d);
         --n;  // the one opendir itself holds
     }
@@ -761,7 +767,7 @@ private:
                                   .arg(warmHeap_ / MiB, 0, 'f', 1)
                                   .arg(heap / MiB, 0, 'f', 1)
                                   .toStdString()};
-            const int fds = OpenDescriptors();
+            const int fds = OpenDescriptors(home_.StateFolder());
             if (fds > warmFds_)
                 throw Failure{QString("open descriptors grew from %1 to %2").arg(warmFds_).arg(fds).toStdString()};
         }
@@ -780,7 +786,7 @@ private:
     {
         warmedUp_ = true;
         warmHeap_ = peakHeap_ = HeapInUse() - form_->studio.UndoHistory().Bytes();
-        warmFds_ = OpenDescriptors();
+        warmFds_ = OpenDescriptors(home_.StateFolder());
         std::printf("soak: warmed up after %ld events: heap %.1f MiB besides the undo history, %d descriptors; "
                     "the heap may grow by %.0f MiB\n",
                     done_, warmHeap_ / MiB, warmFds_, HeapGrowthBound / MiB);
