@@ -2,13 +2,15 @@
 #include <QApplication>
 
 #include "app/mainform.h"
+#include "app/scale.h"
 #include "app/session_end.h"
 #include "app/subform.h"
 
 int main(int argc, char* argv[])
 {
-    // Pixel art scales by whole factors only.
+    // Pixel art scales by whole factors only: the screen's factor, and those set in the environment.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    trevalo::UseWholeScaleFactors();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Trevalo");
     trevalo::KeepWorkWhenTheRunEnds(application);

@@ -560,15 +560,27 @@ void EndToEnd::undoBringsBackWhatNewCleared()
 
 void EndToEnd::opensTheSceneItIsGiven_data()
 {
-    QTest::addColumn<int>("scale");
-    QTest::newRow("at 1x") << 1;
-    QTest::newRow("at 2x, each pixel doubled") << 2;
-    QTest::newRow("at 3x, each pixel tripled") << 3;
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<int>("scale");  // the whole factor the pixel art is drawn at
+    QTest::newRow("at 1x") << "" << "" << 1;
+    QTest::newRow("at 2x, each pixel doubled") << "QT_SCALE_FACTOR" << "2" << 2;
+    QTest::newRow("at 3x, each pixel tripled") << "QT_SCALE_FACTOR" << "3" << 3;
+    // Fractional factors, as desktops set them, round to whole ones as the screen's own factor does.
+    QTest::newRow("at 1.25, drawn at 1x") << "QT_SCALE_FACTOR" << "1.25" << 1;
+    QTest::newRow("at 1.5, drawn at 2x") << "QT_SCALE_FACTOR" << "1.5" << 2;
+    QTest::newRow("at 1.75, drawn at 2x") << "QT_SCALE_FACTOR" << "1.75" << 2;
+    QTest::newRow("at 2.5, drawn at 3x") << "QT_SCALE_FACTOR" << "2.5" << 3;
+    QTest::newRow("a screen at 1.5, as KDE Plasma sets it, drawn at 2x") << "QT_SCREEN_SCALE_FACTORS" << "1.5" << 2;
 }
 
 void EndToEnd::opensTheSceneItIsGiven()
 {
+    QFETCH(QString, variable);
+    QFETCH(QString, factor);
     QFETCH(int, scale);
+    // The scale matrix runs once, under the window manager.
+    if (factor.contains('.') && !UnderWindowManager()) QSKIP("fractional factors run under the window manager");
     QTemporaryDir folder;
     const QString scene = folder.filePath("two.tr1");
     QFile f(scene);
@@ -579,9 +591,11 @@ void EndToEnd::opensTheSceneItIsGiven()
     QVERIFY(!expected.isNull());
     MouseTo(QPoint(0, 0));  // away from the view: no highlight, no ghost
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (scale != 1) env.insert("QT_SCALE_FACTOR", QString::number(scale));
+    if (!variable.isEmpty()) env.insert(variable, factor);
     Program program({scene}, env);
     QVERIFY(program.Ready());
+    // The window is the layout enlarged by the one whole factor, with no margin.
+    QVERIFY(WaitFor([&] { return WindowGeometry(program.main).size() == QSize(321, 233) * scale; }, 5000));
     const QRect view(WindowPosition(program.main) + QPoint(68, 56) * scale, QSize(240, 160) * scale);
     QImage shown;
     QVERIFY(WaitFor([&] { return (shown = Screen().copy(view).convertToFormat(QImage::Format_RGB32)) == expected; },
