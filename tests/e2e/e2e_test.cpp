@@ -563,15 +563,23 @@ void EndToEnd::opensTheSceneItIsGiven_data()
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("factor");
     QTest::addColumn<int>("scale");  // the whole factor the pixel art is drawn at
-    QTest::newRow("at 1x") << "" << "" << 1;
-    QTest::newRow("at 2x, each pixel doubled") << "QT_SCALE_FACTOR" << "2" << 2;
-    QTest::newRow("at 3x, each pixel tripled") << "QT_SCALE_FACTOR" << "3" << 3;
+    QTest::newRow("at 1x") << ""
+                           << "" << 1;
+    QTest::newRow("at 2x, each pixel doubled") << "QT_SCALE_FACTOR"
+                                               << "2" << 2;
+    QTest::newRow("at 3x, each pixel tripled") << "QT_SCALE_FACTOR"
+                                               << "3" << 3;
     // Fractional factors, as desktops set them, round to whole ones as the screen's own factor does.
-    QTest::newRow("at 1.25, drawn at 1x") << "QT_SCALE_FACTOR" << "1.25" << 1;
-    QTest::newRow("at 1.5, drawn at 2x") << "QT_SCALE_FACTOR" << "1.5" << 2;
-    QTest::newRow("at 1.75, drawn at 2x") << "QT_SCALE_FACTOR" << "1.75" << 2;
-    QTest::newRow("at 2.5, drawn at 3x") << "QT_SCALE_FACTOR" << "2.5" << 3;
-    QTest::newRow("a screen at 1.5, as KDE Plasma sets it, drawn at 2x") << "QT_SCREEN_SCALE_FACTORS" << "1.5" << 2;
+    QTest::newRow("at 1.25, drawn at 1x") << "QT_SCALE_FACTOR"
+                                          << "1.25" << 1;
+    QTest::newRow("at 1.5, drawn at 2x") << "QT_SCALE_FACTOR"
+                                         << "1.5" << 2;
+    QTest::newRow("at 1.75, drawn at 2x") << "QT_SCALE_FACTOR"
+                                          << "1.75" << 2;
+    QTest::newRow("at 2.5, drawn at 3x") << "QT_SCALE_FACTOR"
+                                         << "2.5" << 3;
+    QTest::newRow("a screen at 1.5, as KDE Plasma sets it, drawn at 2x") << "QT_SCREEN_SCALE_FACTORS"
+                                                                         << "1.5" << 2;
 }
 
 void EndToEnd::opensTheSceneItIsGiven()
