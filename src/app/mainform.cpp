@@ -156,8 +156,16 @@ void Tmainform::BuildControls()
     SpeedButton5 = MakeButton(5, {280, 2, 17, 17}, {});
 
     for (QLabel* label : {Label1, Label2}) label->installEventFilter(this);
+    // At a scale of 2 or more, the view's last column and row of device pixels lie half an art pixel
+    // inside it, and Qt, which rounds the position to find the widget, gives them to the outline
+    // around it. The outline hands them on, so that the pointer picks to the device pixel.
+    Shape1->setMouseTracking(true);
+    Shape1->installEventFilter(this);
     SpeedButton5->installEventFilter(this);
-    connect(Image1, &SurfaceView::Moved, this, &Tmainform::Image1MouseMove);
+    connect(Image1, &SurfaceView::Moved, this, [this](int x, int y) {
+        const QPoint p = PointerInView({x, y});
+        Image1MouseMove(p.x(), p.y());
+    });
     connect(Image1, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int, int) { Image1MouseDown(b); });
     connect(Image1, &SurfaceView::Released, this, [this](Qt::MouseButton b, int, int) { Image1MouseUp(b); });
     connect(pre, &SurfaceView::Pressed, this, &Tmainform::preMouseDown);
@@ -229,6 +237,8 @@ void Tmainform::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    // The window system's pointer positions, before they are rounded for the widgets.
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     // The splash comes up once the window itself is on screen.
     QTimer::singleShot(0, this, &Tmainform::FormShow);
 }
@@ -418,11 +428,17 @@ void Tmainform::NotePointer(const QObject* watched, const QMouseEvent& mouse)
 bool Tmainform::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == windowHandle()) {
+        if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+            exactPointer_ = static_cast<QMouseEvent*>(event)->position();
+        return false;
+    }
     const bool mouse =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
-    if ((watched != SpeedButton5 && watched != Label1 && watched != Label2) || !mouse)
+    if ((watched != SpeedButton5 && watched != Label1 && watched != Label2 && watched != Shape1) || !mouse)
         return QWidget::eventFilter(watched, event);
     const auto* m = static_cast<QMouseEvent*>(event);
+    if (watched == Shape1) return ForwardToView(*m);
     NotePointer(watched, *m);
     if (watched == SpeedButton5) {
         if (type == QEvent::MouseMove) return false;
@@ -440,6 +456,24 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event)
         if (m->button() == Qt::LeftButton) dragging_ = false;
         return false;
     }
+}
+
+QPoint Tmainform::PointerInView(QPoint given) const
+{
+    // The same event's position as the window system gave it, when it is the one rounded to `given`.
+    const QPointF exact = exactPointer_ - QPointF(Image1->pos());
+    if (qAbs(exact.x() - given.x()) > 0.5 || qAbs(exact.y() - given.y()) > 0.5) return given;
+    return {qFloor(exact.x()), qFloor(exact.y())};
+}
+
+bool Tmainform::ForwardToView(const QMouseEvent& mouse)
+{
+    const QPoint inView = PointerInView((mouse.position() + QPointF(Shape1->pos() - Image1->pos())).toPoint());
+    if (!Image1->rect().contains(inView)) return false;
+    QMouseEvent forwarded(mouse.type(), QPointF(inView), mouse.globalPosition(), mouse.button(), mouse.buttons(),
+                          mouse.modifiers());
+    QApplication::sendEvent(Image1, &forwarded);
+    return true;
 }
 
 }  // namespace trevalo

@@ -223,6 +223,15 @@ private:
     // Where the pointer was at the last mouse event on the labels or the pen button, and where that puts
     // the window's corner on the screen: the X server's word, whatever Qt believes of the window.
     void NotePointer(const QObject* watched, const QMouseEvent& mouse);
+    // A mouse event on the outline around the view whose position lies inside the view goes to the
+    // view; true when it did.
+    bool ForwardToView(const QMouseEvent& mouse);
+    // At a scale of 2 or more, Qt rounds a pointer position to whole window pixels for the widgets, so
+    // the last device pixels of an art pixel count as the next one. The window's own event, seen first,
+    // keeps the fraction: the art pixel under the pointer, to the device pixel, for a position in the
+    // view as the widget got it; `given` itself when no such event came first (a test's own event).
+    QPoint PointerInView(QPoint given) const;
+    QPointF exactPointer_{-1e9, -1e9};  // in the window, as the window system gave it
     QPoint pointer_;
     QPoint windowOrigin_;
     // Moving the window by hand where the window system's own move cannot be trusted or is missing.

@@ -616,6 +616,21 @@ void EndToEnd::opensTheSceneItIsGiven()
     MouseTo(view.topLeft() + QPoint(60, 133) * scale);
     QVERIFY(
         WaitFor([&] { return (shown = Screen().copy(view).convertToFormat(QImage::Format_RGB32)) == hovered; }, 10000));
+    // The pointer picks the cell under it to the device pixel: at the view's four corners, the cell of
+    // the art pixel there, or none.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(240 * scale - 1, 0), QPoint(0, 160 * scale - 1),
+                                QPoint(240 * scale - 1, 160 * scale - 1)}) {
+        const trevalo::FloorCell cell = trevalo::PickCell(corner.x() / scale, corner.y() / scale);
+        QStringList options{"--scale", QString::number(scale)};
+        if (cell.X != trevalo::NoCell) options << "--hover" << QString("%1,%2").arg(cell.X).arg(cell.Y);
+        const QImage picked = Rendered(scene, options);
+        QVERIFY(!picked.isNull());
+        MouseTo(view.topLeft() + QPoint(120, 80) * scale);
+        MouseTo(view.topLeft() + corner);
+        QVERIFY2(
+            WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == picked; }, 10000),
+            qPrintable(QString("corner %1,%2, cell %3,%4").arg(corner.x()).arg(corner.y()).arg(cell.X).arg(cell.Y)));
+    }
 }
 
 void EndToEnd::reportsAMalformedSceneItIsGiven()
