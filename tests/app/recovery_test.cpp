@@ -387,42 +387,39 @@ void RecoveryTest::theDesktopsQuestionsHaveTheirTextsRolesAndDefaults()
     const auto closeBox = [](QMessageBox& box) { box.close(); };
     const auto enter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
 
-    const Roles closeRoles{{"Save", QMessageBox::AcceptRole},
-                           {"Close without Saving", QMessageBox::DestructiveRole},
-                           {"Cancel", QMessageBox::RejectRole}};
+    // Each case answered, then the box's question and its buttons by text and role.
+    const auto check = [&](const auto& ask, const auto& cases, const QString& question, Roles roles) {
+        std::sort(roles.begin(), roles.end());
+        for (const auto& [act, expected] : cases) {
+            Roles seen;
+            QString text;
+            answering(act, seen, text);
+            QCOMPARE(ask(), expected);
+            QCOMPARE(text, question);
+            std::sort(seen.begin(), seen.end());
+            QCOMPARE(seen, roles);
+        }
+    };
     const std::vector<std::pair<std::function<void(QMessageBox&)>, CloseAnswer>> closeCases{
         {press("Save"), CloseAnswer::Save},     {press("Close without Saving"), CloseAnswer::CloseWithoutSaving},
         {press("Cancel"), CloseAnswer::Cancel}, {escape, CloseAnswer::Cancel},
         {closeBox, CloseAnswer::Cancel},        {enter, CloseAnswer::Save}};
-    for (const auto& [act, expected] : closeCases) {
-        Roles seen;
-        QString text;
-        answering(act, seen, text);
-        QCOMPARE(boxes.AskSaveBeforeClose(&parent, "detail"), expected);
-        QCOMPARE(text, QString("Save changes to the scene before closing?"));
-        std::sort(seen.begin(), seen.end());
-        Roles wanted = closeRoles;
-        std::sort(wanted.begin(), wanted.end());
-        QCOMPARE(seen, wanted);
-    }
-    const Roles restoreRoles{{"Discard", QMessageBox::DestructiveRole},
-                             {"Keep for Later", QMessageBox::RejectRole},
-                             {"Restore", QMessageBox::AcceptRole}};
+    check([&] { return boxes.AskSaveBeforeClose(&parent, "detail"); }, closeCases,
+          "Save changes to the scene before closing?",
+          {{"Save", QMessageBox::AcceptRole},
+           {"Close without Saving", QMessageBox::DestructiveRole},
+           {"Cancel", QMessageBox::RejectRole}});
     const std::vector<std::pair<std::function<void(QMessageBox&)>, RestoreAnswer>> restoreCases{
         {press("Restore"), RestoreAnswer::Restore},
         {press("Discard"), RestoreAnswer::Discard},
         {escape, RestoreAnswer::Later},
         {closeBox, RestoreAnswer::Later},
         {enter, RestoreAnswer::Restore}};
-    for (const auto& [act, expected] : restoreCases) {
-        Roles seen;
-        QString text;
-        answering(act, seen, text);
-        QCOMPARE(boxes.OfferRestore(&parent, "detail"), expected);
-        QCOMPARE(text, QString("Trevalo did not close normally. Restore the unsaved scene?"));
-        std::sort(seen.begin(), seen.end());
-        QCOMPARE(seen, restoreRoles);
-    }
+    check([&] { return boxes.OfferRestore(&parent, "detail"); }, restoreCases,
+          "Trevalo did not close normally. Restore the unsaved scene?",
+          {{"Restore", QMessageBox::AcceptRole},
+           {"Discard", QMessageBox::DestructiveRole},
+           {"Keep for Later", QMessageBox::RejectRole}});
 }
 
 QTEST_MAIN(RecoveryTest)
