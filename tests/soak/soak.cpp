@@ -635,8 +635,12 @@ private:
         if (scene) return QByteArray::fromStdString(form_->studio.SceneText());
         const QString suffix = QFileInfo(path).suffix().toLower();
         const bool png = suffix == "png" || (suffix != "bmp" && choice.FilterSuffix == "png");
-        const std::vector<std::uint8_t> bytes =
-            PictureFormatOfSuffix(png ? "png" : "bmp")->Encode(form_->studio.Image1());
+        const PictureFormat& format = *PictureFormatOfSuffix(png ? "png" : "bmp");
+        // With the options as they start, the view as it shows after the export; with others, the
+        // export's own drawing of them.
+        const std::vector<std::uint8_t> bytes = exportOptions_ == ExportOptions{}
+                                                    ? format.Encode(form_->studio.Image1())
+                                                    : form_->studio.Export(format, exportOptions_).Bytes;
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     }
 
@@ -717,6 +721,42 @@ private:
             QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
             return;
         }
+        // Now and then other options in the "Export" dialog, which it remembers, or a cancelled one.
+        dialogs_.exportChoice.reset();
+        dialogs_.exportCancelled = Chance(5);
+        if (Chance(25)) {
+            std::optional<int> margin;
+            if (Chance(40)) margin = Pick(0, MaxCropMargin);
+            dialogs_.exportChoice = ExportOptions{Chance(20), Chance(50), margin, Pick(1, 2)};
+        }
+        exportOptions_ = dialogs_.exportChoice.value_or(Tmainform::RememberedExportOptions());
+        const QString path = CompletedFileName(choice->Name, choice->FilterSuffix);
+        const bool bitmap = QFileInfo(path).suffix().toLower() == "bmp" ||
+                            (QFileInfo(path).suffix().toLower() != "png" && choice->FilterSuffix == "bmp");
+        if (bitmap) exportOptions_.Transparent = false;
+        const bool nothing = !form_->studio.ExportSize(exportOptions_);
+        if (dialogs_.exportCancelled || nothing) {
+            // Nothing is written: the options were cancelled, or there is nothing to crop, which is said.
+            const PathState before = StateOf(path);
+            Note(QString("export to %1, %2").arg(path.right(60), nothing ? "nothing to crop" : "options cancelled"));
+            if (!messages_.replace && before.Kind == PathState::File) dialogs_.answers = {choice->Name, std::nullopt};
+            QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
+            dialogs_.answers.clear();
+            const bool declined = before.Kind == PathState::File && !messages_.replace;
+            const bool cancelled = std::exchange(dialogs_.exportCancelled, false);
+            if (StateOf(path) != before) throw Failure{"an export with nothing to write changed its file"};
+            const QStringList told = !declined && !cancelled
+                                         ? QStringList{"Trevalo: There is nothing to crop: no block is drawn."}
+                                         : QStringList{};
+            if (messages_.shown != told) throw Failure{"an export with nothing to crop did not say so once"};
+            ++tally_["  exports with nothing to write"];
+            return;
+        }
+        Note(QString("export with options %1%2%3 x%4")
+                 .arg(exportOptions_.Whole ? "whole " : "")
+                 .arg(exportOptions_.Transparent ? "transparent " : "")
+                 .arg(exportOptions_.CropMargin ? QString("crop %1 ").arg(*exportOptions_.CropMargin) : QString())
+                 .arg(exportOptions_.Scale));
         WriteThrough(false, *choice);
     }
 
@@ -829,6 +869,7 @@ private:
     std::deque<std::string> recent_;
     std::map<std::string, long> tally_;    // events by kind, and what the file events came to
     std::map<QString, Snapshot> orphans_;  // copies in the state folder that no window owns, with their blocks
+    ExportOptions exportOptions_;          // what the export in progress draws
     int starts_ = 0;
     bool warmedUp_ = false;
     std::size_t warmHeap_ = 0, peakHeap_ = 0;
