@@ -34,7 +34,7 @@ QWidget* Pair(QWidget* parent, QRadioButton* first, QRadioButton* second, bool s
 
 ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool transparentPossible,
                            std::function<std::optional<Rect>(const ExportOptions&)> sizeOf)
-    : QDialog(parent), sizeOf_(std::move(sizeOf)), transparentPossible_(transparentPossible)
+    : QDialog(parent), sizeOf_(std::move(sizeOf))
 {
     setObjectName("ExportDialog");
     setWindowTitle("Export");
@@ -69,7 +69,7 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool t
     Margin->setEnabled(Crop->isChecked());
     Scale->setValue(options.Scale);
     // A format without transparency: the choice stays as it was, for the next PNG, but counts for nothing.
-    if (!transparentPossible_) {
+    if (!transparentPossible) {
         Floor->setEnabled(false);
         Transparent->setEnabled(false);
         Transparent->setToolTip("Only a PNG picture can be transparent.");
@@ -103,9 +103,7 @@ ExportOptions ExportDialog::Options() const
 
 void ExportDialog::ShowSize()
 {
-    ExportOptions o = Options();
-    if (!transparentPossible_) o.Transparent = false;
-    const std::optional<Rect> size = sizeOf_(o);
+    const std::optional<Rect> size = sizeOf_(Options());
     Size->setText(size ? QString("%1 \u00D7 %2 pixels").arg(size->W).arg(size->H)
                        : QString("nothing to crop: no block is drawn"));
 }

@@ -38,7 +38,6 @@ public:
 private:
     void ShowSize();
     std::function<std::optional<Rect>(const ExportOptions&)> sizeOf_;
-    bool transparentPossible_;
 };
 
 }  // namespace trevalo

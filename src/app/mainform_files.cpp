@@ -96,11 +96,9 @@ void Tmainform::SpeedButton7Click()
     // Then the export's own options; cancelling them is cancelling the export, and the view keeps its
     // highlight and ghost.
     ExportOptions options = RememberedExportOptions();
-    if (!dialogs_->ChooseExportOptions(
-            this, options, format.EncodeCovered != nullptr, [this, &format](const ExportOptions& o) {
-                return studio.ExportSize(format.EncodeCovered ? o
-                                                              : ExportOptions{o.Whole, false, o.CropMargin, o.Scale});
-            }))
+    // The size does not depend on transparency, which a format without it leaves out.
+    if (!dialogs_->ChooseExportOptions(this, options, format.EncodeCovered != nullptr,
+                                       [this](const ExportOptions& o) { return studio.ExportSize(o); }))
         return;
     RememberExportOptions(options);
     SettleAfterDialog();

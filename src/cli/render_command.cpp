@@ -87,8 +87,6 @@ int Number(const std::string& option, const std::string& text, int lo, int hi)
     return value;
 }
 
-// The largest picture written: on a side, and in bytes of pixels at four bytes each.
-
 // The whole enlargement asked for of a picture of w × h at 1×: --scale, or the largest that fits --size
 // (1 when even 1× does not).
 int ScaleOf(const Options& o, int w = ViewWidth, int h = ViewHeight)

@@ -1,7 +1,7 @@
 #pragma once
 // The scene grid: one fixed array of cells indexed [x][y][z], allocated once for the life of the program.
-#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -44,10 +44,8 @@ constexpr int WorkMinZ = -1, WorkMaxZ = 12;
 inline bool AllZeroBytes(const TBlockCell* cells, int count)
 {
     static const TBlockCell Zero[WorkMaxZ - WorkMinZ + 1] = {};
-    for (; count > 0; cells += std::size(Zero), count -= static_cast<int>(std::size(Zero)))
-        if (std::memcmp(cells, Zero, sizeof(TBlockCell) * std::min<std::size_t>(count, std::size(Zero))) != 0)
-            return false;
-    return true;
+    assert(count >= 0 && static_cast<std::size_t>(count) <= std::size(Zero));  // at most a column's working range
+    return std::memcmp(cells, Zero, sizeof(TBlockCell) * static_cast<std::size_t>(count)) == 0;
 }
 
 class CellGrid {

@@ -731,9 +731,6 @@ private:
         }
         exportOptions_ = dialogs_.exportChoice.value_or(Tmainform::RememberedExportOptions());
         const QString path = CompletedFileName(choice->Name, choice->FilterSuffix);
-        const bool bitmap = QFileInfo(path).suffix().toLower() == "bmp" ||
-                            (QFileInfo(path).suffix().toLower() != "png" && choice->FilterSuffix == "bmp");
-        if (bitmap) exportOptions_.Transparent = false;
         const bool nothing = !form_->studio.ExportSize(exportOptions_);
         if (dialogs_.exportCancelled || nothing) {
             // Nothing is written: the options were cancelled, or there is nothing to crop, which is said.
