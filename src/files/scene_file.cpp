@@ -1,5 +1,6 @@
 #include "files/scene_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace trevalo {
@@ -199,6 +200,29 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
         if (onStored) onStored(x, y, z);
     }
     return result;
+}
+
+std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch)
+{
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+    std::vector<std::uint32_t> stored;
+    const SceneReadResult result =
+        ReadSceneText(text, scratch, [&](int x, int y, int z) { stored.push_back(CellGrid::IndexOf(x, y, z)); });
+    if (result.BadLineStored) stored.push_back(CellGrid::IndexOf(result.BadX, result.BadY, result.BadZ));
+    std::sort(stored.begin(), stored.end());
+    stored.erase(std::unique(stored.begin(), stored.end()), stored.end());
+    Piece piece;
+    for (const std::uint32_t index : stored) {
+        TBlockCell& cell = scratch.MutableAt(index);
+        if (result.Valid && cell.Kind != BlockKind::Empty) {
+            PieceCell c{0, 0, 0, cell};
+            CellGrid::PositionOf(index, c.X, c.Y, c.Z);
+            piece.push_back(c);
+        }
+        cell = TBlockCell{};
+    }
+    if (!result.Valid) return std::nullopt;
+    return piece;
 }
 
 }  // namespace trevalo

@@ -3,11 +3,13 @@
 // per occupied cell, every line ended by CR LF. Files of version 1.0.0 (eight fields, no GroupZ) load too.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "scene/grid.h"
+#include "scene/piece.h"
 
 namespace trevalo {
 
@@ -40,5 +42,11 @@ struct SceneReadResult {
 // lies outside the working range is bad. Never empties the grid itself.
 SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
                               const std::function<void(int x, int y, int z)>& onStored = {});
+
+// The cells of a scene text that is pasted rather than loaded: line ends at its end are dropped, then
+// it is read as a load reads it, and each place's last line counts. Cells left empty (kind 0) are not
+// part of it. Nothing when the reader calls the text invalid. `scratch` is read into: its working
+// range must be empty, and is empty again afterwards.
+std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch);
 
 }  // namespace trevalo

@@ -42,12 +42,7 @@ void MoveToScratch(CellGrid& cells, CellGrid& scratch)
     cells.ClearWorkingRange();
 }
 
-// a − b on group fields, which a file may set to anything: 32-bit arithmetic that wraps around, so that
-// a move and its opposite, or two turns, give every field back exactly.
-std::int32_t WrapSub(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
+}  // namespace
 
 int MirrorKind(int kind)
 {
@@ -59,8 +54,6 @@ int MirrorKind(int kind)
     default: return kind;
     }
 }
-
-}  // namespace
 
 bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex,
                     std::vector<ChangedCell>* changed)

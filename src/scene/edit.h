@@ -1,5 +1,6 @@
 #pragma once
 // Changes to the grid: placing and removing one block, moving and turning the whole scene.
+#include <cstdint>
 #include <vector>
 
 #include "scene/grid.h"
@@ -36,6 +37,20 @@ bool AllGroupsNear(const CellGrid& cells);
 bool SameBlocks(const CellGrid& a, const CellGrid& b);
 // Every cell of the working range of `to` takes the six fields of the same cell of `from`.
 void CopyWorkingRange(const CellGrid& from, CellGrid& to);
+
+// a − b and a + b on group fields, which a file may set to anything: 32-bit arithmetic that wraps
+// around, so that a move and its opposite, or two turns, give every field back exactly.
+constexpr std::int32_t WrapSub(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+constexpr std::int32_t WrapAdd(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// The kind a cell holds after half a turn: the ramp pieces and the Face Block's halves swap.
+int MirrorKind(int kind);
 
 // Lowest and highest coordinates of the occupied cells (kind not 0) of the working range.
 struct OccupiedArea {

@@ -2,6 +2,7 @@
 // NEW and loading. Each edits the grid inside a step, tells the view cache which cells it wrote, then
 // refreshes the view.
 #include <algorithm>
+#include <utility>
 
 #include "scene/edit.h"
 #include "studio/studio.h"
@@ -15,7 +16,7 @@ Studio::Step::Step(Studio& studio) : studio_(studio)
 
 Studio::Step::~Step()
 {
-    if (--studio_.stepDepth_ == 0) studio_.history_.End(*studio_.cells_);
+    if (--studio_.stepDepth_ == 0) studio_.history_.End(*studio_.cells_, std::exchange(studio_.wholeStep_, false));
 }
 
 bool Studio::Undo() { return UndoOrRedo(&History::Undo); }
@@ -35,6 +36,7 @@ bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector
                    return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z));
                }));
     view_.CellsChanged(*cells_, changed_, generation);
+    if (history_.LastWasWholeScene()) DropSelection();
     Refresh();
     return true;
 }
@@ -110,6 +112,7 @@ bool Studio::Shift(int dx, int dy, int dz)
     if (!ShiftCells(*cells_, *scratch_, dx, dy, dz)) return false;
     if (stepDepth_ == 0) history_.PushMove({dx, dy, dz, false});
     NoteGroups(near);  // every block moves with its triple
+    DropSelection();
     Refresh();
     return true;
 }
@@ -121,12 +124,16 @@ void Studio::Rotate()
     // A scene that looks the same turned (a lone cube) has not changed.
     if (stepDepth_ == 0 && !SameBlocks(*cells_, *scratch_)) history_.PushMove({0, 0, 0, true});
     NoteGroups(near);  // a turned block's triple lies at its other corner, still beside every cell
+    DropSelection();
     Refresh();
 }
 
 void Studio::Clear()
 {
     Step step(*this);
+    wholeStep_ = true;
+    DropSelection();
+    DropPaste();
     cells_->ClearWorkingRange();
     NoteGroups(true);
     Refresh();
@@ -135,6 +142,9 @@ void Studio::Clear()
 SceneReadResult Studio::Load(std::string_view text)
 {
     Step step(*this);
+    wholeStep_ = true;
+    DropSelection();
+    DropPaste();
     cells_->ClearWorkingRange();
     // Whoever watches sees the scene build up from the emptied floor; with nobody watching (the
     // renderer) only the end is drawn.

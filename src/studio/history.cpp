@@ -9,7 +9,7 @@ void History::Begin(CellGrid& cells)
     cells.AttachJournal(&journal_);
 }
 
-void History::End(CellGrid& cells)
+void History::End(CellGrid& cells, bool wholeScene)
 {
     cells.AttachJournal(nullptr);
     if (cap_ == 0) return;
@@ -20,6 +20,7 @@ void History::End(CellGrid& cells)
         if (!SameBlock(after, e.Before)) step.Cells.push_back({e.Index, e.Before, after});
     }
     if (step.Cells.empty()) return;
+    step.WholeScene = wholeScene;
     if (step.Cells.capacity() > step.Cells.size() + step.Cells.size() / 4) step.Cells.shrink_to_fit();
     Push(std::move(step));
 }
@@ -27,7 +28,7 @@ void History::End(CellGrid& cells)
 void History::PushMove(const SceneMove& move)
 {
     if (cap_ == 0) return;
-    Push(Step{{}, move});
+    Push(Step{{}, move, true});
 }
 
 void History::Push(Step step)
@@ -78,6 +79,7 @@ bool History::Undo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>*
     if (undo_.empty()) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
+    lastWhole_ = step.WholeScene;
     if (step.Move) Apply(*step.Move, true, cells, scratch);
     for (auto c = step.Cells.rbegin(); c != step.Cells.rend(); ++c) {
         Note(changed, c->Index, cells.AtIndex(c->Index));
@@ -92,6 +94,7 @@ bool History::Redo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>*
     if (redo_.empty()) return false;
     Step step = std::move(redo_.back());
     redo_.pop_back();
+    lastWhole_ = step.WholeScene;
     if (step.Move) Apply(*step.Move, false, cells, scratch);
     for (const Change& c : step.Cells) {
         Note(changed, c.Index, cells.AtIndex(c.Index));

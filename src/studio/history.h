@@ -29,9 +29,10 @@ public:
     explicit History(std::size_t capBytes = DefaultHistoryBytes) : cap_(capBytes) {}
 
     // Everything written to `cells` from Begin to End is one step. A step that changes nothing is not
-    // kept; one that changes something becomes the newest undo step and ends every redo.
+    // kept; one that changes something becomes the newest undo step and ends every redo. A step of the
+    // whole scene (NEW, a load) says so, as every move does.
     void Begin(CellGrid& cells);
-    void End(CellGrid& cells);
+    void End(CellGrid& cells, bool wholeScene = false);
 
     // A move just made, outside Begin and End, as the newest undo step.
     void PushMove(const SceneMove& move);
@@ -40,6 +41,9 @@ public:
     // written are added to `changed` when given; a move of the whole scene adds none. Moves use `scratch`.
     bool Undo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>* changed = nullptr);
     bool Redo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>* changed = nullptr);
+
+    // Whether the step the last Undo or Redo applied was one of the whole scene: a move, NEW or a load.
+    bool LastWasWholeScene() const { return lastWhole_; }
 
     std::size_t UndoCount() const { return undo_.size(); }
     std::size_t RedoCount() const { return redo_.size(); }
@@ -57,6 +61,7 @@ private:
     struct Step {
         std::vector<Change> Cells;
         std::optional<SceneMove> Move;  // instead of cells
+        bool WholeScene = false;
     };
     static std::size_t BytesOf(const Step& step) { return sizeof(Step) + step.Cells.size() * sizeof(Change); }
     void Push(Step step);
@@ -67,6 +72,7 @@ private:
     std::vector<Step> redo_;
     std::size_t bytes_ = 0;
     std::size_t cap_;
+    bool lastWhole_ = false;
 };
 
 }  // namespace trevalo

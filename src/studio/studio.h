@@ -15,9 +15,11 @@
 #include "files/scene_file.h"
 #include "render/export.h"
 #include "render/pictures.h"
+#include "render/selection.h"
 #include "scene/edit.h"
 #include "scene/edit_state.h"
 #include "scene/grid.h"
+#include "scene/piece.h"
 #include "scene/projection.h"
 #include "studio/history.h"
 #include "studio/view_cache.h"
@@ -152,6 +154,43 @@ public:
         Studio& studio_;
     };
 
+    // --- selecting, copying and pasting parts of the scene (studio/pieces.cpp) --------------------
+    // None of these is a change of the scene, except removing the selected blocks and placing a paste.
+    //
+    // A drag selects a box of cells: from the start, the selection is empty; the first cell hovered
+    // after it and the last one span the box in x and y, and in z it reaches from the level at the
+    // start up to the highest. A drag that hovers no cell selects nothing.
+    void StartSelecting();
+    void StopSelecting() { selecting_ = false; }
+    bool Selecting() const { return selecting_; }
+    void SelectAll();       // every block
+    void ClearSelection();  // and the view follows
+    // The box whose blocks are selected: those whose group triple lies in it. NEW, a load, a moved or
+    // turned scene, and the undo or redo of one of those, leave nothing selected.
+    const std::optional<SceneBox>& Selection() const { return selection_; }
+    // The selected blocks as the text a save of a scene holding only them writes, at their own places;
+    // nothing when no block is selected.
+    std::optional<std::string> SelectionText() const;
+    // Removes the selected blocks in one undo step, with the removal's sound; false, and nothing
+    // happens, when no block is selected.
+    bool DeleteSelection();
+
+    // A paste: the cells of a scene text follow the hovered cell as a ghost, their corner with the
+    // lowest x, y and z on it at the current level, until they are placed or the paste ends.
+    enum class PasteStart {
+        Started,
+        NoScene,  // the reader calls the text invalid; nothing changed
+        NoCells,  // a valid text without a block; nothing changed
+    };
+    PasteStart StartPaste(std::string_view text);
+    bool Pasting() const { return paste_.has_value(); }
+    void TurnPaste();  // half a turn of the pasted blocks, as the scene turns
+    // A left click during a paste: every pasted block at the hovered cell and level in one undo step,
+    // which ends the paste, or none, when one would leave the working range, land on a taken cell or
+    // join a block there; "X1" either way. True when they were placed.
+    bool PlacePaste();
+    void EndPaste();  // without a change; NEW and a load end it too
+
     // --- what is saved ----------------------------------------------------------------------------
     // Whether the blocks of the working range differ from those the file last held: the last save or
     // load, or the empty floor before the first. Empty cells are alike whatever their other fields
@@ -185,7 +224,7 @@ private:
     bool DrawFloorScheme(int scheme);
     // The one path to the screen: floor, blocks, highlight and ghost of (hx, hy), then Image1, through
     // the view cache; the observer hears what changed.
-    void RefreshView(int hx, int hy);
+    void RefreshView(int hx, int hy, bool marks = true);
     void ViewChanged(std::span<const Rect> areas) const;
     void ViewChanged(const Rect& area) const { ViewChanged(std::span<const Rect>(&area, 1)); }
     bool UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector<ChangedCell>*));
@@ -193,7 +232,13 @@ private:
     // triple. Known after every verb; looked up afresh when the grid was written some other way.
     bool GroupsNear();
     void NoteGroups(bool near);
+    // The selection and paste as the view shows them; the outline follows the box and the level.
+    void UpdateOutline();
+    void DropSelection();  // without a refresh, for the verbs that refresh anyway
+    void DropPaste();      // the same for a paste
+    CellGrid& PieceScratch();
     bool viewShown_ = true;
+    bool wholeStep_ = false;  // the step under way changes the whole scene: NEW or a load
     bool groupsNear_ = true;
     std::uint64_t groupsNearGeneration_ = ~0ull;
 
@@ -212,6 +257,17 @@ private:
     mutable ExportScratch exportScratch_;  // kept between exports
     ViewCache view_{pictures_};
     std::vector<ChangedCell> changed_;  // scratch for the cells an edit wrote
+
+    bool selecting_ = false;
+    std::optional<FloorCell> selectFrom_;  // the first cell hovered while selecting
+    int selectLevel_ = 0;                  // the level when the selecting started
+    std::optional<SceneBox> selection_;
+    SelectionOutline outline_;
+    int outlineLevel_ = 0;  // the level the outline was made for
+    std::optional<Piece> paste_;
+    PieceCorner pasteCorner_;
+    PasteGhost pasteGhost_;
+    std::unique_ptr<CellGrid> pieceScratch_;  // pasted text is read and drawn here; empty between uses
 };
 
 }  // namespace trevalo

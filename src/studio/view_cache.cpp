@@ -29,14 +29,16 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
     changedBox_ = changedBox_.United(box);
 }
 
-std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy)
+std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy,
+                                             const ViewMarks& marks)
 {
     Surface& ura = pictures_.ura;
     const Rect view{0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()};
     // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
-    // changed, it is kept, and ura differs from it only where the last overlay lies.
+    // changed, it is kept, and ura differs from it only where the last outline and overlay lie.
     const Key key = KeyFor(cells.Generation());
-    std::array<Rect, 3> dirty{};  // what ura gets back from composed_, and Image1 from ura
+    const Rect outline = marks.Outline ? marks.Outline->Bounds() : Rect{};
+    std::array<Rect, 5> dirty{};  // what ura gets back from composed_ and the outline, and Image1 from ura
     if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
         CopyRect(ura, pictures_.bg, view);
         DrawScene(cells, pictures_, ura);
@@ -48,13 +50,26 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
         dirty = {view};
     } else {
         dirty = {shownOverlay_.Highlight, shownOverlay_.Ghost, changedBox_};
+        if (outlineStale_ || !(outline == shownOutline_)) dirty[3] = shownOutline_, dirty[4] = outline;
         for (const Rect& r : dirty) CopyRect(ura, composed_, r);
     }
     changedBox_ = {};
-    shownOverlay_ = hx == NoCell ? OverlayArea{} : overlay_.Draw(pictures_, state, hx, hy);
+    if (marks.Outline)
+        for (const Rect& r : dirty) marks.Outline->DrawIn(ura, r);
+    shownOutline_ = outline;
+    outlineStale_ = false;
+    if (hx == NoCell) shownOverlay_ = {};
+    else if (marks.Paste)
+        shownOverlay_ = {{}, marks.Paste->Draw(ura, BoxPosition(hx, hy, state.CurrentZ, pictures_.Image2.Width()))};
+    else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy);
     uraIsComposedPlusOverlay_ = true;
     std::size_t count = 0;
-    for (const Rect& r : {dirty[0], dirty[1], dirty[2], shownOverlay_.Highlight, shownOverlay_.Ghost}) {
+    for (const Rect& r : dirty) {
+        if (r.Empty()) continue;
+        CopyRect(pictures_.Image1, ura, r);
+        shown_[count++] = r;
+    }
+    for (const Rect& r : {shownOverlay_.Highlight, shownOverlay_.Ghost}) {
         if (r.Empty()) continue;
         CopyRect(pictures_.Image1, ura, r);
         shown_[count++] = r;

@@ -12,11 +12,18 @@
 #include "gfx/surface.h"
 #include "render/overlay.h"
 #include "render/pictures.h"
+#include "render/selection.h"
 #include "scene/edit.h"
 #include "scene/edit_state.h"
 #include "scene/grid.h"
 
 namespace trevalo {
+
+// What lies over the scene besides the hovered cell's highlight and ghost.
+struct ViewMarks {
+    const SelectionOutline* Outline = nullptr;  // drawn over the scene when given
+    const PasteGhost* Paste = nullptr;  // when given, drawn at the hovered cell instead of its highlight and ghost
+};
 
 class ViewCache {
 public:
@@ -29,15 +36,19 @@ public:
     void SpritesChanged() { ++spriteGeneration_; }
     // Something other than a refresh drew into ura: the next refresh copies the whole view back.
     void UraOverwritten() { uraIsComposedPlusOverlay_ = false; }
+    // The selection's outline was made anew: the next refresh draws it again where it was and is.
+    void OutlineChanged() { outlineStale_ = true; }
 
     // After a placement, a removal or an undo step that wrote these cells: the cached floor-and-blocks
     // picture is redrawn in their boxes only, if it was up to date before them (the grid's generation
     // then was generationBefore).
     void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
 
-    // Floor, blocks, highlight and ghost of (hx, hy) (none for NoCell) into ura, then Image1. Returns the
-    // rectangles of Image1 that changed, valid until the next call.
-    std::span<const Rect> RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy);
+    // Floor, blocks, the marks' outline, then highlight and ghost of (hx, hy) or the marks' paste there
+    // (nothing for NoCell) into ura, then Image1. Returns the rectangles of Image1 that changed, valid
+    // until the next call.
+    std::span<const Rect> RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy,
+                                      const ViewMarks& marks = {});
 
     const Surface& Composed() const { return composed_; }
 
@@ -53,13 +64,15 @@ private:
     Pictures& pictures_;
     OverlayPainter overlay_;
     OverlayArea shownOverlay_;               // where the overlay now in ura lies
+    Rect shownOutline_;                      // where the outline now in ura lies
+    bool outlineStale_ = false;              // the outline in ura is not the one to show
     bool uraIsComposedPlusOverlay_ = false;  // false once anything else drew into ura
     Rect changedBox_;                        // redrawn in composed_ and not yet in ura
     Surface composed_;                       // the floor with all blocks
     Key composedKey_;                        // what composed_ was drawn from
     std::uint64_t floorGeneration_ = 1;
     std::uint64_t spriteGeneration_ = 1;
-    std::array<Rect, 5> shown_{};  // what the last refresh changed in Image1
+    std::array<Rect, 7> shown_{};  // what the last refresh changed in Image1
 };
 
 }  // namespace trevalo

@@ -37,8 +37,9 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
     timeline.push_back(Take(studio));
     std::size_t now = timeline.front() == timeline.back() ? 0 : 1;
     timeline.resize(now + 1);
+    int pasted = 0;
     for (int round = 0; round < 600; ++round) {
-        const int action = pick(0, 13);
+        const int action = pick(0, 17);
         if (action <= 2) {
             const bool undone = action == 0 ? studio.Undo() : studio.Redo();
             ASSERT_EQ(undone, action == 0 ? now > 0 : now + 1 < timeline.size()) << "round " << round;
@@ -70,6 +71,32 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
         case 9: studio.Rotate(); break;
         case 10: studio.Clear(); break;
         case 11: studio.Load(RandomSceneText(random)); break;
+        case 13:
+            // A box dragged over, or everything.
+            if (pick(0, 4) == 0) {
+                studio.SelectAll();
+                break;
+            }
+            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.StartSelecting();
+            studio.HoverCell(pick(-27, 19), pick(-37, 10));
+            studio.HoverCell(pick(-27, 19), pick(-37, 10));
+            studio.StopSelecting();
+            break;
+        case 14: studio.DeleteSelection(); break;
+        case 15: {
+            // The selection's own text, or a scene file from elsewhere; now and then turned.
+            const std::optional<std::string> own = studio.SelectionText();
+            studio.StartPaste(own && pick(0, 1) ? *own : RandomSceneText(random));
+            if (pick(0, 2) == 0) studio.TurnPaste();
+            break;
+        }
+        case 16:
+        case 17:
+            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.HoverCell(pick(-27, 19), pick(-37, 10));
+            pasted += studio.PlacePaste();
+            break;
         default: {
             // A file that breaks off in the middle of a line: the load and the clearing after it are
             // one step, as the window makes them.
@@ -88,6 +115,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
         ASSERT_EQ(studio.UndoHistory().UndoCount(), now) << "round " << round << ", action " << action;
         ASSERT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt) << "round " << round;
     }
+    EXPECT_GT(pasted, 3);  // the timeline did paste
     while (studio.Undo()) ASSERT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
     EXPECT_EQ(Take(studio), timeline.front());
     while (studio.Redo()) ASSERT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
@@ -99,6 +127,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
     fresh.Load(WriteSceneText(studio.Cells()));
     fresh.HoverCell(studio.State().HoverX, studio.State().HoverY);
     testing::State(fresh) = studio.State();
+    testing::CopyMarks(fresh, studio);
     fresh.Refresh();
     EXPECT_EQ(shown, fresh.Image1());
 }

@@ -67,7 +67,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
     for (int scene = 0; scene < 6; ++scene) {
         studio.Load(RandomSceneText(random));
         for (int step = 0; step < 400; ++step) {
-            const int action = pick(0, 99);
+            const int action = pick(0, 119);
             watcher.refreshed = false;
             if (action < 45) studio.HoverAt(pick(-20, 260), pick(-20, 180));
             else if (action < 60) studio.Place();
@@ -85,18 +85,30 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
             else if (action < 92) studio.ChooseFaceBlock();
             else if (action < 95) studio.ChooseColor(pick(0, 5));
             else if (action < 98) studio.StepLevel(pick(0, 1) ? 1 : -1);
-            else {
+            else if (action < 100) {
                 studio.ShowViewWithoutOverlay();
                 overlayShown = false;
-            }
+            } else if (action < 104) {
+                studio.StartSelecting();
+                for (int moves = pick(0, 3); moves > 0; --moves) studio.HoverAt(pick(-20, 260), pick(-20, 180));
+                studio.StopSelecting();
+            } else if (action < 105) studio.SelectAll();
+            else if (action < 106) studio.ClearSelection();
+            else if (action < 108) studio.DeleteSelection();
+            else if (action < 111) {
+                const std::optional<std::string> own = studio.SelectionText();
+                studio.StartPaste(own && pick(0, 1) ? *own : RandomSceneText(random));
+            } else if (action < 113) studio.TurnPaste();
+            else if (action < 118) studio.PlacePaste();
+            else studio.EndPaste();
             // Choosing a kind, colour or level changes the ghost only at the next refresh.
             if (action >= 88 && action < 98) studio.Refresh();
-            if (watcher.refreshed && action < 98) overlayShown = true;
+            if (watcher.refreshed && (action < 98 || action >= 100)) overlayShown = true;
             const Surface shown = studio.Image1();
             const Surface composed = StudioTestAccess::Composed(studio);
             const int hx = studio.State().HoverX, hy = studio.State().HoverY;
             if (!overlayShown) testing::State(studio).HoverX = NoCell;
-            const Surface expected = testing::FullRedraw(reference, studio);
+            const Surface expected = testing::FullRedraw(reference, studio, overlayShown);
             testing::State(studio).HoverX = hx;
             testing::State(studio).HoverY = hy;
             ASSERT_EQ(shown, expected) << "scene " << scene << ", step " << step << ", action " << action;

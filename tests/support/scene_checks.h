@@ -65,9 +65,9 @@ inline std::optional<std::string> BrokenBlock(const CellGrid& cells)
     return std::nullopt;
 }
 
-// What a full redraw from nothing shows: the same floor, cells and state in a session that has drawn
-// nothing else.
-inline Surface FullRedraw(Studio& reference, Studio& s)
+// What a full redraw from nothing shows: the same floor, cells, state, selection and paste (without them
+// for a view shown as an export leaves it) in a session that has drawn nothing else.
+inline Surface FullRedraw(Studio& reference, Studio& s, bool marks = true)
 {
     Pics(reference).bg = s.bg();
     Pics(reference).Image2 = Pics(s).Image2;
@@ -76,6 +76,7 @@ inline Surface FullRedraw(Studio& reference, Studio& s)
         if (s.Cells().At(x, y, z).Kind != BlockKind::Empty) Cells(reference).Mutable(x, y, z) = s.Cells().At(x, y, z);
     });
     State(reference) = s.State();
+    CopyMarks(reference, s, marks);
     RefreshView(reference, s.State().HoverX, s.State().HoverY);
     return reference.Image1();
 }

@@ -19,6 +19,17 @@ struct StudioTestAccess {
         s.view_.UraOverwritten();
     }
     static const Surface& Composed(Studio& s) { return s.view_.Composed(); }
+    // The selection and the paste of `from` (or none), made anew in `to`, whose state must already be
+    // from's.
+    static void CopyMarks(Studio& to, const Studio& from, bool marks)
+    {
+        to.selection_ = marks ? from.selection_ : std::nullopt;
+        to.UpdateOutline();
+        to.paste_ = marks ? from.paste_ : std::nullopt;
+        to.pasteCorner_ = from.pasteCorner_;
+        if (to.paste_) to.pasteGhost_.Make(to.pictures_, *to.paste_, to.PieceScratch());
+        else to.pasteGhost_.Clear();
+    }
 };
 
 namespace testing {
@@ -28,6 +39,10 @@ inline EditState& State(Studio& s) { return StudioTestAccess::State(s); }
 inline Pictures& Pics(Studio& s) { return StudioTestAccess::Pics(s); }
 inline void RefreshView(Studio& s, int hx, int hy) { StudioTestAccess::RefreshView(s, hx, hy); }
 inline void DrawScene(Studio& s) { StudioTestAccess::DrawScene(s); }
+inline void CopyMarks(Studio& to, const Studio& from, bool marks = true)
+{
+    StudioTestAccess::CopyMarks(to, from, marks);
+}
 
 // A studio after the start-up drawing.
 inline void StartUp(Studio& s) { s.StartUp(); }

@@ -1,0 +1,98 @@
+// What the view shows of a selection and a paste: the outline's pixels, and the pasted blocks blended
+// at half opacity as the overlay blends its ghosts.
+#include <gtest/gtest.h>
+
+#include "render/blend.h"
+#include "render/selection.h"
+#include "support/drawing.h"
+#include "render/letter_map.h"
+#include "support/scenes.h"
+
+namespace trevalo {
+namespace {
+
+TEST(BlendHalf, IsTheBlendAtOpacityOneHalfForEveryPairOfChannels)
+{
+    Surface target(1, 1), source(1, 1);
+    const Surface mask(1, 1, Black);
+    for (int s = 0; s < 256; ++s)
+        for (int d = 0; d < 256; ++d) {
+            const Pixel sp = Rgb(s, 255 - s, s ^ d), dp = Rgb(d, d, 255 - d);
+            target.Set(0, 0, dp);
+            source.Set(0, 0, sp);
+            BlendSprite(target, 0, 0, 1, 1, source, mask, 0.5f);
+            ASSERT_EQ(BlendHalf(sp, dp), target.Get(0, 0)) << s << " over " << d;
+        }
+}
+
+const testing::Letters Dashes{{'B', Black}, {'W', White}};
+
+TEST(SelectionOutline, OneCellIsTheBorderOfItsHighlightDiamondOneLevelDown)
+{
+    testing::Drawing d(false);
+    d.pictures.ura.Fill(Hex(0x336699));
+    const Surface background = d.pictures.ura;
+    // Cell (0, 0): its highlight box lies at (54, 132); each level lifts it by 10 pixels. Dashes are
+    // four columns wide, black from column 56.
+    const std::vector<std::string> diamond{
+        "....BBWW....",
+        "..BB....WW..",
+        "WW........BB",
+        "..BB....WW..",
+        "....BBWW....",
+    };
+    for (const auto& [level, top] : {std::pair{1, 132}, std::pair{3, 112}}) {
+        Surface target = background;
+        SelectionOutline outline;
+        outline.Make(d.pictures, 0, 0, 0, 0, level);
+        EXPECT_EQ(outline.Bounds(), (Rect{54, top, 12, 5})) << "level " << level;
+        outline.DrawIn(target, {0, 0, ViewWidth, ViewHeight});
+        EXPECT_TRUE(testing::MatchesMap(target, 54, top, diamond, Dashes, &background)) << "level " << level;
+        // Nothing else is touched, and a clip keeps the outline to itself.
+        Surface clipped = background;
+        outline.DrawIn(clipped, {0, 0, 60, ViewHeight});
+        EXPECT_TRUE(testing::MatchesMap(clipped, 54, top, {"....BB......", "..BB........", "WW..........",
+                                                           "..BB........", "....BB......"},
+                                        Dashes, &background));
+    }
+}
+
+TEST(SelectionOutline, ABoxOfCellsHasOneBorderAroundAllOfThem)
+{
+    testing::Drawing d(false);
+    SelectionOutline outline;
+    // Cells 0..1 × 0..1: from the left corner of (0, 1) to the right corner of (1, 0), from the top of
+    // (0, 0) to the bottom of (1, 1).
+    outline.Make(d.pictures, 0, 1, 0, 1, 1);
+    EXPECT_EQ(outline.Bounds(), (Rect{48, 132, 24, 11}));
+    d.pictures.ura.Fill(Hex(0x336699));
+    outline.DrawIn(d.pictures.ura, {0, 0, ViewWidth, ViewHeight});
+    // The four diamonds meet at (0, 0)'s bottom: inside the box, no border.
+    for (int x = 58; x <= 61; ++x) EXPECT_EQ(d.pictures.ura.Get(x, 136), Hex(0x336699)) << x;
+    // Cells past the working range are left out; a range with none makes no outline.
+    outline.Make(d.pictures, WorkMaxXY + 1, WorkMaxXY + 5, 0, 0, 1);
+    EXPECT_TRUE(outline.Bounds().Empty());
+}
+
+TEST(PasteGhost, IsTheBlocksBlendedAtOneHalfWithTheirCornerOnTheGivenBox)
+{
+    testing::Drawing d;
+    const auto scratch = CellGrid::Create();
+    Piece piece{{5, 5, 3, {5, 5, 3, true, BlockKind::Cube, 2}}};
+    PasteGhost ghost;
+    ghost.Make(d.pictures, piece, *scratch);
+    EXPECT_TRUE(testing::Occupied(*scratch).empty());
+    const SpriteRef& cube = *d.pictures.BlockSprite(BlockKind::Cube, 2);
+    const Rect view{0, 0, ViewWidth, ViewHeight};
+    // Over cell (0, 0) at level 1 the cube's box lies at (54, 122); near the left edge it is cut.
+    for (const ScreenPoint at : {ScreenPoint{54, 122}, ScreenPoint{-6, 40}}) {
+        Surface shown = d.pictures.bg, expected = d.pictures.bg;
+        EXPECT_EQ(ghost.Draw(shown, at), (Rect{at.X, at.Y, 12, 16}.Intersected(view)));
+        EXPECT_EQ(ghost.Area(at, view), (Rect{at.X, at.Y, 12, 16}.Intersected(view)));
+        BlendSprite(expected, at.X, at.Y, 12, 16, *cube.Sprite, *cube.Mask, 0.5f);
+        EXPECT_EQ(shown, expected) << at.X;
+    }
+}
+
+}  // namespace
+}  // namespace trevalo
