@@ -166,7 +166,8 @@ void Tmainform::BuildControls()
         const QPoint p = PointerInView({x, y});
         Image1MouseMove(p.x(), p.y());
     });
-    connect(Image1, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int, int) { Image1MouseDown(b); });
+    connect(Image1, &SurfaceView::Pressed, this,
+            [this](Qt::MouseButton b, int, int, Qt::KeyboardModifiers m) { Image1MouseDown(b, m); });
     connect(Image1, &SurfaceView::Released, this, [this](Qt::MouseButton b, int, int) { Image1MouseUp(b); });
     connect(pre, &SurfaceView::Pressed, this, &Tmainform::preMouseDown);
     connect(Image6, &SurfaceView::Pressed, this, &Tmainform::Image6MouseDown);
@@ -297,17 +298,23 @@ void Tmainform::SpeedButton4Click()
     studio.NextFloorScheme();
 }
 
-void Tmainform::Image1MouseDown(Qt::MouseButton Button)
+void Tmainform::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
 {
     Running running(*this);
-    if (Button == Qt::LeftButton) studio.Place();
-    else studio.Remove();
+    if (studio.Pasting()) {
+        if (Button == Qt::LeftButton) studio.PlacePaste();
+        else studio.EndPaste();
+    } else if (Button != Qt::LeftButton) studio.Remove();
+    else if (Shift & Qt::ShiftModifier) studio.StartSelecting();
+    else studio.Place();
 }
 
-void Tmainform::Image1MouseUp(Qt::MouseButton)
+void Tmainform::Image1MouseUp(Qt::MouseButton Button)
 {
-    // The view already shows the refreshed picture; a release changes nothing on screen.
+    // The view already shows the refreshed picture, the selection's outline too; a release changes
+    // nothing on screen.
     Running running(*this);
+    if (Button == Qt::LeftButton) studio.StopSelecting();
 }
 
 namespace {
@@ -342,6 +349,7 @@ void Tmainform::keyPressEvent(QKeyEvent* event)
     else if (event->key() == Qt::Key_C &&
              (event->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier))
         CopyPicture();
+    else PieceKey(*event);
     FormKeyDown(VirtualKeyCode(event->key(), event->modifiers()));
     QWidget::keyPressEvent(event);
 }
@@ -354,13 +362,16 @@ bool Tmainform::IsCtrlY(const QKeyEvent& event)
 void Tmainform::EditUndo()
 {
     Running running(*this);
-    studio.Undo();
+    // During a paste the key only ends it.
+    if (studio.Pasting()) studio.EndPaste();
+    else studio.Undo();
 }
 
 void Tmainform::EditRedo()
 {
     Running running(*this);
-    studio.Redo();
+    if (studio.Pasting()) studio.EndPaste();
+    else studio.Redo();
 }
 
 void Tmainform::FormKeyDown(int Key)

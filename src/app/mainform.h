@@ -105,7 +105,9 @@ public:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton6Click();
-    void Image1MouseDown(Qt::MouseButton Button);
+    // Shift and a left press start a selection instead of placing; during a paste, the left button
+    // places it and any other ends it.
+    void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift = Qt::NoModifier);
     void Image1MouseUp(Qt::MouseButton Button);
     void FormKeyDown(int Key);
     void SpeedButton5MouseUp(int X, int Y);
@@ -117,6 +119,17 @@ public:
     void SpeedButton2Click();  // save
     void SpeedButton7Click();  // picture export
     void CopyPicture();        // Ctrl+Shift+C: the export, with the remembered options, onto the clipboard
+
+    // --- parts of the scene through the clipboard (mainform_pieces.cpp) ---------------------------
+    void EditCopy();       // Ctrl+C, Ctrl+Insert: the selected blocks as a scene file's text
+    void EditCut();        // Ctrl+X, Shift+Delete: copied, then removed in one undo step
+    void EditDelete();     // Delete: removed in one undo step
+    void EditPaste();      // Ctrl+V, Shift+Insert: the clipboard's scene text, as a ghost to place
+    void EditSelectAll();  // Ctrl+A
+    void EditEscape();     // Esc: ends a paste, or else clears the selection
+    void TurnPaste();      // R during a paste
+    // The MIME type of a scene's text on the clipboard, offered beside plain text.
+    static constexpr const char* SceneMimeType = "application/x-trevalo-scene";
     // The export's options as the user last chose them in the "Export" dialog; the plain view at first.
     static ExportOptions RememberedExportOptions();
     static void RememberExportOptions(const ExportOptions& options);
@@ -158,6 +171,9 @@ private:
     void PlaySound(const std::string& name) override;
     void BuildControls();
     static bool IsCtrlY(const QKeyEvent& event);
+    // The commands of the keys that edit parts of the scene; false for another key.
+    bool PieceKey(const QKeyEvent& event);
+    bool CopySelection();  // false when no block is selected
     void BuildMenu();
     void RewriteCoordinates();
     // Marks a handler as running for as long as it lives.

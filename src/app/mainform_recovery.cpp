@@ -138,6 +138,7 @@ QString Tmainform::SceneDescription() const
 
 void Tmainform::closeEvent(QCloseEvent* event)
 {
+    studio.EndPaste();  // whether or not the window then closes
     if (ending_) {
         event->accept();  // the copy stays for the next start
         return;

@@ -17,7 +17,7 @@ Tsubform::Tsubform(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
     setModal(true);
     Image1 = new SurfaceView(picture_, this, "Image1");
     Image1->setGeometry(0, 0, picture_.Width(), picture_.Height());
-    connect(Image1, &SurfaceView::Pressed, this, [this](Qt::MouseButton, int, int) { Image1Click(); });
+    connect(Image1, &SurfaceView::Pressed, this, [this] { Image1Click(); });
 
     Label1 = new QLabel("Processing...", this);
     Label1->setObjectName("Label1");

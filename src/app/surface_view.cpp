@@ -45,7 +45,7 @@ void SurfaceView::paintEvent(QPaintEvent* event)
 void SurfaceView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p(qFloor(event->position().x()), qFloor(event->position().y()));
-    emit Pressed(event->button(), p.x(), p.y());
+    emit Pressed(event->button(), p.x(), p.y(), event->modifiers());
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event)

@@ -16,7 +16,7 @@ public:
     void SetTransparentColor(Pixel color);
 
 signals:
-    void Pressed(Qt::MouseButton button, int x, int y);
+    void Pressed(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
     void Released(Qt::MouseButton button, int x, int y);
     void Moved(int x, int y);
 

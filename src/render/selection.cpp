@@ -43,7 +43,9 @@ void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int mi
                     if (face.Get(px - box.X, py - box.Y) == Black)
                         covered[static_cast<std::size_t>(py - area.Y) * area.W + (px - area.X)] = 1;
         }
-    const auto at = [&](int px, int py) { return covered[static_cast<std::size_t>(py - area.Y) * area.W + (px - area.X)]; };
+    const auto at = [&](int px, int py) {
+        return covered[static_cast<std::size_t>(py - area.Y) * area.W + (px - area.X)];
+    };
     // The border: covered pixels of the view beside one that is not.
     std::vector<std::uint8_t> border(static_cast<std::size_t>(view.W) * view.H, 0);
     int left = view.W, right = -1, top = view.H, bottom = -1;

@@ -1,7 +1,7 @@
 #pragma once
 // What the view shows of a selection and of a paste: the outline of the selected cells on the current
 // level, and the pasted blocks as a ghost that follows the pointer. Both lie over the scene like the
-// hover overlay, and neither is ever part of an exported picture.
+// hover overlay, the outline on top of all, and neither is ever part of an exported picture.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "scene/piece.h"
 
 #include <algorithm>
+#include <climits>
 #include <unordered_set>
 
 namespace trevalo {
@@ -62,6 +63,23 @@ std::vector<std::uint32_t> CellsOfBlocksIn(const CellGrid& cells, const SceneBox
             }
         }
     return found;
+}
+
+std::optional<SceneBox> BoxOfBlocks(const CellGrid& cells)
+{
+    SceneBox box{INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN};
+    bool any = false;
+    ForEachWorkingCell([&](int x, int y, int z) {
+        const TBlockCell& c = cells.At(x, y, z);
+        if (c.Kind == BlockKind::Empty) return;
+        any = true;
+        box.MinX = std::min(box.MinX, c.GroupX), box.MaxX = std::max(box.MaxX, c.GroupX);
+        box.MinY = std::min(box.MinY, c.GroupY), box.MaxY = std::max(box.MaxY, c.GroupY);
+        box.MinZ = std::min(box.MinZ, c.GroupZ), box.MaxZ = std::max(box.MaxZ, c.GroupZ);
+    });
+    if (!any) return std::nullopt;
+    box.MaxZ = std::max(box.MaxZ, WorkMaxZ);
+    return box;
 }
 
 void ClearCells(CellGrid& cells, std::span<const std::uint32_t> indices, std::vector<ChangedCell>* changed)

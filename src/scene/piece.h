@@ -1,8 +1,8 @@
 #pragma once
 // Parts of a scene: the blocks whose group triples lie in a box of cells, lifted out to be copied or
 // removed, and cells put back elsewhere as one piece, moved and turned, never breaking a block.
-#include <climits>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,8 +20,9 @@ struct SceneBox {
     }
     bool operator==(const SceneBox&) const = default;
 };
-// The box every triple lies in, whatever a file put there: every block.
-constexpr SceneBox EverySceneBox{INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX};
+// The smallest box that holds the triple of every block of the working range and reaches up to the
+// highest level; nothing for an empty scene.
+std::optional<SceneBox> BoxOfBlocks(const CellGrid& cells);
 
 // The cells of the working range that hold something (kind not 0) and whose group triple lies in the
 // box, by their place in the grid (CellGrid::IndexOf), in ascending order: x-major, then y, then z,

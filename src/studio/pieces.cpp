@@ -17,7 +17,8 @@ void Studio::StartSelecting()
 
 void Studio::SelectAll()
 {
-    selection_ = EverySceneBox;
+    // The box around the blocks, so that the outline shows where they are; with none, nothing.
+    selection_ = BoxOfBlocks(*cells_);
     UpdateOutline();
     Refresh();
 }

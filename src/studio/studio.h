@@ -163,7 +163,7 @@ public:
     void StartSelecting();
     void StopSelecting() { selecting_ = false; }
     bool Selecting() const { return selecting_; }
-    void SelectAll();       // every block
+    void SelectAll();       // every block: the smallest box that holds them all
     void ClearSelection();  // and the view follows
     // The box whose blocks are selected: those whose group triple lies in it. NEW, a load, a moved or
     // turned scene, and the undo or redo of one of those, leave nothing selected.

@@ -55,13 +55,16 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     }
     changedBox_ = {};
     if (marks.Outline)
-        for (const Rect& r : dirty) marks.Outline->DrawIn(ura, r);
+        for (const Rect& r : dirty) marks.Outline->DrawIn(ura, r);  // again below where the overlay covers it
     shownOutline_ = outline;
     outlineStale_ = false;
     if (hx == NoCell) shownOverlay_ = {};
     else if (marks.Paste)
         shownOverlay_ = {{}, marks.Paste->Draw(ura, BoxPosition(hx, hy, state.CurrentZ, pictures_.Image2.Width()))};
     else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy);
+    // The outline lies on top of everything, so that the highlight never hides it.
+    if (marks.Outline)
+        for (const Rect& r : {shownOverlay_.Highlight, shownOverlay_.Ghost}) marks.Outline->DrawIn(ura, r);
     uraIsComposedPlusOverlay_ = true;
     std::size_t count = 0;
     for (const Rect& r : dirty) {

@@ -21,7 +21,7 @@ namespace trevalo {
 
 // What lies over the scene besides the hovered cell's highlight and ghost.
 struct ViewMarks {
-    const SelectionOutline* Outline = nullptr;  // drawn over the scene when given
+    const SelectionOutline* Outline = nullptr;  // drawn over everything when given
     const PasteGhost* Paste = nullptr;  // when given, drawn at the hovered cell instead of its highlight and ghost
 };
 
@@ -44,9 +44,9 @@ public:
     // then was generationBefore).
     void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
 
-    // Floor, blocks, the marks' outline, then highlight and ghost of (hx, hy) or the marks' paste there
-    // (nothing for NoCell) into ura, then Image1. Returns the rectangles of Image1 that changed, valid
-    // until the next call.
+    // Floor, blocks, highlight and ghost of (hx, hy) or the marks' paste there (nothing for NoCell),
+    // then the marks' outline over all of them, into ura, then Image1. Returns the rectangles of Image1 that changed,
+    // valid until the next call.
     std::span<const Rect> RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy,
                                       const ViewMarks& marks = {});
 

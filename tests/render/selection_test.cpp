@@ -35,11 +35,7 @@ TEST(SelectionOutline, OneCellIsTheBorderOfItsHighlightDiamondOneLevelDown)
     // Cell (0, 0): its highlight box lies at (54, 132); each level lifts it by 10 pixels. Dashes are
     // four columns wide, black from column 56.
     const std::vector<std::string> diamond{
-        "....BBWW....",
-        "..BB....WW..",
-        "WW........BB",
-        "..BB....WW..",
-        "....BBWW....",
+        "....BBWW....", "..BB....WW..", "WW........BB", "..BB....WW..", "....BBWW....",
     };
     for (const auto& [level, top] : {std::pair{1, 132}, std::pair{3, 112}}) {
         Surface target = background;
@@ -51,9 +47,9 @@ TEST(SelectionOutline, OneCellIsTheBorderOfItsHighlightDiamondOneLevelDown)
         // Nothing else is touched, and a clip keeps the outline to itself.
         Surface clipped = background;
         outline.DrawIn(clipped, {0, 0, 60, ViewHeight});
-        EXPECT_TRUE(testing::MatchesMap(clipped, 54, top, {"....BB......", "..BB........", "WW..........",
-                                                           "..BB........", "....BB......"},
-                                        Dashes, &background));
+        EXPECT_TRUE(testing::MatchesMap(
+            clipped, 54, top, {"....BB......", "..BB........", "WW..........", "..BB........", "....BB......"}, Dashes,
+            &background));
     }
 }
 

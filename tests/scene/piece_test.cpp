@@ -2,6 +2,7 @@
 // at all.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "files/scene_file.h"
@@ -11,6 +12,9 @@
 
 namespace trevalo {
 namespace {
+
+// The box every triple lies in, whatever a file put there.
+constexpr SceneBox EverySceneBox{INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX};
 
 Piece PieceOf(const CellGrid& cells, const SceneBox& box)
 {
@@ -26,10 +30,10 @@ Piece PieceOf(const CellGrid& cells, const SceneBox& box)
 TEST(Piece, ABoxTakesTheBlocksWhoseTriplesLieInItWhole)
 {
     const auto cells = CellGrid::Create();
-    PlaceFootprint(*cells, 0, 0, 1, BlockKind::SlabCube, 2);   // anchor (0, 0), cells reach (1, -1)
-    PlaceFootprint(*cells, 3, 0, 1, BlockKind::FaceLeft, 1);   // anchor (3, 0), half at (4, 0)
-    PlaceFootprint(*cells, 0, 0, 3, BlockKind::Cube, 0);       // above the slab
-    PlaceFootprint(*cells, -1, 2, 1, BlockKind::Cube, 4);      // outside every box below
+    PlaceFootprint(*cells, 0, 0, 1, BlockKind::SlabCube, 2);  // anchor (0, 0), cells reach (1, -1)
+    PlaceFootprint(*cells, 3, 0, 1, BlockKind::FaceLeft, 1);  // anchor (3, 0), half at (4, 0)
+    PlaceFootprint(*cells, 0, 0, 3, BlockKind::Cube, 0);      // above the slab
+    PlaceFootprint(*cells, -1, 2, 1, BlockKind::Cube, 4);     // outside every box below
     struct Case {
         const char* name;
         SceneBox box;
@@ -51,6 +55,10 @@ TEST(Piece, ABoxTakesTheBlocksWhoseTriplesLieInItWhole)
         for (const PieceCell& p : piece) alone->Mutable(p.X, p.Y, p.Z) = p.Cell;
         EXPECT_EQ(testing::BrokenBlock(*alone), std::nullopt) << c.name;
     }
+    // The box of them all holds every block, and reaches up to the highest level.
+    EXPECT_EQ(BoxOfBlocks(*cells), (SceneBox{-1, 3, 0, 2, 1, WorkMaxZ}));
+    EXPECT_EQ(PieceOf(*cells, *BoxOfBlocks(*cells)).size(), 8u);
+    EXPECT_EQ(BoxOfBlocks(*CellGrid::Create()), std::nullopt);
     // The places come in the order a save writes them.
     const std::vector<std::uint32_t> all = CellsOfBlocksIn(*cells, EverySceneBox);
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
@@ -96,9 +104,9 @@ TEST(Piece, APutIsWholeOrNothing)
     };
     const Case cases[] = {
         {"on an empty floor", 10, 5, 3, true, true},
-        {"onto the cube already there", 20, 0, 0, false, false},           // the cube lands on (22, 0, 2)
+        {"onto the cube already there", 20, 0, 0, false, false},             // the cube lands on (22, 0, 2)
         {"past the working range in x", WorkMaxXY - 1, 0, 0, false, false},  // the cube reaches x 40
-        {"past the working range in y", 0, WorkMinXY, 0, false, false},     // the ramp reaches y -40
+        {"past the working range in y", 0, WorkMinXY, 0, false, false},      // the ramp reaches y -40
         {"past the highest level", 0, 0, 11, false, false},
         {"to the range's very edge", WorkMaxXY - 2, 0, 10, true, true},
         {"where the ramp's anchor takes the tied triple", -10, -10, 0, true, false},

@@ -146,7 +146,8 @@ TEST_F(Pieces, ARefusedPasteChangesNothingSoundsAndGoesOn)
               Studio::PasteStart::Started);
     const testing::Snapshot before = testing::Occupied(studio.Cells());
     // The slab's corner cell is (5, 4): over (0, 0) one of its cells, (0, 1), is free, (0, 0) is not.
-    for (const FloorCell at : {FloorCell{0, 0}, FloorCell{-1, -1}, FloorCell{WorkMaxXY, 0}, FloorCell{NoCell, NoCell}}) {
+    for (const FloorCell at :
+         {FloorCell{0, 0}, FloorCell{-1, -1}, FloorCell{WorkMaxXY, 0}, FloorCell{NoCell, NoCell}}) {
         studio.HoverCell(at.X, at.Y);
         sounds.played.clear();
         EXPECT_FALSE(studio.PlacePaste()) << at.X;
