@@ -91,12 +91,63 @@ void BM_UndoStep(benchmark::State& state)
     }
 }
 
+// The densest scene with the 10 × 10 × 5 box from (0, 0, 1) emptied, and a paste of 500 cubes that
+// fills exactly that box when its corner lies on (0, 0) at level 1.
+std::unique_ptr<Studio> DenseWithPasteOf500(std::string* pasted)
+{
+    const auto grid = CellGrid::Create(), cubes = CellGrid::Create();
+    ReadSceneText(DenseSceneText(), *grid);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            for (int z = 1; z <= 5; ++z) {
+                grid->Mutable(x, y, z) = {};
+                cubes->Mutable(x, y, z) = {x, y, z, true, BlockKind::Cube, (x + y + z) % 6};
+            }
+    auto s = std::make_unique<Studio>();
+    StartUp(*s);
+    s->LoadFrameInterval = std::chrono::hours(1);
+    s->LoadText(WriteSceneText(*grid));
+    *pasted = WriteSceneText(*cubes);
+    s->StartPaste(*pasted);
+    s->HoverCell(0, 0);
+    return s;
+}
+
+// The paste's ghost following the pointer by one cell on the densest scene.
+void BM_PasteMove(benchmark::State& state)
+{
+    std::string pasted;
+    auto s = DenseWithPasteOf500(&pasted);
+    int i = 0;
+    for (auto _ : state) {
+        s->HoverCell(i++ % 2, 0);
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
+// The 500 cubes going down into the emptied box, with the view's redraw of what they cover.
+void BM_PastePlace(benchmark::State& state)
+{
+    std::string pasted;
+    auto s = DenseWithPasteOf500(&pasted);
+    for (auto _ : state) {
+        if (!s->PlacePaste()) state.SkipWithError("the paste did not fit");
+        benchmark::DoNotOptimize(s->Image1().Data());
+        state.PauseTiming();
+        s->Undo();
+        s->StartPaste(pasted);
+        state.ResumeTiming();
+    }
+}
+
 const bool registered = [] {
     for (auto* b : {benchmark::RegisterBenchmark("BM_Click/Dense", BM_Click),
                     benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift),
                     benchmark::RegisterBenchmark("BM_Remove/Dense", BM_Remove),
                     benchmark::RegisterBenchmark("BM_Undo/Dense", BM_Undo),
-                    benchmark::RegisterBenchmark("BM_UndoStep/Dense", BM_UndoStep)})
+                    benchmark::RegisterBenchmark("BM_UndoStep/Dense", BM_UndoStep),
+                    benchmark::RegisterBenchmark("BM_PasteMove/500", BM_PasteMove),
+                    benchmark::RegisterBenchmark("BM_PastePlace/500", BM_PastePlace)})
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
     return true;
 }();

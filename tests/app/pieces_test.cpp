@@ -109,9 +109,8 @@ void PiecesTest::copyKeysPutTheSceneTextOnTheClipboard_data()
     QTest::addColumn<bool>("copies");
     QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
     QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
-    QTest::newRow("Ctrl+Shift+C is the picture") << int(Qt::Key_C)
-                                                 << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
-                                                 << false;
+    QTest::newRow("Ctrl+Shift+C is the picture")
+        << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false;
     QTest::newRow("Ctrl+Alt+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
                                 << false;
     QTest::newRow("C alone") << int(Qt::Key_C) << Qt::KeyboardModifiers() << false;
@@ -140,8 +139,7 @@ void PiecesTest::cutAndDeleteRemoveInOneStep_data()
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
     QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
     QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << false;
-    QTest::newRow("the keypad's Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                         << false;
+    QTest::newRow("the keypad's Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
 }
 
 void PiecesTest::cutAndDeleteRemoveInOneStep()

@@ -335,6 +335,7 @@ private slots:
     void signalsKeepTheSceneAndEndAtOnce();
     void twoProgramsNeverOfferEachOthersScene();
     void ctrlShiftCPutsThePictureOnTheClipboard();
+    void blocksCopiedInOneProgramPasteInAnother();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -855,6 +856,58 @@ void EndToEnd::ctrlShiftCPutsThePictureOnTheClipboard()
             return copied == expected;
         },
         10000));
+}
+
+void EndToEnd::blocksCopiedInOneProgramPasteInAnother()
+{
+    QTemporaryDir folder;
+    const QString scene = folder.filePath("two.tr1"), pasted = folder.filePath("pasted.tr1");
+    for (const auto& [path, text] : {std::pair{scene, TwoCubes},
+                                     // The two cubes with their corner (0, 0, 1) moved onto (-3, 4, 1).
+                                     std::pair{pasted, QByteArray("-3,4,1,-3,4,1,1,1,2\r\n-1,4,1,-1,4,1,1,1,0\r\n")}}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    // A view pixel over floor cell (x, y), inside its highlight.
+    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
+    QCOMPARE(trevalo::PickCell(over(-3, 4).x(), over(-3, 4).y()), (trevalo::FloorCell{-3, 4}));
+    const QImage expected = Rendered(pasted, {"--hover", "-3,4"});
+    QVERIFY(!expected.isNull());
+
+    Program first({scene});
+    QVERIFY(first.Ready());
+    const QPoint view1 = WindowPosition(first.main) + QPoint(68, 56);
+    MouseTo(view1 + over(0, 0));
+    QVERIFY(first.Focused());
+    // Shift and a drag from cell (0, 0) to cell (2, 0), then Ctrl+C.
+    Xdotool({"keydown", "shift"});
+    Xdotool({"mousedown", "1"});
+    MouseTo(view1 + over(0, 0) + QPoint(1, 0));
+    MouseTo(view1 + over(2, 0));
+    Xdotool({"mouseup", "1"});
+    Xdotool({"keyup", "shift"});
+    Xdotool({"key", "ctrl+c"});
+    // This test is an X client too: the selection the first program owns holds the two cubes' scene.
+    QVERIFY(WaitFor(
+        [&] {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            return data && data->data("application/x-trevalo-scene") == TwoCubes && data->text() == TwoCubes;
+        },
+        10000));
+
+    Program second;
+    QVERIFY(second.Ready());
+    const QRect view2(WindowPosition(second.main) + QPoint(68, 56), QSize(240, 160));
+    MouseTo(view2.topLeft() + over(-3, 4));
+    QVERIFY(second.Focused());
+    Xdotool({"key", "ctrl+v"});
+    MouseTo(view2.topLeft() + over(-3, 4) + QPoint(1, 0));  // the same cell: the ghost is there
+    Xdotool({"click", "1"});
+    QImage shown;
+    QVERIFY2(WaitFor([&] { return (shown = Screen().copy(view2).convertToFormat(QImage::Format_RGB32)) == expected; },
+                     10000),
+             "the second program's view is not the two cubes pasted at (-3, 4)");
 }
 
 QTEST_MAIN(EndToEnd)

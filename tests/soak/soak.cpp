@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
@@ -185,7 +186,8 @@ private:
             void (Soak::*Run)();
         };
         static constexpr Kind kinds[] = {
-            {380, "pointer moves", &Soak::AnyPointerMove},
+            {340, "pointer moves", &Soak::AnyPointerMove},
+            {380, "selections and the clipboard", &Soak::Pieces},
             {500, "presses on the view", &Soak::ViewPress},
             {650, "keys", &Soak::Key},
             {720, "palette and swatch presses", &Soak::PaletteOrSwatch},
@@ -240,6 +242,47 @@ private:
         Move(form_->Image1, x, y);
         QTest::mousePress(form_->Image1, b, Qt::NoModifier, QPoint(x, y));
         QTest::mouseRelease(form_->Image1, b, Qt::NoModifier, QPoint(x, y));
+    }
+
+    // A Shift drag over the view, a key of the clipboard's, or text that another program put there.
+    void Pieces()
+    {
+        const int k = Pick(0, 9);
+        if (k < 3) {
+            const int x = Pick(0, 239), y = Pick(0, 159);
+            Note(QString("shift drag from %1,%2").arg(x).arg(y));
+            Move(form_->Image1, x, y);
+            QTest::mousePress(form_->Image1, Qt::LeftButton, Qt::ShiftModifier, QPoint(x, y));
+            for (int i = 0, n = Pick(0, 4); i < n; ++i)
+                Move(form_->Image1, Pick(-20, 260), Pick(-20, 180), Qt::LeftButton);
+            QTest::mouseRelease(form_->Image1, Qt::LeftButton, Qt::ShiftModifier, QPoint(x, y));
+        } else if (k < 4) {
+            // A scene file as a text editor copies it, a broken one, or prose.
+            auto* offered = new QMimeData;
+            const int what = Pick(0, 2);
+            QByteArray text = what == 0   ? QByteArray::fromStdString(RandomSceneText()).replace("\r\n", "\n")
+                              : what == 1 ? QByteArray::fromStdString(RandomSceneText()).left(Pick(0, 200))
+                                          : QByteArray("Dear diary,\n");
+            Note(QString("the clipboard gets %1 bytes of text").arg(text.size()));
+            offered->setText(QString::fromLatin1(text));
+            QGuiApplication::clipboard()->setMimeData(offered);
+        } else {
+            struct K {
+                int Key;
+                Qt::KeyboardModifiers Mods;
+            };
+            static const K keys[] = {
+                {Qt::Key_C, Qt::ControlModifier},      {Qt::Key_X, Qt::ControlModifier},
+                {Qt::Key_V, Qt::ControlModifier},      {Qt::Key_V, Qt::ControlModifier},
+                {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+                {Qt::Key_Insert, Qt::ShiftModifier},   {Qt::Key_Delete, Qt::NoModifier},
+                {Qt::Key_R, Qt::NoModifier},           {Qt::Key_A, Qt::ControlModifier},
+                {Qt::Key_Escape, Qt::NoModifier},
+            };
+            const K& key = keys[Pick(0, int(std::size(keys)) - 1)];
+            Note(QString("key %1 with %2").arg(key.Key, 0, 16).arg(int(key.Mods), 0, 16));
+            QTest::keyClick(form_.get(), Qt::Key(key.Key), key.Mods);
+        }
     }
 
     void Key()
