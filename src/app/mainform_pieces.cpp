@@ -60,8 +60,7 @@ void Tmainform::EditPaste()
     Running running(*this);
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     if (!offered) return;
-    const QByteArray text =
-        offered->hasFormat(SceneMimeType) ? offered->data(SceneMimeType) : offered->text().toUtf8();
+    const QByteArray text = offered->hasFormat(SceneMimeType) ? offered->data(SceneMimeType) : offered->text().toUtf8();
     if (text.isEmpty()) return;
     if (studio.StartPaste(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))) ==
         Studio::PasteStart::NoScene)
