@@ -9,10 +9,10 @@ namespace trevalo {
 
 void Studio::StartSelecting()
 {
+    ClearSelection();
     selecting_ = true;
     selectFrom_.reset();
     selectLevel_ = state_.CurrentZ;
-    if (selection_) ClearSelection();
 }
 
 void Studio::SelectAll()
@@ -25,13 +25,14 @@ void Studio::SelectAll()
 
 void Studio::ClearSelection()
 {
-    if (!selection_) return;
+    const bool shown = selection_.has_value();
     DropSelection();
-    Refresh();
+    if (shown) Refresh();
 }
 
 void Studio::DropSelection()
 {
+    selecting_ = false;  // a drag under way selects nothing more
     if (!selection_) return;
     selection_.reset();
     UpdateOutline();

@@ -164,7 +164,7 @@ public:
     void StopSelecting() { selecting_ = false; }
     bool Selecting() const { return selecting_; }
     void SelectAll();       // every block: the smallest box that holds them all
-    void ClearSelection();  // and the view follows
+    void ClearSelection();  // and the view follows; a drag under way selects nothing more
     // The box whose blocks are selected: those whose group triple lies in it. NEW, a load, a moved or
     // turned scene, and the undo or redo of one of those, leave nothing selected.
     const std::optional<SceneBox>& Selection() const { return selection_; }

@@ -49,6 +49,13 @@ TEST_F(Pieces, ADragSpansTheCellsItHoversFromItsLevelUp)
     EXPECT_FALSE(studio.Selection());
     Drag(1, {{7, 7}});
     EXPECT_EQ(*studio.Selection(), (SceneBox{7, 7, 7, 7, 1, HighestLevel}));
+    // Esc in the middle of a drag ends it: the cells hovered after it select nothing.
+    studio.StartSelecting();
+    studio.HoverCell(1, 1);
+    studio.ClearSelection();
+    studio.HoverCell(3, 3);
+    studio.StopSelecting();
+    EXPECT_FALSE(studio.Selection());
 }
 
 TEST_F(Pieces, TheCopiedTextIsTheSaveOfASceneHoldingOnlyTheSelectedBlocks)
