@@ -71,13 +71,15 @@ private:
         MoveTo(form->Image1, Over(x, y).x(), Over(x, y).y());
         QTest::mouseClick(form->Image1, Qt::LeftButton, {}, Over(x, y));
     }
-    // Shift and a drag with the left button from cell `from` to cell `to`.
-    void ShiftDrag(FloorCell from, FloorCell to)
+    // Shift and a drag with the left button from cell `from` to cell `to`; the view just before the
+    // release in `beforeRelease` when given.
+    void ShiftDrag(FloorCell from, FloorCell to, Surface* beforeRelease = nullptr)
     {
         MoveTo(form->Image1, Over(from.X, from.Y).x(), Over(from.X, from.Y).y());
         QTest::mousePress(form->Image1, Qt::LeftButton, Qt::ShiftModifier, Over(from.X, from.Y));
         MoveTo(form->Image1, Over(from.X, from.Y).x(), Over(from.X, from.Y).y(), Qt::LeftButton);
         MoveTo(form->Image1, Over(to.X, to.Y).x(), Over(to.X, to.Y).y(), Qt::LeftButton);
+        if (beforeRelease) *beforeRelease = form->studio.Image1();
         QTest::mouseRelease(form->Image1, Qt::LeftButton, Qt::ShiftModifier, Over(to.X, to.Y));
     }
     testing::RecordingSound sound;
@@ -89,14 +91,20 @@ void PiecesTest::shiftDragSelectsAndAPlainClickStillPlaces()
 {
     PlaceCube(0, 0);
     sound.played.clear();
-    ShiftDrag({-1, -1}, {1, 2});
+    Surface beforeRelease;
+    ShiftDrag({-1, -1}, {1, 2}, &beforeRelease);
     QVERIFY(form->studio.Selection());
     QCOMPARE(*form->studio.Selection(), (SceneBox{-1, 1, -1, 2, 1, HighestLevel}));
     QCOMPARE(testing::Occupied(form->studio.Cells()).size(), std::size_t{1});  // the press placed nothing
     QVERIFY(sound.played.empty());
-    // The outline is on screen and the release changed nothing more on it.
-    const Surface shown = form->studio.Image1();
-    QVERIFY(shown != form->studio.bg());
+    // The outline followed the drag; the release changed nothing more on screen.
+    SelectionOutline outline;
+    outline.Make(testing::Pics(form->studio), -1, 1, -1, 2, 1);
+    QVERIFY(!outline.Bounds().Empty());
+    Surface withOutline = beforeRelease;
+    outline.DrawIn(withOutline, {0, 0, ViewWidth, ViewHeight});
+    QCOMPARE(withOutline, beforeRelease);  // every pixel of it was on screen already
+    QCOMPARE(form->studio.Image1(), beforeRelease);
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, Over(1, 2));
     QCOMPARE(form->studio.Cells().At(1, 2, 1).Kind, BlockKind::Cube);
     QVERIFY(form->studio.Selection());  // a placement keeps it
