@@ -57,7 +57,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
 {
     SetUpRecovery(services);
     sound_ = services.Sound;
-    if (!sound_) sound_ = (ownSound_ = std::make_unique<SdlSound>()).get();
+    if (!sound_) sound_ = (ownSound_ = std::make_unique<DeviceSound>()).get();
     dialogs_ = services.Dialogs;
     if (!dialogs_) dialogs_ = (ownDialogs_ = std::make_unique<DesktopFileDialogs>()).get();
     messages_ = services.Messages;

@@ -32,6 +32,8 @@ Tsubform::Tsubform(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
     Timer1.setInterval(TimerInterval);
     connect(&Timer1, &QTimer::timeout, this, &Tsubform::Timer1Timer);
     Timer1.start();
+    // Its ticks after the splash has closed would change nothing, but wake an idle program: it stops.
+    connect(this, &QDialog::finished, &Timer1, &QTimer::stop);
     // Centred before it is shown, so the window manager never sees it anywhere else.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -44,7 +46,7 @@ void Tsubform::Image1Click()
 
 void Tsubform::Timer1Timer()
 {
-    // A tick before the splash is up is forgotten; so are the ticks after it has closed.
+    // A tick before the splash is up is forgotten.
     if (isVisible()) done(SplashResult);
 }
 

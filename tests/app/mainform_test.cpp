@@ -288,6 +288,7 @@ void MainformTest::splashClosesOnClickAndOnTimer()
         clock.start();
         QCOMPARE(splash.exec(), Tsubform::SplashResult);
         QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!splash.Timer1.isActive());  // closed, it wakes the program no more
     }
     {
         Tsubform splash;
@@ -296,6 +297,7 @@ void MainformTest::splashClosesOnClickAndOnTimer()
         QCOMPARE(splash.exec(), Tsubform::SplashResult);
         QVERIFY(clock.elapsed() >= 1000);
         QVERIFY(!splash.isVisible());
+        QVERIFY(!splash.Timer1.isActive());
     }
 }
 

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 
@@ -25,7 +27,7 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path)
     return samples;
 }
 
-TEST(SdlSound, ANewClipCutsOffTheOneStillPlaying)
+TEST(DeviceSound, ANewClipCutsOffTheOneStillPlaying)
 {
     const auto file = std::filesystem::temp_directory_path() / ("trevalo-sound-" + std::to_string(::getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -36,7 +38,7 @@ TEST(SdlSound, ANewClipCutsOffTheOneStillPlaying)
     const auto x1 = SoundX1().Samples, x2 = SoundX2().Samples;
     std::vector<std::int16_t> out;
     {
-        SdlSound sound;
+        DeviceSound sound;
         ASSERT_TRUE(sound.WaitUntilReady());
         sound.Play("X1");
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -66,13 +68,73 @@ TEST(SdlSound, ANewClipCutsOffTheOneStillPlaying)
     EXPECT_TRUE(std::all_of(cut + x2.size(), cut + x2.size() + 100, [](std::int16_t s) { return s == 0; }));
 }
 
-TEST(SdlSound, NoDeviceMeansSilence)
+TEST(DeviceSound, NoDeviceMeansSilence)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    SdlSound sound;
+    DeviceSound sound;
     EXPECT_FALSE(sound.WaitUntilReady());
     sound.Play("X1");  // nothing happens, nothing fails
     sound.Play("unknown");
+}
+
+// A device that only notes what is done to it; its queue drains when the test says so.
+struct FakeDevice : AudioDevice {
+    std::atomic<int> opens{0}, closes{0};
+    std::atomic<bool> queued{false};
+    std::vector<std::int16_t> last;
+    bool Open() override
+    {
+        ++opens;
+        return true;
+    }
+    void Close() override { ++closes; }
+    void Replace(const std::vector<std::int16_t>& samples) override
+    {
+        last = samples;
+        queued = true;
+    }
+    bool Queued() override { return queued; }
+};
+
+bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST(DeviceSound, TheDeviceClosesOnceDrainedAndAPlayOpensItAgainBeforeItReturns)
+{
+    auto owned = std::make_unique<FakeDevice>();
+    FakeDevice& device = *owned;
+    DeviceSound sound(std::move(owned));
+    ASSERT_TRUE(sound.WaitUntilReady());
+    EXPECT_EQ(device.opens, 1);
+    // Nothing queued at the start: it closes.
+    ASSERT_TRUE(Within(std::chrono::seconds(5), [&] { return !sound.DeviceOpen(); }));
+    EXPECT_EQ(device.closes, 1);
+    // A play opens the device and queues its clip before it returns.
+    sound.Play("X1");
+    EXPECT_EQ(device.opens, 2);
+    EXPECT_EQ(device.last, SoundX1().Samples);
+    EXPECT_TRUE(sound.DeviceOpen());
+    // While samples are queued it stays open; once drained, it closes after the grace, not before.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_TRUE(sound.DeviceOpen());
+    const auto drained = std::chrono::steady_clock::now();
+    device.queued = false;
+    ASSERT_TRUE(Within(std::chrono::seconds(5), [&] { return !sound.DeviceOpen(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - drained, DeviceSound::DrainedGrace);
+    EXPECT_EQ(device.closes, 2);
+    // A play on an open device queues without opening; an unknown name does nothing.
+    sound.Play("X2");
+    sound.Play("X1");
+    sound.Play("unknown");
+    EXPECT_EQ(device.opens, 3);
+    EXPECT_EQ(device.last, SoundX1().Samples);
 }
 
 }  // namespace
