@@ -56,6 +56,9 @@ xdotool mousemove $((X + 68 + 120)) $((Y + 56 + 80)) click 1
 await 30 has_inputs || fail "the click's sound did not open the device"
 await 100 no_inputs || fail "the sound device stayed open after the click"
 sleep 2  # the recovery copy of the placed cube is written within a second
+# Qt's pool threads from the start end 30 s after their last task; their ending is the start's, not idling.
+no_pool() { ! grep -qs pooled /proc/"$pid"/task/*/comm; }
+await 450 no_pool || fail "Qt's pool threads stayed"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 before="$(ticks)"
