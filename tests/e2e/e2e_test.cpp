@@ -14,6 +14,8 @@
 #include <csignal>
 
 #include "app/fonts.h"
+#include "app/qt_bridge.h"
+#include "studio/studio.h"
 #include "scene/projection.h"
 #include "scene/grid.h"
 
@@ -205,6 +207,47 @@ QImage Rendered(const QString& scene, const QStringList& options = {})
     QImage picture(out);
     QFile::remove(out);
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// Each pixel a k × k square.
+QImage Enlarged(const QImage& picture, int k)
+{
+    QImage out(picture.size() * k, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, picture.pixel(x / k, y / k));
+    return out;
+}
+
+// The window's pictures beside the view as they are at 1×, from the program's own drawing, each with
+// where it lies in the window: what the window at start-up shows there.
+struct SidePicture {
+    QString Name;
+    QRect Area;
+    QImage Picture;
+};
+std::vector<SidePicture> SidePictures()
+{
+    trevalo::Studio studio;
+    studio.StartUp();
+    const auto image = [](const trevalo::Surface& s) {
+        return trevalo::ToQImage(s).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage frame = image(studio.Image3());
+    // The emblem's white shows the frame beneath it.
+    QImage emblem = frame.copy(6, 3, 16, 16);
+    const trevalo::Surface& image7 = *studio.FindSurface("Image7");
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (image7.Get(x, y) != trevalo::White) emblem.setPixel(x, y, image(image7).pixel(x, y));
+    return {
+        {"the kind palette", {8, 56, 49, 113}, image(studio.pre())},
+        {"the swatches", {9, 185, 51, 32}, image(*studio.FindSurface("Image6"))},
+        {"the BRICK tab", {9, 37, 51, 14}, image(*studio.FindSurface("Image4"))},
+        {"the COLOR tab", {9, 169, 51, 14}, image(*studio.FindSurface("Image5"))},
+        {"the emblem", {6, 3, 16, 16}, emblem},
+        {"the frame's foot", {0, 218, 321, 15}, frame.copy(0, 218, 321, 15)},
+        {"the frame's right side", {310, 56, 11, 160}, frame.copy(310, 56, 11, 160)},
+    };
 }
 
 const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
@@ -609,6 +652,15 @@ void EndToEnd::opensTheSceneItIsGiven()
     QImage shown;
     QVERIFY(WaitFor([&] { return (shown = Screen().copy(view).convertToFormat(QImage::Format_RGB32)) == expected; },
                     10000));
+    // The pictures beside the view are their 1× pictures enlarged by the same factor: the kind palette,
+    // the swatches, the two tabs, the emblem over the frame, and two strips of the frame itself.
+    const QPoint window = WindowPosition(program.main);
+    for (const auto& [name, area, picture] : SidePictures()) {
+        const QImage onScreen = Screen()
+                                    .copy(QRect(window + area.topLeft() * scale, area.size() * scale))
+                                    .convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(onScreen == Enlarged(picture, scale), qPrintable(name));
+    }
     // Real pointer moves repaint only the overlay's rectangles, which stay as crisp as the rest: the
     // highlight and ghost over cell (0, 0), where the overlay was elsewhere just before.
     const QImage hovered = Rendered(scene, {"--scale", QString::number(scale), "--hover", "0,0"});
