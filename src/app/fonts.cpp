@@ -21,10 +21,10 @@ void SetTextColor(QLabel* label, const QColor& color)
     label->setAutoFillBackground(false);
 }
 
-QFont CoordinateFont()
+QFont CoordinateFont(int zoom)
 {
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPixelSize(CoordinatePixelSize);
+    font.setPixelSize(CoordinatePixelSize * zoom);
     font.setStretch(QFont::Condensed);  // where the family is not found by that name
     font.setStyleHint(QFont::SansSerif);
     return font;

@@ -18,6 +18,6 @@ void SetTextColor(QLabel* label, const QColor& color);
 
 // The coordinate text: DejaVu Sans Condensed, so the widest text fits its label whole.
 constexpr int CoordinatePixelSize = 10;
-QFont CoordinateFont();
+QFont CoordinateFont(int zoom = 1);
 
 }  // namespace trevalo

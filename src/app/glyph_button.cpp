@@ -14,7 +14,16 @@ GlyphButton::GlyphButton(const QImage& glyph, QWidget* parent) : QToolButton(par
     setIconSize(glyph_.size());
 }
 
-QPoint GlyphButton::GlyphOrigin() const { return {(width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2}; }
+QPoint GlyphButton::GlyphOrigin() const
+{
+    return {(width() - glyph_.width() * zoom_) / 2, (height() - glyph_.height() * zoom_) / 2};
+}
+
+void GlyphButton::SetZoom(int zoom)
+{
+    zoom_ = zoom;
+    update();
+}
 
 void GlyphButton::paintEvent(QPaintEvent*)
 {
@@ -28,8 +37,9 @@ void GlyphButton::paintEvent(QPaintEvent*)
     // Enlarged by the nearest whole factor, never smoothed; on a fractional screen the painter's last
     // step is a plain pixel repeat too.
     const int factor = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+    const int enlarged = factor * zoom_;
     QImage scaled =
-        factor == 1 ? glyph_ : glyph_.scaled(glyph_.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        enlarged == 1 ? glyph_ : glyph_.scaled(glyph_.size() * enlarged, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(factor);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(GlyphOrigin(), scaled);

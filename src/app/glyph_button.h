@@ -13,12 +13,15 @@ public:
 
     // The glyph's top-left corner in the button.
     QPoint GlyphOrigin() const;
+    // Each glyph pixel as a zoom × zoom square; the button's size is the caller's.
+    void SetZoom(int zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage glyph_;
+    int zoom_ = 1;
 };
 
 }  // namespace trevalo

@@ -36,8 +36,9 @@ void TShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int w = width(), h = height(), z = zoom_;
+    for (const QRect& edge : {QRect(0, 0, w, z), QRect(0, h - z, w, z), QRect(0, 0, z, h), QRect(w - z, 0, z, h)})
+        p.fillRect(edge, Qt::black);
 }
 
 Tmainform::Running::Running(Tmainform& form) : form_(form)
@@ -72,6 +73,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     BuildMenu();
     setFocusPolicy(Qt::StrongFocus);  // the form sees every key first
     FormCreate();
+    SetZoom(RememberedZoom());
     // Placed before it is first shown. Moving it from its show event races the window manager's own
     // placement: Qt may then keep the screen's origin as the window's position, and every point it maps
     // to the screen (the menu, the system move, dialogs) lands in the wrong place.
@@ -87,7 +89,7 @@ void Tmainform::ViewChanged(std::span<const Rect> areas)
     if (!Image1 || areas.empty()) return;
     QRegion region;
     for (const Rect& r : areas) region += QRect(r.X, r.Y, r.W, r.H);
-    Image1->repaint(region);
+    Image1->RepaintPicture(region);
 }
 
 void Tmainform::PaletteChanged()
@@ -100,7 +102,7 @@ void Tmainform::PlaySound(const std::string& name) { sound_->Play(name); }
 SurfaceView* Tmainform::MakeView(const Surface& surface, const QString& name, const QRect& geometry)
 {
     auto* view = new SurfaceView(surface, this, name);
-    view->setGeometry(geometry);
+    Place(view, geometry);
     return view;
 }
 
@@ -111,7 +113,7 @@ QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QStr
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
     button->setAutoRaise(true);           // flat until the pointer is over it
     button->setFocusPolicy(Qt::NoFocus);  // every key goes to the form
-    button->setGeometry(geometry);
+    Place(button, geometry);
     if (!tooltip.isEmpty()) button->setToolTip(tooltip);
     return button;
 }
@@ -126,7 +128,7 @@ void Tmainform::BuildControls()
 
     Label1 = new QLabel("Trevalo 1.0.0", this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(24, 3, 249, 16);
+    Place(Label1, {24, 3, 249, 16});
     Label1->setFont(UiFont(LabelPixelSize, true));
     SetTextColor(Label1, Qt::white);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -148,7 +150,7 @@ void Tmainform::BuildControls()
     Label2->setObjectName("Label2");
     // Wider than designed, into the white space before the frame: the widest text, "x:-12  y:-22  z:12",
     // needs 76 pixels even in the condensed face.
-    Label2->setGeometry(232, 35, 76, 16);
+    Place(Label2, {232, 35, 76, 16});
     Label2->setFont(CoordinateFont());
     SetTextColor(Label2, Qt::black);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -221,7 +223,7 @@ void Tmainform::FormCreate()
     studio.StartUp([this] {
         // Once the frame is drawn: a one-pixel outline around the view, the pencil over the view and
         // the dropper over the colour swatches.
-        Shape1->setGeometry(Image1->x() - 1, Image1->y() - 1, Image1->width() + 2, Image1->height() + 2);
+        Place(Shape1, {Image1->x() - 1, Image1->y() - 1, Image1->width() + 2, Image1->height() + 2});
         Image1->setCursor(ToCursor(Cursor6()));
         Image6->setCursor(ToCursor(Cursor7()));
     });
@@ -349,7 +351,7 @@ void Tmainform::keyPressEvent(QKeyEvent* event)
     else if (event->key() == Qt::Key_C &&
              (event->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier))
         CopyPicture();
-    else PieceKey(*event);
+    else if (!ZoomKey(*event)) PieceKey(*event);
     FormKeyDown(VirtualKeyCode(event->key(), event->modifiers()));
     QWidget::keyPressEvent(event);
 }
@@ -471,17 +473,22 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event)
 
 QPoint Tmainform::PointerInView(QPoint given) const
 {
-    // The same event's position as the window system gave it, when it is the one rounded to `given`.
+    // The same event's position as the window system gave it, when it is the one rounded to a widget
+    // pixel of the picture pixel `given`.
     const QPointF exact = exactPointer_ - QPointF(Image1->pos());
-    if (qAbs(exact.x() - given.x()) > 0.5 || qAbs(exact.y() - given.y()) > 0.5) return given;
-    return {qFloor(exact.x()), qFloor(exact.y())};
+    const auto same = [this](qreal e, int g) { return e >= g * zoom_ - 0.5 && e <= (g + 1) * zoom_ - 0.5; };
+    if (!same(exact.x(), given.x()) || !same(exact.y(), given.y())) return given;
+    return {qFloor(exact.x() / zoom_), qFloor(exact.y() / zoom_)};
 }
 
 bool Tmainform::ForwardToView(const QMouseEvent& mouse)
 {
-    const QPoint inView = PointerInView((mouse.position() + QPointF(Shape1->pos() - Image1->pos())).toPoint());
-    if (!Image1->rect().contains(inView)) return false;
-    QMouseEvent forwarded(mouse.type(), QPointF(inView), mouse.globalPosition(), mouse.button(), mouse.buttons(),
+    // In the view's widget pixels: the window system's own position when this event is the one it gave.
+    QPointF inView = mouse.position() + QPointF(Shape1->pos() - Image1->pos());
+    const QPointF exact = exactPointer_ - QPointF(Image1->pos());
+    if (qAbs(exact.x() - inView.x()) <= 0.5 && qAbs(exact.y() - inView.y()) <= 0.5) inView = exact;
+    if (!Image1->rect().contains(QPoint(qFloor(inView.x()), qFloor(inView.y())))) return false;
+    QMouseEvent forwarded(mouse.type(), inView, mouse.globalPosition(), mouse.button(), mouse.buttons(),
                           mouse.modifiers());
     QApplication::sendEvent(Image1, &forwarded);
     return true;

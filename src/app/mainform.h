@@ -28,13 +28,22 @@ class SoundOutput;
 class SurfaceView;
 class Tsubform;
 
-// Draws a one-pixel black outline on white, like a plain rectangle shape.
+// Draws a one-pixel black outline on white, like a plain rectangle shape; the pixel is a zoom × zoom
+// square.
 class TShape : public QWidget {
 public:
     using QWidget::QWidget;
+    void SetZoom(int zoom)
+    {
+        zoom_ = zoom;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int zoom_ = 1;
 };
 
 // The outside services the window's commands use; those left out are the real ones.
@@ -142,6 +151,20 @@ public:
     // Where the window sits before the user moves it: centred on the screen.
     void CentreOnScreen();
 
+    // --- zoom by whole factors (mainform_zoom.cpp) -------------------------------------------------
+    // Every pixel of the window as a zoom × zoom square on top of the desktop's own factor: 1 is the
+    // desktop's size. Kept within 1..MaxZoom(), remembered as the steps above 1, and on X the window
+    // stays on screen.
+    int Zoom() const { return zoom_; }
+    void SetZoom(int zoom);
+    // The largest zoom whose window the screen's free area holds; 1 at least.
+    int MaxZoom() const;
+    void ZoomIn();     // Ctrl+Plus, Ctrl+=
+    void ZoomOut();    // Ctrl+Minus
+    void ZoomReset();  // Ctrl+0
+    // The zoom the last run left, within what the screen shows.
+    int RememberedZoom() const;
+
     // --- keeping the user's work (mainform_recovery.cpp) ------------------------------------------
     // A copy of an unsaved scene is on disk no later than this after a change, changes or not.
     static constexpr std::chrono::milliseconds RecoveryDeadline{1000};
@@ -173,7 +196,8 @@ private:
     static bool IsCtrlY(const QKeyEvent& event);
     // The commands of the keys that edit parts of the scene; false for another key.
     bool PieceKey(const QKeyEvent& event);
-    bool CopySelection();  // false when no block is selected
+    bool ZoomKey(const QKeyEvent& event);  // false for a key that is not the zoom's
+    bool CopySelection();                  // false when no block is selected
     void BuildMenu();
     void RewriteCoordinates();
     // Marks a handler as running for as long as it lives.
@@ -208,6 +232,10 @@ private:
     FileDialogs* dialogs_ = nullptr;
     MessageBoxes* messages_ = nullptr;
     QToolButton* MakeButton(int number, const QRect& geometry, const QString& tooltip);
+    // Puts a control at its place in the layout, enlarged by the zoom; the layout keeps the place.
+    void Place(QWidget* control, const QRect& geometry);
+    std::vector<std::pair<QWidget*, QRect>> layout_;
+    int zoom_ = 1;
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
 
     // Recovery: after a change the copy is due by the deadline; a timer looks while it is pending.

@@ -23,6 +23,23 @@ void SurfaceView::SetTransparentColor(Pixel color)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+void SurfaceView::SetZoom(int zoom)
+{
+    zoom_ = zoom;
+    update();
+}
+
+void SurfaceView::RepaintPicture(const QRegion& pictureArea)
+{
+    if (zoom_ == 1) {
+        repaint(pictureArea);
+        return;
+    }
+    QRegion area;
+    for (const QRect& r : pictureArea) area += QRect(r.topLeft() * zoom_, r.size() * zoom_);
+    repaint(area);
+}
+
 void SurfaceView::Convert(const QRect& area)
 {
     const QImage::Format format = transparent_ ? QImage::Format_ARGB32 : QImage::Format_RGB32;
@@ -36,27 +53,32 @@ void SurfaceView::paintEvent(QPaintEvent* event)
     // Only the rectangles being painted: a pointer move repaints the overlay's few hundred pixels.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& area : event->region()) {
+    for (const QRect& shown : event->region()) {
+        // The picture pixels under the rectangle, whole.
+        const QRect area = zoom_ == 1 ? shown
+                                      : QRect(QPoint(shown.left() / zoom_, shown.top() / zoom_),
+                                              QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
         Convert(area);
-        painter.drawImage(area.topLeft(), image_, area);
+        if (zoom_ == 1) painter.drawImage(area.topLeft(), image_, area);
+        else painter.drawImage(QRect(area.topLeft() * zoom_, area.size() * zoom_), image_, area);
     }
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p(qFloor(event->position().x()), qFloor(event->position().y()));
+    const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
     emit Pressed(event->button(), p.x(), p.y(), event->modifiers());
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p(qFloor(event->position().x()), qFloor(event->position().y()));
+    const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
     emit Released(event->button(), p.x(), p.y());
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p(qFloor(event->position().x()), qFloor(event->position().y()));
+    const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
     emit Moved(p.x(), p.y());
 }
 

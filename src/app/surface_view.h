@@ -1,6 +1,6 @@
 #pragma once
-// A widget that shows one core picture at its own size, unsmoothed, and reports the pointer in the
-// picture's pixels.
+// A widget that shows one core picture at its own size, or enlarged by the window's zoom, unsmoothed,
+// and reports the pointer in the picture's pixels.
 #include <QImage>
 #include <QWidget>
 
@@ -14,6 +14,10 @@ public:
     SurfaceView(const Surface& surface, QWidget* parent, const QString& name);
     // Pixels of this colour show what lies beneath (the emblem's white).
     void SetTransparentColor(Pixel color);
+    // Each picture pixel as a zoom × zoom square of the widget; the widget's size is the caller's.
+    void SetZoom(int zoom);
+    // Repaints at once where these picture pixels lie.
+    void RepaintPicture(const QRegion& pictureArea);
 
 signals:
     void Pressed(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
@@ -33,6 +37,7 @@ private:
     QImage image_;
 
     const Surface& surface_;
+    int zoom_ = 1;
     bool transparent_ = false;
     Pixel transparentColor_ = White;
 };

@@ -1,5 +1,7 @@
 // The real window on the offscreen platform, driven by real mouse events.
 #include <QLabel>
+#include <QScreen>
+#include <QSettings>
 #include <QToolButton>
 #include <QtTest>
 
@@ -41,6 +43,7 @@ private slots:
     void labelsDragTheWindowWithTheLeftButtonOnly();
     void closeButtonClosesTheWindow();
     void splashClosesOnClickAndOnTimer();
+    void zoomKeysEnlargeTheLayoutByWholeFactors();
 };
 
 void MainformTest::layoutAfterStartUp()
@@ -299,6 +302,49 @@ void MainformTest::splashClosesOnClickAndOnTimer()
         QVERIFY(!splash.isVisible());
         QVERIFY(!splash.Timer1.isActive());
     }
+}
+
+void MainformTest::zoomKeysEnlargeTheLayoutByWholeFactors()
+{
+    Tmainform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect free = form.screen()->availableGeometry();
+    const int most = std::min(free.width() / 321, free.height() / 233);
+    QVERIFY(most >= 2);  // the offscreen screen is 800 × 600
+    QCOMPARE(form.MaxZoom(), most);
+    const std::size_t steps = form.studio.UndoHistory().UndoCount();
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form.Zoom(), 2);
+    QCOMPARE(form.size(), QSize(642, 466));
+    QCOMPARE(form.Image1->geometry(), QRect(136, 112, 480, 320));
+    QCOMPARE(form.pre->geometry(), QRect(16, 112, 98, 226));
+    QVERIFY(free.contains(form.geometry()));
+    // The pointer picks by picture pixels: widget pixel (121, 267) lies in view pixel (60, 133), over (0, 0).
+    MoveTo(form.Image1, 121, 267);
+    QCOMPARE(form.studio.State().HoverX, 0);
+    QCOMPARE(form.studio.State().HoverY, 0);
+    // No further than the screen holds; Ctrl+Minus and Ctrl+0 go back; the desktop's size is the least.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), most);
+    QCOMPARE(QSettings().value("view/zoomSteps").toInt(), most - 1);
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), most - 1);
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 1);
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 1);
+    QCOMPARE(form.size(), QSize(321, 233));
+    QCOMPARE(form.Image1->geometry(), QRect(68, 56, 240, 160));
+    // Not a change of the scene, and the plain keys keep their meaning: 0 and - alone do nothing here.
+    QCOMPARE(form.studio.UndoHistory().UndoCount(), steps);
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(form.Zoom(), 1);
+    // The zoom a window leaves is the next one's.
+    form.SetZoom(2);
+    Tmainform next;
+    QCOMPARE(next.Zoom(), 2);
+    next.SetZoom(1);
 }
 
 QTEST_MAIN(MainformTest)

@@ -379,6 +379,7 @@ private slots:
     void twoProgramsNeverOfferEachOthersScene();
     void ctrlShiftCPutsThePictureOnTheClipboard();
     void blocksCopiedInOneProgramPasteInAnother();
+    void zoomKeysEnlargeByWholeFactorsAndAreRemembered();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -960,6 +961,63 @@ void EndToEnd::blocksCopiedInOneProgramPasteInAnother()
     QVERIFY2(WaitFor([&] { return (shown = Screen().copy(view2).convertToFormat(QImage::Format_RGB32)) == expected; },
                      10000),
              "the second program's view is not the two cubes pasted at (-3, 4)");
+}
+
+void EndToEnd::zoomKeysEnlargeByWholeFactorsAndAreRemembered()
+{
+    QTemporaryDir folder, home;
+    const QString scene = folder.filePath("two.tr1");
+    {
+        QFile f(scene);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TwoCubes);
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The view at zoom k is trevalo-render's picture at scale k, hovered over cell (0, 0) by a pointer
+    // at its pixel (60, 133), and the window lies on the screen.
+    const auto shows = [&](const Program& program, int k) {
+        if (!WaitFor([&] { return WindowGeometry(program.main).size() == QSize(321, 233) * k; }, 10000)) return false;
+        const QRect window = WindowGeometry(program.main);
+        if (!screen.contains(window)) return false;
+        const QRect view(window.topLeft() + QPoint(68, 56) * k, QSize(240, 160) * k);
+        MouseTo(view.topLeft() + QPoint(150, 40) * k);
+        MouseTo(view.topLeft() + QPoint(60, 133) * k);
+        const QImage expected = Rendered(scene, {"--scale", QString::number(k), "--hover", "0,0"});
+        if (!WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000))
+            return false;
+        // The pictures beside the view are enlarged alike.
+        for (const auto& [name, area, picture] : SidePictures()) {
+            const QRect at(window.topLeft() + area.topLeft() * k, area.size() * k);
+            if (Screen().copy(at).convertToFormat(QImage::Format_RGB32) != Enlarged(picture, k)) {
+                qWarning("%s differs at zoom %d", qPrintable(name), k);
+                return false;
+            }
+        }
+        return true;
+    };
+    {
+        Program program({scene}, env, {}, home.path());
+        QVERIFY(program.Ready());
+        QVERIFY(shows(program, 1));
+        QVERIFY(program.Focused());
+        Xdotool({"key", "ctrl+plus"});
+        QVERIFY2(shows(program, 2), "Ctrl+Plus");
+        Xdotool({"key", "ctrl+equal"});
+        QVERIFY2(shows(program, 3), "Ctrl+=");  // 963 × 699: as large as a 1024 × 768 screen holds
+        Xdotool({"key", "ctrl+plus"});
+        QVERIFY2(Holds([&] { return WindowGeometry(program.main).size() == QSize(963, 699); }, 1000),
+                 "past the screen");
+        Xdotool({"key", "ctrl+minus"});
+        QVERIFY2(shows(program, 2), "Ctrl+Minus");
+    }
+    // The next start is zoomed as this one ended; Ctrl+0 goes back to the desktop's size.
+    Program again({scene}, env, {}, home.path());
+    QVERIFY(again.Ready());
+    QVERIFY2(shows(again, 2), "after a restart");
+    QVERIFY(again.Focused());
+    Xdotool({"key", "ctrl+0"});
+    QVERIFY2(shows(again, 1), "Ctrl+0");
 }
 
 QTEST_MAIN(EndToEnd)

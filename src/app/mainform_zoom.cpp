@@ -1,0 +1,104 @@
+// The window's zoom: the whole layout, its pictures, glyphs and words enlarged by a whole factor on top of
+// the desktop's own, so the pixel art stays crisp.
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
+
+#include "app/fonts.h"
+#include "app/glyph_button.h"
+#include "app/mainform.h"
+#include "app/surface_view.h"
+
+namespace trevalo {
+
+namespace {
+
+// The window's size at zoom 1: its background picture's.
+constexpr int LayoutWidth = 321, LayoutHeight = 233;
+const char* const ZoomSetting = "view/zoomSteps";  // the zoom less 1
+
+}  // namespace
+
+void Tmainform::Place(QWidget* control, const QRect& geometry)
+{
+    layout_.emplace_back(control, geometry);
+    control->setGeometry(QRect(geometry.topLeft() * zoom_, geometry.size() * zoom_));
+}
+
+int Tmainform::MaxZoom() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown) return 1;
+    const QRect free = shown->availableGeometry();
+    return std::max(1, std::min(free.width() / LayoutWidth, free.height() / LayoutHeight));
+}
+
+int Tmainform::RememberedZoom() const
+{
+    return std::clamp(QSettings().value(ZoomSetting, 0).toInt() + 1, 1, MaxZoom());
+}
+
+void Tmainform::SetZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, MaxZoom());
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    for (const auto& [control, geometry] : layout_)
+        control->setGeometry(QRect(geometry.topLeft() * zoom, geometry.size() * zoom));
+    for (SurfaceView* view : {Image3, Image1, pre, Image4, Image5, Image6, Image7}) view->SetZoom(zoom);
+    for (QToolButton* button :
+         {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
+        static_cast<GlyphButton*>(button)->SetZoom(zoom);
+    Shape1->SetZoom(zoom);
+    Label1->setFont(UiFont(LabelPixelSize * zoom, true));
+    Label2->setFont(CoordinateFont(zoom));
+    setFixedSize(LayoutWidth * zoom, LayoutHeight * zoom);
+    // On X the window stays on screen; where the compositor places windows, it does.
+    if (const QScreen* shown = screen()) {
+        const QRect free = shown->availableGeometry();
+        QPoint at = pos();
+        at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - width())));
+        at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - height())));
+        if (at != pos()) move(at);
+    }
+    QSettings().setValue(ZoomSetting, zoom - 1);
+}
+
+void Tmainform::ZoomIn()
+{
+    Running running(*this);
+    SetZoom(zoom_ + 1);
+}
+
+void Tmainform::ZoomOut()
+{
+    Running running(*this);
+    SetZoom(zoom_ - 1);
+}
+
+void Tmainform::ZoomReset()
+{
+    Running running(*this);
+    SetZoom(1);
+}
+
+bool Tmainform::ZoomKey(const QKeyEvent& event)
+{
+    // Ctrl with +, = (the + key's own face on many layouts), - or 0, from the main rows or the pad; Shift
+    // may be needed to type +.
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::ControlModifier) return false;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: ZoomIn(); return true;
+    case Qt::Key_Minus: ZoomOut(); return true;
+    case Qt::Key_0: ZoomReset(); return true;
+    default: return false;
+    }
+}
+
+}  // namespace trevalo
