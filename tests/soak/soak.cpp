@@ -308,6 +308,7 @@ private:
                           Qt::Key_F1, Qt::Key_Backspace, Qt::Key_NumLock, Qt::Key_Shift, Qt::Key_Control})
                 k.push_back({o, Qt::NoModifier});
             k.push_back({Qt::Key_Z, Qt::AltModifier});
+            for (int z : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) k.push_back({z, Qt::ControlModifier});  // zoom
             k.push_back({Qt::Key_8, Qt::KeypadModifier | Qt::ControlModifier});
             return k;
         }();
@@ -858,7 +859,10 @@ private:
         const QImage window =
             form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage onScreen = window.copy(form_->Image1->geometry());
-        if (onScreen != ToQImage(form_->studio.Image1()).convertToFormat(QImage::Format_RGB32))
+        const int zoom = form_->Zoom();
+        if (onScreen != ToQImage(form_->studio.Image1())
+                            .convertToFormat(QImage::Format_RGB32)
+                            .scaled(240 * zoom, 160 * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation))
             throw Failure{"the window does not show the view"};
     }
 
