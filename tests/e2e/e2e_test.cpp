@@ -14,8 +14,10 @@
 #include <csignal>
 
 #include "app/fonts.h"
-#include "app/qt_bridge.h"
-#include "studio/studio.h"
+#include "side_pictures.h"
+
+using trevalo::testing::Enlarged;
+using trevalo::testing::SidePictures;
 #include "scene/projection.h"
 #include "scene/grid.h"
 
@@ -207,47 +209,6 @@ QImage Rendered(const QString& scene, const QStringList& options = {})
     QImage picture(out);
     QFile::remove(out);
     return picture.convertToFormat(QImage::Format_RGB32);
-}
-
-// Each pixel a k × k square.
-QImage Enlarged(const QImage& picture, int k)
-{
-    QImage out(picture.size() * k, QImage::Format_RGB32);
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, picture.pixel(x / k, y / k));
-    return out;
-}
-
-// The window's pictures beside the view as they are at 1×, from the program's own drawing, each with
-// where it lies in the window: what the window at start-up shows there.
-struct SidePicture {
-    QString Name;
-    QRect Area;
-    QImage Picture;
-};
-std::vector<SidePicture> SidePictures()
-{
-    trevalo::Studio studio;
-    studio.StartUp();
-    const auto image = [](const trevalo::Surface& s) {
-        return trevalo::ToQImage(s).convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage frame = image(studio.Image3());
-    // The emblem's white shows the frame beneath it.
-    QImage emblem = frame.copy(6, 3, 16, 16);
-    const trevalo::Surface& image7 = *studio.FindSurface("Image7");
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if (image7.Get(x, y) != trevalo::White) emblem.setPixel(x, y, image(image7).pixel(x, y));
-    return {
-        {"the kind palette", {8, 56, 49, 113}, image(studio.pre())},
-        {"the swatches", {9, 185, 51, 32}, image(*studio.FindSurface("Image6"))},
-        {"the BRICK tab", {9, 37, 51, 14}, image(*studio.FindSurface("Image4"))},
-        {"the COLOR tab", {9, 169, 51, 14}, image(*studio.FindSurface("Image5"))},
-        {"the emblem", {6, 3, 16, 16}, emblem},
-        {"the frame's foot", {0, 218, 321, 15}, frame.copy(0, 218, 321, 15)},
-        {"the frame's right side", {310, 56, 11, 160}, frame.copy(310, 56, 11, 160)},
-    };
 }
 
 const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
