@@ -18,7 +18,8 @@ const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,
 
 QImage Rendered(const QString& scene, int scale)
 {
-    const QString out = QDir::temp().filePath(QString("trevalo-wayland-%1.png").arg(QCoreApplication::applicationPid()));
+    const QString out =
+        QDir::temp().filePath(QString("trevalo-wayland-%1.png").arg(QCoreApplication::applicationPid()));
     if (QProcess::execute(TREVALO_RENDER_BINARY, {"--scale", QString::number(scale), scene, out}) != 0) return {};
     QImage picture(out);
     QFile::remove(out);
