@@ -31,10 +31,6 @@ void SurfaceView::SetZoom(int zoom)
 
 void SurfaceView::RepaintPicture(const QRegion& pictureArea)
 {
-    if (zoom_ == 1) {
-        repaint(pictureArea);
-        return;
-    }
     QRegion area;
     for (const QRect& r : pictureArea) area += QRect(r.topLeft() * zoom_, r.size() * zoom_);
     repaint(area);
@@ -55,12 +51,10 @@ void SurfaceView::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& shown : event->region()) {
         // The picture pixels under the rectangle, whole.
-        const QRect area = zoom_ == 1 ? shown
-                                      : QRect(QPoint(shown.left() / zoom_, shown.top() / zoom_),
-                                              QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
+        const QRect area(QPoint(shown.left() / zoom_, shown.top() / zoom_),
+                         QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
         Convert(area);
-        if (zoom_ == 1) painter.drawImage(area.topLeft(), image_, area);
-        else painter.drawImage(QRect(area.topLeft() * zoom_, area.size() * zoom_), image_, area);
+        painter.drawImage(QRect(area.topLeft() * zoom_, area.size() * zoom_), image_, area);
     }
 }
 

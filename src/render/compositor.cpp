@@ -41,6 +41,32 @@ void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target,
         }
 }
 
+namespace {
+
+// A surface of the size, filled, made anew only when its size changes.
+void Reuse(Surface& surface, int w, int h, Pixel fill)
+{
+    if (surface.Width() == w && surface.Height() == h) surface.Fill(fill);
+    else surface = Surface(w, h, fill);
+}
+
+}  // namespace
+
+void DrawSceneCovered(const CellGrid& cells, const Pictures& pictures, int w, int h, ScreenPoint origin,
+                      Surface& onWhite, Surface& coverage)
+{
+    Reuse(onWhite, w, h, White);
+    Reuse(coverage, w, h, Black);
+    DrawScene(cells, pictures, onWhite, origin);
+    DrawScene(cells, pictures, coverage, origin);
+    // The drawing over black becomes the coverage in place.
+    for (int y = 0; y < h; ++y) {
+        const Pixel* white = onWhite.Row(y);
+        Pixel* to = coverage.Row(y);
+        for (int x = 0; x < w; ++x) to[x] = white[x] == to[x] ? White : Black;
+    }
+}
+
 void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& target, const Rect& clip)
 {
     const Rect area = clip.Intersected({0, 0, target.Width(), target.Height()});

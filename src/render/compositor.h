@@ -10,6 +10,13 @@ namespace trevalo {
 // (0, 0) at `origin` of target (the view's own place by default).
 void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target, ScreenPoint origin = {});
 
+// The blocks drawn at w × h over white into `onWhite`, and `coverage` White where a block's mask covers
+// a pixel and Black where none does; the surfaces are made that size, or reused when they are. The two
+// drawings over white and over black agree exactly where a mask covers, and nowhere else, since a mask
+// keeps what is under it wherever it does not cover.
+void DrawSceneCovered(const CellGrid& cells, const Pictures& pictures, int w, int h, ScreenPoint origin,
+                      Surface& onWhite, Surface& coverage);
+
 // The same, but only inside clip: every cell whose box meets it, in the same order, clipped to it.
 // Gives there exactly the pixels DrawScene gives.
 void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& target, const Rect& clip);

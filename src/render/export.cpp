@@ -21,29 +21,12 @@ Rect RegionOf(const ExportOptions& options)
     return options.Whole ? Rect{0, 0, CanvasWidth, CanvasHeight} : Rect{0, 0, ViewWidth, ViewHeight};
 }
 
-// A surface of the size, filled, made anew only when its size changes.
-void Reuse(Surface& surface, int w, int h, Pixel fill)
-{
-    if (surface.Width() == w && surface.Height() == h) surface.Fill(fill);
-    else surface = Surface(w, h, fill);
-}
-
-// Which pixels of the region a block's mask covers, into scratch.Coverage: the blocks drawn over black
-// and over white (scratch.OnWhite) agree exactly there, and nowhere else, since a mask keeps what is
-// under it wherever it does not cover.
+// Which pixels of the region a block's mask covers, into scratch.Coverage, with the blocks over white in
+// scratch.OnWhite.
 void CoverageOf(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options, ExportScratch& scratch)
 {
     const Rect region = RegionOf(options);
-    Reuse(scratch.OnWhite, region.W, region.H, White);
-    Reuse(scratch.Coverage, region.W, region.H, Black);
-    DrawScene(cells, pictures, scratch.OnWhite, OriginOf(options));
-    DrawScene(cells, pictures, scratch.Coverage, OriginOf(options));
-    // The drawing over black becomes the coverage in place.
-    for (int y = 0; y < region.H; ++y) {
-        const Pixel* white = scratch.OnWhite.Row(y);
-        Pixel* to = scratch.Coverage.Row(y);
-        for (int x = 0; x < region.W; ++x) to[x] = white[x] == to[x] ? White : Black;
-    }
+    DrawSceneCovered(cells, pictures, region.W, region.H, OriginOf(options), scratch.OnWhite, scratch.Coverage);
 }
 
 // The smallest rectangle holding every covered pixel; empty when none is.

@@ -98,22 +98,17 @@ void PasteGhost::Make(const Pictures& pictures, const Piece& piece, CellGrid& sc
         bounds = bounds.United(CellBox(pictures, at.X, at.Y, z, c.Cell));
     }
     if (!bounds.Empty()) {
-        // Drawn over black and over white: the two agree exactly where a block's mask covers a pixel.
-        const ScreenPoint origin{-bounds.X, -bounds.Y};
-        Surface onBlack(bounds.W, bounds.H, Black);
-        picture_ = Surface(bounds.W, bounds.H, White);
-        DrawScene(scratch, pictures, onBlack, origin);
-        DrawScene(scratch, pictures, picture_, origin);
+        Surface coverage;
+        DrawSceneCovered(scratch, pictures, bounds.W, bounds.H, {-bounds.X, -bounds.Y}, picture_, coverage);
         for (int y = 0; y < bounds.H; ++y) {
-            const Pixel* a = onBlack.Row(y);
-            const Pixel* b = picture_.Row(y);
+            const Pixel* covered = coverage.Row(y);
             for (int x = 0; x < bounds.W;) {
-                if (a[x] != b[x]) {
+                if (covered[x] != White) {
                     ++x;
                     continue;
                 }
                 const int start = x;
-                while (x < bounds.W && a[x] == b[x]) ++x;
+                while (x < bounds.W && covered[x] == White) ++x;
                 runs_.push_back({y, start, x - start});
             }
         }

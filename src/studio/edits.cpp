@@ -32,9 +32,7 @@ bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector
     // A move of the whole scene names no cells; it keeps every triple beside its cells, and the view is
     // redrawn whole.
     if (!(history_.*apply)(*cells_, *scratch_, &changed_)) return false;
-    NoteGroups(near && std::all_of(changed_.begin(), changed_.end(), [&](const ChangedCell& c) {
-                   return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z));
-               }));
+    NoteGroups(near && ChangedGroupsNear());
     view_.CellsChanged(*cells_, changed_, generation);
     if (history_.LastWasWholeScene()) DropSelection();
     Refresh();
@@ -57,6 +55,12 @@ void Studio::MarkSaved(const CellGrid& saved)
     if (&saved != saved_.get()) CopyWorkingRange(saved, *saved_);
     unsavedGeneration_ = cells_->Generation();
     unsaved_ = !SameBlocks(*cells_, *saved_);
+}
+
+bool Studio::ChangedGroupsNear() const
+{
+    return std::all_of(changed_.begin(), changed_.end(),
+                       [&](const ChangedCell& c) { return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z)); });
 }
 
 bool Studio::GroupsNear()

@@ -1,7 +1,5 @@
 // The session's parts of a scene: selecting a box of blocks, their text for the clipboard, removing them,
 // and pasting a scene text as a ghost that follows the pointer until it is placed.
-#include <algorithm>
-
 #include "files/scene_file.h"
 #include "studio/studio.h"
 
@@ -108,9 +106,7 @@ bool Studio::PlacePaste()
         placed = PutPiece(*cells_, *paste_, state_.HoverX - pasteCorner_.X, state_.HoverY - pasteCorner_.Y,
                           state_.CurrentZ - pasteCorner_.Z, &changed_, near);
         if (placed) {
-            NoteGroups(near && std::all_of(changed_.begin(), changed_.end(), [&](const ChangedCell& c) {
-                           return GroupNear(c.X, c.Y, c.Z, cells_->At(c.X, c.Y, c.Z));
-                       }));
+            NoteGroups(near && ChangedGroupsNear());
             view_.CellsChanged(*cells_, changed_, generation);
             DropPaste();
         }

@@ -232,6 +232,8 @@ private:
     // triple. Known after every verb; looked up afresh when the grid was written some other way.
     bool GroupsNear();
     void NoteGroups(bool near);
+    // Whether every cell the last edit wrote (changed_) names a triple beside it.
+    bool ChangedGroupsNear() const;
     // The selection and paste as the view shows them; the outline follows the box and the level.
     void UpdateOutline();
     void DropSelection();  // without a refresh, for the verbs that refresh anyway

@@ -67,12 +67,8 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
         for (const Rect& r : {shownOverlay_.Highlight, shownOverlay_.Ghost}) marks.Outline->DrawIn(ura, r);
     uraIsComposedPlusOverlay_ = true;
     std::size_t count = 0;
-    for (const Rect& r : dirty) {
-        if (r.Empty()) continue;
-        CopyRect(pictures_.Image1, ura, r);
-        shown_[count++] = r;
-    }
-    for (const Rect& r : {shownOverlay_.Highlight, shownOverlay_.Ghost}) {
+    for (const Rect& r :
+         {dirty[0], dirty[1], dirty[2], dirty[3], dirty[4], shownOverlay_.Highlight, shownOverlay_.Ghost}) {
         if (r.Empty()) continue;
         CopyRect(pictures_.Image1, ura, r);
         shown_[count++] = r;

@@ -14,10 +14,9 @@
 #include <csignal>
 
 #include "app/fonts.h"
-#include "side_pictures.h"
+#include "pictures.h"
 
-using trevalo::testing::Enlarged;
-using trevalo::testing::SidePictures;
+using trevalo::testing::DifferingSidePicture;
 #include "scene/projection.h"
 #include "scene/grid.h"
 
@@ -204,11 +203,7 @@ QImage Rendered(const QString& scene, const QStringList& options = {})
     const QString renderer = qEnvironmentVariableIsSet("TREVALO_INSTALLED")
                                  ? QFileInfo(Binary()).dir().filePath("trevalo-render")
                                  : QString(TREVALO_RENDER_BINARY);
-    const QString out = QDir::temp().filePath(QString("trevalo-e2e-%1.png").arg(QCoreApplication::applicationPid()));
-    if (QProcess::execute(renderer, options + QStringList{scene, out}) != 0) return {};
-    QImage picture(out);
-    QFile::remove(out);
-    return picture.convertToFormat(QImage::Format_RGB32);
+    return trevalo::testing::RenderedBy(renderer, scene, options);
 }
 
 const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
@@ -616,13 +611,8 @@ void EndToEnd::opensTheSceneItIsGiven()
                     10000));
     // The pictures beside the view are their 1× pictures enlarged by the same factor: the kind palette,
     // the swatches, the two tabs, the emblem over the frame, and two strips of the frame itself.
-    const QPoint window = WindowPosition(program.main);
-    for (const auto& [name, area, picture] : SidePictures()) {
-        const QImage onScreen = Screen()
-                                    .copy(QRect(window + area.topLeft() * scale, area.size() * scale))
-                                    .convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(onScreen == Enlarged(picture, scale), qPrintable(name));
-    }
+    const QString differing = DifferingSidePicture(Screen(), WindowPosition(program.main), scale);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing));
     // Real pointer moves repaint only the overlay's rectangles, which stay as crisp as the rest: the
     // highlight and ghost over cell (0, 0), where the overlay was elsewhere just before.
     const QImage hovered = Rendered(scene, {"--scale", QString::number(scale), "--hover", "0,0"});
@@ -948,14 +938,9 @@ void EndToEnd::zoomKeysEnlargeByWholeFactorsAndAreRemembered()
         if (!WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000))
             return false;
         // The pictures beside the view are enlarged alike.
-        for (const auto& [name, area, picture] : SidePictures()) {
-            const QRect at(window.topLeft() + area.topLeft() * k, area.size() * k);
-            if (Screen().copy(at).convertToFormat(QImage::Format_RGB32) != Enlarged(picture, k)) {
-                qWarning("%s differs at zoom %d", qPrintable(name), k);
-                return false;
-            }
-        }
-        return true;
+        const QString differing = DifferingSidePicture(Screen(), window.topLeft(), k);
+        if (!differing.isEmpty()) qWarning("%s differs at zoom %d", qPrintable(differing), k);
+        return differing.isEmpty();
     };
     {
         Program program({scene}, env, {}, home.path());

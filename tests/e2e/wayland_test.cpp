@@ -7,24 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "side_pictures.h"
-
-using trevalo::testing::Enlarged;
-using trevalo::testing::SidePictures;
+#include "pictures.h"
 
 namespace {
 
 const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
-
-QImage Rendered(const QString& scene, int scale)
-{
-    const QString out =
-        QDir::temp().filePath(QString("trevalo-wayland-%1.png").arg(QCoreApplication::applicationPid()));
-    if (QProcess::execute(TREVALO_RENDER_BINARY, {"--scale", QString::number(scale), scene, out}) != 0) return {};
-    QImage picture(out);
-    QFile::remove(out);
-    return picture.convertToFormat(QImage::Format_RGB32);
-}
 
 // Where `part` lies in `whole`, pixel for pixel; nothing when it does not.
 std::optional<QPoint> Find(const QImage& whole, const QImage& part)
@@ -89,7 +76,7 @@ void WaylandTest::startsWithTheSamePictureAsOnX()
     QVERIFY(program.waitForStarted(10000));
 
     // The compositor's screen, shot again until the view shows the scene, as trevalo-render draws it.
-    const QImage view = Rendered(scene, scale);
+    const QImage view = trevalo::testing::RenderedBy(TREVALO_RENDER_BINARY, scene, {"--scale", QString::number(scale)});
     QVERIFY(!view.isNull());
     QImage screen;
     std::optional<QPoint> at;
@@ -109,11 +96,8 @@ void WaylandTest::startsWithTheSamePictureAsOnX()
         30000);
     QVERIFY2(found, "the view never showed the scene");
     // The window around it is the layout enlarged by the output's scale, every picture crisp.
-    const QPoint window = *at - QPoint(68, 56) * scale;
-    for (const auto& [name, area, picture] : SidePictures()) {
-        const QImage shown = screen.copy(QRect(window + area.topLeft() * scale, area.size() * scale));
-        QVERIFY2(shown == Enlarged(picture, scale), qPrintable(name));
-    }
+    const QString differing = trevalo::testing::DifferingSidePicture(screen, *at - QPoint(68, 56) * scale, scale);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing));
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
     weston.terminate();

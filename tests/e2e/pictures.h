@@ -1,15 +1,31 @@
 #pragma once
-// The window's pictures beside the view, as the program draws them at 1×, for end-to-end tests that
-// compare the screen with them enlarged.
+// What the end-to-end tests compare the screen with: trevalo-render's pictures, and the window's
+// pictures beside the view as the program draws them at 1×, enlarged.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "app/qt_bridge.h"
 #include "studio/studio.h"
 
 namespace trevalo::testing {
+
+// The picture `renderer` (a trevalo-render) writes of a scene file with these options; null when it
+// failed.
+inline QImage RenderedBy(const QString& renderer, const QString& scene, const QStringList& options)
+{
+    const QString out = QDir::temp().filePath(QString("trevalo-e2e-%1.png").arg(QCoreApplication::applicationPid()));
+    if (QProcess::execute(renderer, options + QStringList{scene, out}) != 0) return {};
+    QImage picture(out);
+    QFile::remove(out);
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
 
 // Each pixel a k × k square.
 inline QImage Enlarged(const QImage& picture, int k)
@@ -50,6 +66,18 @@ inline std::vector<SidePicture> SidePictures()
         {"the frame's foot", {0, 218, 321, 15}, frame.copy(0, 218, 321, 15)},
         {"the frame's right side", {310, 56, 11, 160}, frame.copy(310, 56, 11, 160)},
     };
+}
+
+// The first of the pictures beside the view that `screen` does not show, as its 1× picture enlarged k
+// times, around a window whose corner lies at `window`; empty when it shows them all.
+inline QString DifferingSidePicture(const QImage& screen, QPoint window, int k)
+{
+    for (const auto& [name, area, picture] : SidePictures()) {
+        const QImage shown =
+            screen.copy(QRect(window + area.topLeft() * k, area.size() * k)).convertToFormat(QImage::Format_RGB32);
+        if (shown != Enlarged(picture, k)) return name;
+    }
+    return {};
 }
 
 }  // namespace trevalo::testing
