@@ -16,7 +16,8 @@ GlyphButton::GlyphButton(const QImage& glyph, QWidget* parent) : QToolButton(par
 
 QPoint GlyphButton::GlyphOrigin() const
 {
-    return {(width() - glyph_.width() * zoom_) / 2, (height() - glyph_.height() * zoom_) / 2};
+    // Where it lies at 1×, enlarged: an odd margin would otherwise split differently at each zoom.
+    return QPoint((width() / zoom_ - glyph_.width()) / 2, (height() / zoom_ - glyph_.height()) / 2) * zoom_;
 }
 
 void GlyphButton::SetZoom(int zoom)

@@ -224,8 +224,7 @@ void Tmainform::FormCreate()
         // Once the frame is drawn: a one-pixel outline around the view, the pencil over the view and
         // the dropper over the colour swatches.
         Place(Shape1, {Image1->x() - 1, Image1->y() - 1, Image1->width() + 2, Image1->height() + 2});
-        Image1->setCursor(ToCursor(Cursor6()));
-        Image6->setCursor(ToCursor(Cursor7()));
+        SetCursors();
     });
 }
 
@@ -241,7 +240,13 @@ void Tmainform::showEvent(QShowEvent* event)
     if (shown_) return;
     shown_ = true;
     // The window system's pointer positions, before they are rounded for the widgets.
-    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    if (QWindow* window = windowHandle()) {
+        window->installEventFilter(this);
+        // A screen of another factor: the cursors follow it, as the pictures do.
+        connect(window, &QWindow::screenChanged, this, [this] {
+            if (Image1->testAttribute(Qt::WA_SetCursor)) SetCursors();
+        });
+    }
     // The splash comes up once the window itself is on screen.
     QTimer::singleShot(0, this, &Tmainform::FormShow);
 }

@@ -164,6 +164,8 @@ public:
     void ZoomReset();  // Ctrl+0
     // The zoom the last run left, within what the screen shows.
     int RememberedZoom() const;
+    // The pencil over the view and the dropper over the swatches, at the zoom and the screen's factor.
+    void SetCursors();
 
     // --- keeping the user's work (mainform_recovery.cpp) ------------------------------------------
     // A copy of an unsaved scene is on disk no later than this after a change, changes or not.

@@ -11,6 +11,7 @@
 #include "app/fonts.h"
 #include "app/glyph_button.h"
 #include "app/mainform.h"
+#include "app/qt_bridge.h"
 #include "app/surface_view.h"
 
 namespace trevalo {
@@ -56,6 +57,7 @@ void Tmainform::SetZoom(int zoom)
     Shape1->SetZoom(zoom);
     Label1->setFont(UiFont(LabelPixelSize * zoom, true));
     Label2->setFont(CoordinateFont(zoom));
+    if (Image1->testAttribute(Qt::WA_SetCursor)) SetCursors();  // once start-up has set them
     setFixedSize(LayoutWidth * zoom, LayoutHeight * zoom);
     // On X the window stays on screen; where the compositor places windows, it does.
     if (const QScreen* shown = screen()) {
@@ -66,6 +68,15 @@ void Tmainform::SetZoom(int zoom)
         if (at != pos()) move(at);
     }
     QSettings().setValue(ZoomSetting, zoom - 1);
+}
+
+void Tmainform::SetCursors()
+{
+    const qreal ratio = devicePixelRatioF();
+    const HotSpotIn hotSpot =
+        QGuiApplication::platformName() == "xcb" ? HotSpotIn::DevicePixels : HotSpotIn::LogicalPixels;
+    Image1->setCursor(ToCursor(Cursor6(), zoom_, ratio, hotSpot));
+    Image6->setCursor(ToCursor(Cursor7(), zoom_, ratio, hotSpot));
 }
 
 void Tmainform::ZoomIn()

@@ -1,6 +1,7 @@
 #include "app/qt_bridge.h"
 
-#include <QBitmap>
+#include <QPixmap>
+#include <algorithm>
 
 namespace trevalo {
 
@@ -35,20 +36,20 @@ QImage ToQImage(const Surface& surface, Pixel transparent)
     return image;
 }
 
-QCursor ToCursor(const CursorImage& cursor)
+QCursor ToCursor(const CursorImage& cursor, int zoom, qreal ratio, HotSpotIn hotSpot)
 {
-    // Two bitmaps: the first holds the black pixels, the second every pixel that is drawn at all.
+    const int k = std::max(1, qRound(zoom * ratio));
     const int size = static_cast<int>(cursor.Rows.size());
-    QImage shape(size, size, QImage::Format_MonoLSB), mask(size, size, QImage::Format_MonoLSB);
-    shape.fill(0);
-    mask.fill(0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const char c = cursor.Rows[y][x];
-            shape.setPixel(x, y, c == 'K' ? 1 : 0);
-            mask.setPixel(x, y, c == '.' ? 0 : 1);
+    QImage picture(size * k, size * k, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const char c = cursor.Rows[y / k][x / k];
+            picture.setPixel(x, y, c == 'K' ? qRgb(0, 0, 0) : c == 'W' ? qRgb(255, 255, 255) : qRgba(0, 0, 0, 0));
         }
-    return QCursor(QBitmap::fromImage(shape), QBitmap::fromImage(mask), cursor.HotX, cursor.HotY);
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(ratio);
+    const int hot = hotSpot == HotSpotIn::DevicePixels ? k : zoom;
+    return QCursor(pixmap, cursor.HotX * hot, cursor.HotY * hot);
 }
 
 }  // namespace trevalo

@@ -12,7 +12,14 @@ namespace trevalo {
 QImage ToQImage(const Surface& surface);
 // The same, with every pixel of the given colour fully transparent.
 QImage ToQImage(const Surface& surface, Pixel transparent);
-QCursor ToCursor(const CursorImage& cursor);
+// The cursor with each of its pixels `zoom` logical pixels square, drawn at the device pixel ratio
+// `ratio` (whole, as the program's factors are): crisp at every scale, with the hot spot on the same
+// pixel. A colour picture rather than two bitmaps, which Qt's Wayland platform shows too. Qt's X
+// platform takes the hot spot in device pixels and its Wayland platform in logical ones; `hotSpot`
+// says which this platform takes.
+enum class HotSpotIn { LogicalPixels, DevicePixels };
+QCursor ToCursor(const CursorImage& cursor, int zoom = 1, qreal ratio = 1,
+                 HotSpotIn hotSpot = HotSpotIn::LogicalPixels);
 
 // Brings the rectangle `area` of an image made by ToQImage (of the same size) up to date with the
 // surface, with or without a transparent colour; nothing outside it is touched.

@@ -14,7 +14,9 @@
 #include <csignal>
 
 #include "app/fonts.h"
+#include "assets/catalogue.h"
 #include "pictures.h"
+#include "shown_cursor.h"
 
 using trevalo::testing::DifferingSidePicture;
 #include "scene/projection.h"
@@ -163,6 +165,40 @@ QImage Settled(const QRect& area, int ms)
 
 QRgb Color(int r, int g, int b) { return qRgb(r, g, b); }
 
+// The cursor's own picture with each pixel a k × k square: black, white, or clear.
+QImage CursorEnlarged(const trevalo::CursorImage& cursor, int k)
+{
+    QImage picture(32 * k, 32 * k, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const char c = cursor.Rows[y / k][x / k];
+            picture.setPixel(x, y, c == 'K' ? qRgb(0, 0, 0) : c == 'W' ? qRgb(255, 255, 255) : qRgba(0, 0, 0, 0));
+        }
+    return picture;
+}
+
+// Waits, with the pointer at `at`, until the server shows that cursor enlarged k times with its hot spot
+// on the same pixel; what it showed last when it never did.
+QString AwaitCursor(QPoint at, const trevalo::CursorImage& cursor, int k)
+{
+    MouseTo(at);
+    const QImage wanted = CursorEnlarged(cursor, k);
+    QPoint hot;
+    QImage shown;
+    if (WaitFor(
+            [&] {
+                return (shown = trevalo::testing::ShownCursor(&hot)) == wanted &&
+                       hot == QPoint(cursor.HotX, cursor.HotY) * k;
+            },
+            5000))
+        return {};
+    return QString("a %1x%2 cursor with its hot spot at %3,%4")
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(hot.x())
+        .arg(hot.y());
+}
+
 bool UnderWindowManager() { return qEnvironmentVariableIsSet("TREVALO_E2E_WM"); }
 
 // Under a window manager, waits until the window has the keyboard focus: keys sent before then go
@@ -237,7 +273,37 @@ public:
     bool Ready()
     {
         if (!process.waitForStarted(10000)) return false;
-        if (AwaitWindow("subform", 10000).isEmpty()) return false;
+        const QString splash = AwaitWindow("subform", 10000);
+        if (splash.isEmpty()) return false;
+        if (SplashScale > 0) {
+            // Its picture, less the words over it, which are type rather than pixel art.
+            const QRect words(8, 58, 120, 20);
+            const auto unworded = [&](QImage picture) {
+                for (int y = words.top() * SplashScale; y <= words.bottom() * SplashScale + SplashScale - 1; ++y)
+                    for (int x = words.left() * SplashScale; x <= words.right() * SplashScale + SplashScale - 1; ++x)
+                        if (picture.rect().contains(x, y)) picture.setPixel(x, y, 0);
+                return picture;
+            };
+            const QImage wanted =
+                unworded(trevalo::testing::Enlarged(trevalo::ToQImage(trevalo::SplashPicture()), SplashScale));
+            // The splash is up for about a second. A grab that differs counts only when the splash stood
+            // before and after it (a fresh window may be undrawn, a closing one half gone); three such and
+            // no match is a fault, while a splash gone before that was seen too briefly to judge.
+            int differing = 0;
+            bool matched = false;
+            WaitFor(
+                [&] {
+                    const QRect at = ReadGeometry(splash);
+                    const bool before = FindWindow("subform") == splash;
+                    matched =
+                        at.isValid() && unworded(Screen().copy(at).convertToFormat(QImage::Format_RGB32)) == wanted;
+                    if (!matched && before && FindWindow("subform") == splash) ++differing;
+                    return matched || differing >= 3;
+                },
+                5000);
+            SplashCrisp = matched || differing < 3;
+            if (!matched && differing < 3) qWarning("the splash closed before it could be judged");
+        }
         if (!AwaitGone("subform", 10000)) return false;
         WaitFor([&] { return !(main = FindMainWindow(process.processId())).isEmpty(); }, 10000);
         if (main.isEmpty()) return false;
@@ -271,6 +337,9 @@ public:
     QString homePath;
     QProcess process;
     QString main;
+    // When set before Ready, the splash is checked to show its picture enlarged by this factor.
+    int SplashScale = 0;
+    bool SplashCrisp = false;
 };
 
 // The cell lines of a scene file or recovery copy: its blocks, field for field, without its comments.
@@ -602,7 +671,9 @@ void EndToEnd::opensTheSceneItIsGiven()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!variable.isEmpty()) env.insert(variable, factor);
     Program program({scene}, env);
+    program.SplashScale = scale;
     QVERIFY(program.Ready());
+    QVERIFY2(program.SplashCrisp, "the splash is its picture enlarged by the same factor");
     // The window is the layout enlarged by the one whole factor, with no margin.
     QVERIFY(WaitFor([&] { return WindowGeometry(program.main).size() == QSize(321, 233) * scale; }, 5000));
     const QRect view(WindowPosition(program.main) + QPoint(68, 56) * scale, QSize(240, 160) * scale);
@@ -636,6 +707,11 @@ void EndToEnd::opensTheSceneItIsGiven()
             WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == picked; }, 10000),
             qPrintable(QString("corner %1,%2, cell %3,%4").arg(corner.x()).arg(corner.y()).arg(cell.X).arg(cell.Y)));
     }
+    // The pencil over the view and the dropper over the swatches are as crisp as the art beneath them.
+    QString cursor = AwaitCursor(view.center(), trevalo::Cursor6(), scale);
+    QVERIFY2(cursor.isEmpty(), qPrintable("over the view, " + cursor));
+    cursor = AwaitCursor(WindowPosition(program.main) + QPoint(30, 200) * scale, trevalo::Cursor7(), scale);
+    QVERIFY2(cursor.isEmpty(), qPrintable("over the swatches, " + cursor));
 }
 
 void EndToEnd::reportsAMalformedSceneItIsGiven()
@@ -940,7 +1016,10 @@ void EndToEnd::zoomKeysEnlargeByWholeFactorsAndAreRemembered()
         // The pictures beside the view are enlarged alike.
         const QString differing = DifferingSidePicture(Screen(), window.topLeft(), k);
         if (!differing.isEmpty()) qWarning("%s differs at zoom %d", qPrintable(differing), k);
-        return differing.isEmpty();
+        // And so is the pencil.
+        const QString cursor = AwaitCursor(view.topLeft() + QPoint(60, 133) * k, trevalo::Cursor6(), k);
+        if (!cursor.isEmpty()) qWarning("%s at zoom %d", qPrintable(cursor), k);
+        return differing.isEmpty() && cursor.isEmpty();
     };
     {
         Program program({scene}, env, {}, home.path());

@@ -68,8 +68,36 @@ inline std::vector<SidePicture> SidePictures()
     };
 }
 
+// The first button whose glyph `screen` does not show, as its 1× picture enlarged k times and centred on
+// the button, around a window whose corner lies at `window`; empty when it shows them all. The glyph's
+// transparent pixels show the button's face, which the style draws.
+inline QString DifferingGlyph(const QImage& screen, QPoint window, int k)
+{
+    const std::pair<int, QRect> buttons[] = {
+        {1, {96, 32, 30, 20}}, {2, {130, 32, 30, 20}}, {3, {64, 32, 30, 20}},  {4, {162, 32, 30, 20}},
+        {5, {280, 2, 17, 17}}, {6, {300, 3, 16, 16}},  {7, {194, 32, 30, 20}},
+    };
+    for (const auto& [number, button] : buttons) {
+        const Glyph glyph = ButtonGlyph(number);
+        const QImage art = ToQImage(glyph.Picture);
+        const QPoint origin = button.topLeft() + QPoint((button.width() - glyph.Picture.Width()) / 2,
+                                                        (button.height() - glyph.Picture.Height()) / 2);
+        for (int y = 0; y < glyph.Picture.Height() * k; ++y)
+            for (int x = 0; x < glyph.Picture.Width() * k; ++x) {
+                const Pixel p = glyph.Picture.Get(x / k, y / k);
+                if (p == glyph.Transparent) continue;
+                const QPoint at = window + origin * k + QPoint(x, y);
+                if (!screen.rect().contains(at) || qRgb(qRed(screen.pixel(at)), qGreen(screen.pixel(at)),
+                                                        qBlue(screen.pixel(at))) != art.pixel(x / k, y / k))
+                    return QString("the glyph of button %1").arg(number);
+            }
+    }
+    return {};
+}
+
 // The first of the pictures beside the view that `screen` does not show, as its 1× picture enlarged k
-// times, around a window whose corner lies at `window`; empty when it shows them all.
+// times, around a window whose corner lies at `window`; empty when it shows them all. The buttons'
+// glyphs count among them.
 inline QString DifferingSidePicture(const QImage& screen, QPoint window, int k)
 {
     for (const auto& [name, area, picture] : SidePictures()) {
@@ -77,7 +105,7 @@ inline QString DifferingSidePicture(const QImage& screen, QPoint window, int k)
             screen.copy(QRect(window + area.topLeft() * k, area.size() * k)).convertToFormat(QImage::Format_RGB32);
         if (shown != Enlarged(picture, k)) return name;
     }
-    return {};
+    return DifferingGlyph(screen, window, k);
 }
 
 }  // namespace trevalo::testing
