@@ -430,7 +430,10 @@ void Tmainform::Label1MouseDown(Qt::MouseButton Button)
     // there is no window manager, we follow the pointer ourselves.
     QWindow* window = windowHandle();
     const bool mapsTruly = window && window->mapToGlobal(QPoint(0, 0)) == windowOrigin_;
-    if (mapsTruly && window->startSystemMove()) return;
+    if (mapsTruly && window->startSystemMove()) {
+        movedBySystem_ = true;
+        return;
+    }
     dragging_ = true;
     dragFrom_ = windowOrigin_;
     dragPointerFrom_ = pointer_;
@@ -447,9 +450,25 @@ bool Tmainform::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == windowHandle()) {
-        if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
-            exactPointer_ = static_cast<QMouseEvent*>(event)->position();
-        return false;
+        if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+            return false;
+        const auto* m = static_cast<QMouseEvent*>(event);
+        exactPointer_ = m->position();
+        if (type != QEvent::MouseMove) movedBySystem_ = false;
+        if (!movedBySystem_) return false;
+        // The compositor's move kept the release of the press that started it, and until a release Qt
+        // gives every move to the label that was pressed. The release comes here, at the first move
+        // after the press, and the pointer then moves with no button held.
+        movedBySystem_ = false;
+        const Qt::MouseButtons held = m->buttons() & ~Qt::LeftButton;
+        QMouseEvent release(QEvent::MouseButtonRelease, m->position(), m->scenePosition(), m->globalPosition(),
+                            Qt::LeftButton, held, m->modifiers());
+        QCoreApplication::sendEvent(watched, &release);
+        if (held == m->buttons()) return false;
+        QMouseEvent plain(QEvent::MouseMove, m->position(), m->scenePosition(), m->globalPosition(), Qt::NoButton, held,
+                          m->modifiers());
+        QCoreApplication::sendEvent(watched, &plain);
+        return true;
     }
     const bool mouse =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;

@@ -284,6 +284,9 @@ private:
     bool dragging_ = false;
     QPoint dragFrom_;
     QPoint dragPointerFrom_;
+    // The window system's move has the left button's release; Wayland compositors keep it, and Qt then
+    // reports the button held until the next press or release.
+    bool movedBySystem_ = false;
 };
 
 }  // namespace trevalo

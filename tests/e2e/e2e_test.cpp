@@ -16,49 +16,20 @@
 #include "app/fonts.h"
 #include "assets/catalogue.h"
 #include "pictures.h"
+#include "scene/grid.h"
+#include "scene/projection.h"
 #include "shown_cursor.h"
+#include "x_driver.h"
 
 using trevalo::testing::DifferingSidePicture;
-#include "scene/projection.h"
-#include "scene/grid.h"
+using trevalo::testing::Holds;
+using trevalo::testing::MouseTo;
+using trevalo::testing::Screen;
+using trevalo::testing::Settled;
+using trevalo::testing::WaitFor;
+using trevalo::testing::Xdotool;
 
 namespace {
-
-QString Xdotool(const QStringList& args)
-{
-    QProcess p;
-    p.start("xdotool", args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-void MouseTo(QPoint p) { Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())}); }
-
-// Whether the condition holds within the time, tried every 50 ms. Every look at the screen or the window
-// list goes through here or through Holds: a search that walks the window tree while another window is
-// being destroyed can come back short, and a window is drawn some time after it is mapped.
-bool WaitFor(const std::function<bool()>& condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        if (condition()) return true;
-        QTest::qWait(50);
-    }
-    return condition();
-}
-
-// Whether the condition holds at every look over the whole time: for what must not happen.
-bool Holds(const std::function<bool()>& condition, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (!condition()) return false;
-        QTest::qWait(50);
-    } while (clock.elapsed() < ms);
-    return condition();
-}
 
 // The first visible window whose title is exactly the given one, or an empty id. One search: it may miss
 // a window that is there, so callers wait with it.
@@ -145,44 +116,14 @@ bool AwaitPosition(const QString& id, QPoint place, QPoint* seen = nullptr, int 
     return there;
 }
 
-QImage Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
-
-// The picture of a part of the screen once it has stopped changing: two grabs 200 ms apart alike.
-QImage Settled(const QRect& area, int ms)
-{
-    QImage last = Screen().copy(area), now;
-    WaitFor(
-        [&] {
-            QTest::qWait(200);
-            now = Screen().copy(area);
-            const bool same = now == last;
-            last = now;
-            return same;
-        },
-        ms);
-    return last;
-}
-
 QRgb Color(int r, int g, int b) { return qRgb(r, g, b); }
-
-// The cursor's own picture with each pixel a k × k square: black, white, or clear.
-QImage CursorEnlarged(const trevalo::CursorImage& cursor, int k)
-{
-    QImage picture(32 * k, 32 * k, QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const char c = cursor.Rows[y / k][x / k];
-            picture.setPixel(x, y, c == 'K' ? qRgb(0, 0, 0) : c == 'W' ? qRgb(255, 255, 255) : qRgba(0, 0, 0, 0));
-        }
-    return picture;
-}
 
 // Waits, with the pointer at `at`, until the server shows that cursor enlarged k times with its hot spot
 // on the same pixel; what it showed last when it never did.
 QString AwaitCursor(QPoint at, const trevalo::CursorImage& cursor, int k)
 {
     MouseTo(at);
-    const QImage wanted = CursorEnlarged(cursor, k);
+    const QImage wanted = trevalo::testing::CursorEnlarged(cursor, k);
     QPoint hot;
     QImage shown;
     if (WaitFor(

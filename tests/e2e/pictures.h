@@ -36,6 +36,18 @@ inline QImage Enlarged(const QImage& picture, int k)
     return out;
 }
 
+// The cursor's own picture with each pixel a k × k square: black, white, or clear.
+inline QImage CursorEnlarged(const CursorImage& cursor, int k)
+{
+    QImage picture(32 * k, 32 * k, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const char c = cursor.Rows[y / k][x / k];
+            picture.setPixel(x, y, c == 'K' ? qRgb(0, 0, 0) : c == 'W' ? qRgb(255, 255, 255) : qRgba(0, 0, 0, 0));
+        }
+    return picture;
+}
+
 // The window's pictures beside the view as they are at 1×, from the program's own drawing, each with
 // where it lies in the window: what the window at start-up shows there.
 struct SidePicture {

@@ -1,27 +1,183 @@
-// The real program on Wayland, with Qt's own Wayland platform, under a real compositor: Weston's headless
-// backend, which has no input devices, and its screenshooter. The compositor places the window itself,
-// so the test finds the view on the screen by its picture, and checks the window around it.
+// The real program on Wayland, with Qt's own Wayland platform, under a real compositor. The compositor
+// places windows itself, so the tests find the view on the screen by its picture.
+// - Weston's headless backend has no input devices; its screenshooter shows the start-up picture at each
+//   output scale.
+// - Weston's X11 backend shows its output as a window on the test's X server and takes that server's
+//   pointer and keys as its own input devices: xdotool drives the program through the compositor, and
+//   the X screen shows what the compositor draws, its cursor included.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
+#include <functional>
+#include <optional>
 
 #include "pictures.h"
+#include "scene/projection.h"
+#include "x_driver.h"
+
+using trevalo::testing::MouseTo;
+using trevalo::testing::Screen;
+using trevalo::testing::Settled;
+using trevalo::testing::WaitFor;
+using trevalo::testing::Xdotool;
 
 namespace {
 
 const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
+const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n2,0,1,2,0,1,1,1,0\r\n";
 
-// Where `part` lies in `whole`, pixel for pixel; nothing when it does not.
-std::optional<QPoint> Find(const QImage& whole, const QImage& part)
+// Where `part` lies in `whole`, pixel for pixel; nothing when it does not. Both are compared as 32-bit
+// pixels, row by row.
+std::optional<QPoint> Find(const QImage& wholeImage, const QImage& partImage)
 {
+    const QImage whole = wholeImage.convertToFormat(QImage::Format_RGB32);
+    const QImage part = partImage.convertToFormat(QImage::Format_RGB32);
+    const size_t row = static_cast<size_t>(part.width()) * 4;
     for (int y = 0; y + part.height() <= whole.height(); ++y)
         for (int x = 0; x + part.width() <= whole.width(); ++x) {
-            if (whole.pixel(x, y) != part.pixel(0, 0)) continue;
-            if (whole.copy(x, y, part.width(), part.height()) == part) return QPoint(x, y);
+            int same = 0;
+            while (same < part.height() &&
+                   std::memcmp(whole.constScanLine(y + same) + x * 4, part.constScanLine(same), row) == 0)
+                ++same;
+            if (same == part.height()) return QPoint(x, y);
         }
     return std::nullopt;
+}
+
+// trevalo-render's view of the scene at that scale, with the cell under a view pixel hovered when one
+// is given.
+QImage Rendered(const QString& scene, int scale, std::optional<QPoint> pointer = std::nullopt)
+{
+    QStringList options{"--scale", QString::number(scale)};
+    if (pointer) {
+        const trevalo::FloorCell cell = trevalo::PickCell(pointer->x(), pointer->y());
+        options << "--hover" << QString("%1,%2").arg(cell.X).arg(cell.Y);
+    }
+    return trevalo::testing::RenderedBy(TREVALO_RENDER_BINARY, scene, options);
+}
+
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile f(folder.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return f.fileName();
+}
+
+// A Weston of its own, with its own runtime folder and socket, ended with the test.
+class Weston {
+public:
+    // `onX`: the backend shows its output on the test's X server, which it then needs.
+    Weston(const QStringList& options, bool onX)
+    {
+        QFile::setPermissions(run.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", run.path());
+        QProcessEnvironment own = env;
+        if (!onX) own.remove("DISPLAY");
+        process.setProcessEnvironment(own);
+        process.setWorkingDirectory(run.path());
+        process.start("weston", options + QStringList{"--use-pixman", "--socket=trevalo-test", "--idle-time=0"});
+    }
+    ~Weston()
+    {
+        process.terminate();
+        if (!process.waitForFinished(10000)) process.kill();
+        process.waitForFinished(5000);
+    }
+    // Whether the compositor is up and takes clients.
+    bool Ready()
+    {
+        return process.waitForStarted(10000) &&
+               WaitFor([&] { return QFileInfo::exists(run.filePath("trevalo-test")); }, 10000);
+    }
+    // The environment of a Wayland client, with no X server to fall back on, and its own state and
+    // settings folders.
+    QProcessEnvironment Client(const QString& name) const
+    {
+        QProcessEnvironment client = env;
+        client.remove("DISPLAY");
+        client.insert("WAYLAND_DISPLAY", "trevalo-test");
+        client.insert("QT_QPA_PLATFORM", "wayland");
+        client.insert("XDG_STATE_HOME", run.filePath(name + "/state"));
+        client.insert("XDG_CONFIG_HOME", run.filePath(name + "/config"));
+        client.insert("SDL_AUDIODRIVER", "dummy");
+        return client;
+    }
+    QString Path(const QString& name) const { return run.filePath(name); }
+
+private:
+    QTemporaryDir run;
+    QProcessEnvironment env;
+    QProcess process;
+};
+
+// A client of the compositor, ended with the test.
+class Client {
+public:
+    Client(const QString& binary, const QStringList& args, const QProcessEnvironment& env)
+    {
+        process.setProcessEnvironment(env);
+        process.start(binary, args);
+    }
+    ~Client()
+    {
+        process.terminate();
+        if (!process.waitForFinished(10000)) process.kill();
+        process.waitForFinished(5000);
+    }
+    bool Started() { return process.waitForStarted(10000); }
+    // What it has written to its standard error so far: with WAYLAND_DEBUG set, its side of the protocol.
+    QByteArray Log()
+    {
+        log += process.readAllStandardError();
+        return log;
+    }
+
+private:
+    QProcess process;
+    QByteArray log;
+};
+
+// Whether the protocol log shows a surface given a picture of that size, after one of size `after`.
+bool ShownInOrder(const QByteArray& log, QSize after, QSize size)
+{
+    const auto created = [&](QSize s) {
+        return QRegularExpression(
+                   QString(R"(create_buffer\(new id wl_buffer@(\d+), \d+, %1, %2,)").arg(s.width()).arg(s.height()))
+            .match(QString::fromLatin1(log));
+    };
+    const QRegularExpressionMatch first = created(after), second = created(size);
+    return first.hasMatch() && second.hasMatch() && first.capturedStart() < second.capturedStart() &&
+           log.contains("attach(wl_buffer@" + second.captured(1).toLatin1() + ",");
+}
+
+// The bounding box of the pixels that differ between two pictures of the same area, outside `ignored`.
+QRect Changed(const QImage& before, const QImage& after, const QRect& ignored = {})
+{
+    QRect box;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y) && !ignored.contains(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Whether the screen shows the cursor enlarged k times with its hot spot at `pointer`.
+bool CursorShownAt(const QImage& screen, QPoint pointer, const trevalo::CursorImage& cursor, int k)
+{
+    const QImage art = trevalo::testing::CursorEnlarged(cursor, k);
+    const QPoint corner = pointer - QPoint(cursor.HotX, cursor.HotY) * k;
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x) {
+            if (qAlpha(art.pixel(x, y)) == 0) continue;
+            const QPoint at = corner + QPoint(x, y);
+            if (!screen.rect().contains(at) || (screen.pixel(at) & 0xffffff) != (art.pixel(x, y) & 0xffffff))
+                return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -31,6 +187,7 @@ class WaylandTest : public QObject {
 private slots:
     void startsWithTheSamePictureAsOnX_data();
     void startsWithTheSamePictureAsOnX();
+    void pointerAndKeysReachItThroughTheCompositor();
 };
 
 void WaylandTest::startsWithTheSamePictureAsOnX_data()
@@ -45,50 +202,32 @@ void WaylandTest::startsWithTheSamePictureAsOnX_data()
 void WaylandTest::startsWithTheSamePictureAsOnX()
 {
     QFETCH(int, scale);
-    QTemporaryDir run;
-    QVERIFY(QFile::setPermissions(run.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QString scene = run.filePath("two.tr1");
-    {
-        QFile f(scene);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(TwoCubes);
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", run.path());
-    env.remove("DISPLAY");  // Wayland or nothing
-    QProcess weston;
-    weston.setProcessEnvironment(env);
-    weston.setWorkingDirectory(run.path());
-    weston.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--socket=trevalo-test", "--width=1100",
-                            "--height=800", QString("--scale=%1").arg(scale), "--debug", "--idle-time=0"});
-    QVERIFY(weston.waitForStarted(10000));
-    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(run.filePath("trevalo-test")); }, 10000));
-
-    env.insert("WAYLAND_DISPLAY", "trevalo-test");
-    QProcess program;
-    QProcessEnvironment programEnv = env;
-    programEnv.insert("QT_QPA_PLATFORM", "wayland");
-    programEnv.insert("XDG_STATE_HOME", run.filePath("state"));
-    programEnv.insert("XDG_CONFIG_HOME", run.filePath("config"));
-    programEnv.insert("SDL_AUDIODRIVER", "dummy");
-    program.setProcessEnvironment(programEnv);
-    program.start(TREVALO_BINARY, {scene});
-    QVERIFY(program.waitForStarted(10000));
+    QTemporaryDir files;
+    const QString scene = WriteFile(files, "two.tr1", TwoCubes);
+    QVERIFY(!scene.isEmpty());
+    // --debug lets the screenshooter in.
+    Weston weston(
+        {"--backend=headless-backend.so", "--width=1100", "--height=800", QString("--scale=%1").arg(scale), "--debug"},
+        false);
+    QVERIFY(weston.Ready());
+    Client program(TREVALO_BINARY, {scene}, weston.Client("program"));
+    QVERIFY(program.Started());
 
     // The compositor's screen, shot again until the view shows the scene, as trevalo-render draws it.
-    const QImage view = trevalo::testing::RenderedBy(TREVALO_RENDER_BINARY, scene, {"--scale", QString::number(scale)});
+    const QImage view = Rendered(scene, scale);
     QVERIFY(!view.isNull());
     QImage screen;
     std::optional<QPoint> at;
-    const bool found = QTest::qWaitFor(
+    const bool found = WaitFor(
         [&] {
-            for (const QString& old : QDir(run.path()).entryList({"*.png"})) QFile::remove(run.filePath(old));
+            const QDir run(weston.Path({}));
+            for (const QString& old : run.entryList({"*.png"})) QFile::remove(run.filePath(old));
             QProcess shooter;
-            shooter.setProcessEnvironment(env);
+            shooter.setProcessEnvironment(weston.Client("shooter"));
             shooter.setWorkingDirectory(run.path());
             shooter.start("weston-screenshooter", {});
             if (!shooter.waitForFinished(10000)) return false;
-            const QStringList shots = QDir(run.path()).entryList({"*.png"});
+            const QStringList shots = run.entryList({"*.png"});
             if (shots.isEmpty()) return false;
             screen = QImage(run.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
             return (at = Find(screen, view)).has_value();
@@ -98,10 +237,180 @@ void WaylandTest::startsWithTheSamePictureAsOnX()
     // The window around it is the layout enlarged by the output's scale, every picture crisp.
     const QString differing = trevalo::testing::DifferingSidePicture(screen, *at - QPoint(68, 56) * scale, scale);
     QVERIFY2(differing.isEmpty(), qPrintable(differing));
-    program.terminate();
-    QVERIFY(program.waitForFinished(10000));
-    weston.terminate();
-    weston.waitForFinished(10000);
+}
+
+void WaylandTest::pointerAndKeysReachItThroughTheCompositor()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
+    QTemporaryDir files;
+    const QString two = WriteFile(files, "two.tr1", TwoCubes);
+    const QString one = WriteFile(files, "one.tr1", OneCube);
+    const QString bad = WriteFile(files, "bad.tr1", "# Trevalo version 1.0.1\r\n1,2,3\r\n");
+    QVERIFY(!two.isEmpty() && !one.isEmpty() && !bad.isEmpty());
+    // The output fills the 1024 × 768 X screen from its corner, so screen and output pixels are one.
+    Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
+    QVERIFY(weston.Ready());
+    QVERIFY(WaitFor([] { return !Xdotool({"search", "--class", "^weston"}).isEmpty(); }, 10000));
+    const QRect desk(0, 32, 1024, 736);  // below the shell's panel, whose clock changes
+    const auto desktop = [&] { return Screen().copy(desk).convertToFormat(QImage::Format_RGB32); };
+    const QPoint panel(512, 2);  // no window is placed over the panel, and the pointer there is above the desk
+    MouseTo(panel);
+
+    QProcessEnvironment env = weston.Client("program");
+    env.insert("WAYLAND_DEBUG", "1");
+    env.insert("SDL_AUDIODRIVER", "disk");  // each sound's samples, written to a file
+    env.insert("SDL_DISKAUDIOFILE", weston.Path("sound.raw"));
+    Client program(TREVALO_BINARY, {two}, env);
+    QVERIFY(program.Started());
+
+    // The splash, drawn after the window: the protocol log shows it, since on a busy machine it may be
+    // up too briefly for a look at the screen to catch it. Then the window, with the scene it was given.
+    QVERIFY2(WaitFor([&] { return ShownInOrder(program.Log(), QSize(321, 233), QSize(260, 118)); }, 20000),
+             "the splash never showed");
+    const QImage view1 = Rendered(two, 1);
+    QVERIFY(!view1.isNull());
+    std::optional<QPoint> at;
+    QVERIFY2(WaitFor([&] { return (at = Find(Screen(), view1)).has_value(); }, 20000), "the view never showed");
+    QPoint window = *at - QPoint(68, 56);
+    QCOMPARE(trevalo::testing::DifferingSidePicture(Screen(), window, 1), QString());
+    // Where the window stands now, waited for: the view's picture at a window corner.
+    const auto standsAt = [&](QPoint corner, const QImage& view, int k) {
+        return WaitFor([&] { return Find(Screen(), view) == corner + QPoint(68, 56) * k; }, 10000);
+    };
+
+    // A pointer that enters a surface is told where it is, but moves only with the next motion, as a
+    // hand makes it: so every hover comes in two steps. With `leave`, the pointer then goes straight to
+    // the panel, leaving the hover as it was and the view clear of the cursor the compositor draws.
+    const auto hover = [&](QPoint p, bool leave = false) {
+        MouseTo(p + QPoint(1, 1));
+        MouseTo(p);
+        if (leave) MouseTo(panel);
+    };
+    // The title, then the coordinate text, drag the window through the compositor's own move, to the
+    // pixel.
+    const auto drag = [&](QPoint grip, QPoint to, const QImage& view) {
+        MouseTo(window + grip);
+        Xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 10; ++i) MouseTo(window + grip + (to - window) * i / 10);
+        Xdotool({"mouseup", "1"});
+        MouseTo(panel);
+        const bool moved = standsAt(to, view, 1);
+        if (moved) window = to;
+        return moved;
+    };
+    QVERIFY2(drag(QPoint(100, 10), QPoint(40, 300), view1), "the title");
+    QVERIFY2(drag(QPoint(240, 43), QPoint(60, 80), view1), "the coordinate text");
+    // The compositor kept the release that ended its move; the view follows the pointer all the same.
+    const QPoint inView(150, 40);
+    hover(window + QPoint(68, 56) + inView, true);
+    const QImage hovered = Rendered(two, 1, inView);
+    QVERIFY2(standsAt(window, hovered, 1), "the view after a move");
+
+    // The zoom keys reach it through the compositor's keyboard. The compositor draws the pencil over the
+    // view, enlarged alike, its hot spot at the pointer. Ctrl+Minus brings the window back.
+    Xdotool({"key", "ctrl+plus"});
+    QVERIFY2(standsAt(window, Rendered(two, 2, inView), 2), "Ctrl+Plus");
+    QCOMPARE(trevalo::testing::DifferingSidePicture(Screen(), window, 2), QString());
+    QPoint pointer = window + (QPoint(68, 56) + inView) * 2;
+    hover(pointer);
+    QVERIFY2(WaitFor([&] { return CursorShownAt(Screen(), pointer, trevalo::Cursor6(), 2); }, 5000),
+             "the pencil at zoom 2");
+    MouseTo(panel);
+    Xdotool({"key", "ctrl+minus"});
+    QVERIFY2(standsAt(window, hovered, 1), "Ctrl+Minus");
+    pointer = window + QPoint(68, 56) + inView;
+    hover(pointer);
+    QVERIFY2(WaitFor([&] { return CursorShownAt(Screen(), pointer, trevalo::Cursor6(), 1); }, 5000), "the pencil");
+
+    // The menu opens at the release point, beside the button, and Esc closes it.
+    MouseTo(window + QPoint(288, 10));
+    QImage before = Settled(desk, 3000);
+    Xdotool({"click", "1"});
+    // The button itself looks pressed while its menu is open.
+    const QRect button = QRect(window + QPoint(280, 2), QSize(17, 17)).translated(-desk.topLeft());
+    QRect menu;
+    QVERIFY2(WaitFor([&] { return (menu = Changed(before, desktop(), button)).width() > 60; }, 5000), "the menu");
+    QCOMPARE(menu.topLeft() + desk.topLeft(), window + QPoint(288, 10));
+    Xdotool({"key", "Escape"});
+    QVERIFY2(WaitFor([&] { return desktop() == before; }, 5000), "Esc on the menu");
+
+    // The open dialog comes up, where the compositor puts it, and Esc closes it.
+    MouseTo(window + QPoint(111, 42));
+    before = Settled(desk, 3000);
+    Xdotool({"click", "1"});
+    QVERIFY2(WaitFor([&] { return Changed(before, desktop()).width() > 300; }, 10000), "the open dialog");
+    QTest::qWait(500);  // the dialog takes the keyboard once it is shown
+    Xdotool({"key", "Escape"});
+    // All is as it was, but for the button's own look, which the pointer left for the dialog.
+    const QRect openButton = QRect(window + QPoint(96, 32), QSize(30, 20)).translated(-desk.topLeft());
+    QVERIFY2(WaitFor([&] { return Changed(before, desktop(), openButton).isEmpty(); }, 5000), "Esc on the open dialog");
+
+    // A file dragged from another program and dropped on the view. The other program stands where the
+    // compositor puts it, and the window steps aside if it is in the way. `dropped` judges the outcome
+    // while that program still runs, against the screen just before the drag.
+    const auto dropFrom = [&](const QString& file, const QImage& shown, const std::function<bool()>& dropped) {
+        Client source(DRAG_SOURCE_BINARY, {file}, weston.Client("source"));
+        if (!source.Started()) return false;
+        QImage face(64, 64, QImage::Format_RGB32);
+        face.fill(qRgb(255, 0, 255));
+        std::optional<QPoint> from;
+        if (!WaitFor([&] { return (from = Find(Screen(), face)).has_value(); }, 10000)) return false;
+        const QRect sourceArea = QRect(*from, face.size()).adjusted(-20, -20, 20, 20);
+        for (const QPoint corner : {QPoint(40, 60), QPoint(660, 60), QPoint(40, 500), QPoint(660, 500)})
+            if (!QRect(corner, QSize(321, 233)).intersects(sourceArea)) {
+                if (corner != window && !drag(QPoint(100, 10), corner, shown)) return false;
+                break;
+            }
+        MouseTo(panel);
+        before = Settled(desk, 3000);
+        const QPoint grip = *from + QPoint(32, 32), target = window + QPoint(68 + 120, 56 + 80);
+        MouseTo(grip);
+        Xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 10; ++i) MouseTo(grip + (target - grip) * i / 10);
+        QTest::qWait(300);
+        Xdotool({"mouseup", "1"});
+        MouseTo(panel);
+        return dropped();
+    };
+    // A bad file is reported in a message box, which Return closes; the load left the scene empty.
+    const auto view = [&] { return QRect(window + QPoint(68, 56), QSize(240, 160)); };
+    QVERIFY2(dropFrom(bad, hovered,
+                      [&] {
+                          const auto shown = [&] {
+                              const QRect box = Changed(before, desktop(), view().translated(-desk.topLeft()));
+                              return box.width() > 100 && box.height() > 60;
+                          };
+                          if (!WaitFor(shown, 10000)) return false;
+                          QTest::qWait(500);  // the box takes the keyboard once it is shown
+                          Xdotool({"key", "Return"});
+                          return WaitFor([&] { return !shown(); }, 5000);
+                      }),
+             "a bad file's message box");
+    const QString empty = WriteFile(files, "empty.tr1", "# Trevalo version 1.0.1\r\n# Size=1\r\n");
+    hover(view().topLeft() + inView, true);
+    const QImage emptied = Rendered(empty, 1, inView);
+    QVERIFY2(standsAt(window, emptied, 1), "the scene after the bad file");
+    // A scene file opens.
+    QVERIFY2(dropFrom(one, emptied,
+                      [&] {
+                          hover(view().topLeft() + inView, true);
+                          return standsAt(window, Rendered(one, 1, inView), 1);
+                      }),
+             "the dropped scene");
+
+    // A click places a block and sounds. The sound device is closed a moment after each sound, and
+    // opened again, writing a new file, for the next.
+    QTest::qWait(1000);
+    QFile::remove(weston.Path("sound.raw"));
+    MouseTo(window + QPoint(68 + 60, 56 + 133));
+    Xdotool({"click", "1"});
+    QVERIFY2(WaitFor(
+                 [&] {
+                     QFile sound(weston.Path("sound.raw"));
+                     return sound.open(QIODevice::ReadOnly) && sound.readAll().count('\0') < sound.size();
+                 },
+                 5000),
+             "the click's sound");
 }
 
 QTEST_MAIN(WaylandTest)
