@@ -188,6 +188,7 @@ private slots:
     void startsWithTheSamePictureAsOnX_data();
     void startsWithTheSamePictureAsOnX();
     void pointerAndKeysReachItThroughTheCompositor();
+    void theCursorIsCrispOnAnOutputAtTwo();
 };
 
 void WaylandTest::startsWithTheSamePictureAsOnX_data()
@@ -411,6 +412,29 @@ void WaylandTest::pointerAndKeysReachItThroughTheCompositor()
                  },
                  5000),
              "the click's sound");
+}
+
+void WaylandTest::theCursorIsCrispOnAnOutputAtTwo()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
+    QTemporaryDir files;
+    const QString two = WriteFile(files, "two.tr1", TwoCubes);
+    QVERIFY(!two.isEmpty());
+    // An output 512 × 384 at scale 2 fills the 1024 × 768 X screen.
+    Weston weston({"--backend=x11-backend.so", "--width=512", "--height=384", "--scale=2"}, true);
+    QVERIFY(weston.Ready());
+    QVERIFY(WaitFor([] { return !Xdotool({"search", "--class", "^weston"}).isEmpty(); }, 10000));
+    MouseTo(QPoint(512, 2));
+    Client program(TREVALO_BINARY, {two}, weston.Client("program"));
+    QVERIFY(program.Started());
+    const QImage view = Rendered(two, 2);
+    std::optional<QPoint> at;
+    QVERIFY2(WaitFor([&] { return (at = Find(Screen(), view)).has_value(); }, 20000), "the view never showed");
+    // The pencil's pixels are 2 × 2 squares of device pixels, with its hot spot on the same art pixel.
+    const QPoint pointer = *at + QPoint(150, 40) * 2;
+    MouseTo(pointer + QPoint(2, 2));
+    MouseTo(pointer);
+    QVERIFY2(WaitFor([&] { return CursorShownAt(Screen(), pointer, trevalo::Cursor6(), 2); }, 5000), "the pencil");
 }
 
 QTEST_MAIN(WaylandTest)
