@@ -189,6 +189,7 @@ private slots:
     void startsWithTheSamePictureAsOnX();
     void pointerAndKeysReachItThroughTheCompositor();
     void theCursorIsCrispOnAnOutputAtTwo();
+    void blocksCopiedInOneProgramPasteInAnother();
 };
 
 void WaylandTest::startsWithTheSamePictureAsOnX_data()
@@ -435,6 +436,68 @@ void WaylandTest::theCursorIsCrispOnAnOutputAtTwo()
     MouseTo(pointer + QPoint(2, 2));
     MouseTo(pointer);
     QVERIFY2(WaitFor([&] { return CursorShownAt(Screen(), pointer, trevalo::Cursor6(), 2); }, 5000), "the pencil");
+}
+
+void WaylandTest::blocksCopiedInOneProgramPasteInAnother()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
+    QTemporaryDir files;
+    const QString two = WriteFile(files, "two.tr1", TwoCubes);
+    const QString empty = WriteFile(files, "empty.tr1", "# Trevalo version 1.0.1\r\n# Size=1\r\n");
+    QVERIFY(!two.isEmpty() && !empty.isEmpty());
+    Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
+    QVERIFY(weston.Ready());
+    QVERIFY(WaitFor([] { return !Xdotool({"search", "--class", "^weston"}).isEmpty(); }, 10000));
+    const QPoint panel(512, 2);
+    MouseTo(panel);
+    // Each program's window, found by its view and then dragged by its title to a place of its own.
+    const auto place = [&](const QImage& view, QPoint to) {
+        std::optional<QPoint> at;
+        if (!WaitFor([&] { return (at = Find(Screen(), view)).has_value(); }, 20000)) return false;
+        const QPoint from = *at - QPoint(68, 56) + QPoint(100, 10);
+        MouseTo(from);
+        Xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 10; ++i) MouseTo(from + (to + QPoint(100, 10) - from) * i / 10);
+        Xdotool({"mouseup", "1"});
+        MouseTo(panel);
+        return WaitFor([&] { return Find(Screen(), view) == to + QPoint(68, 56); }, 10000);
+    };
+    Client copier(TREVALO_BINARY, {two}, weston.Client("copier"));
+    QVERIFY(copier.Started());
+    const QPoint a(40, 60), b(660, 420);
+    QVERIFY2(place(Rendered(two, 1), a), "the copying window");
+    Client paster(TREVALO_BINARY, {}, weston.Client("paster"));
+    QVERIFY(paster.Started());
+    QVERIFY2(place(Rendered(empty, 1), b), "the pasting window");
+
+    // Ctrl+A and Ctrl+C in the first; in the second, Ctrl+V over a cell and a click there.
+    MouseTo(a + QPoint(150, 226));  // the frame's foot: a click there only gives the window the keyboard
+    Xdotool({"click", "1"});
+    QTest::qWait(300);
+    Xdotool({"key", "ctrl+a"});
+    Xdotool({"key", "ctrl+c"});
+    MouseTo(b + QPoint(150, 226));
+    Xdotool({"click", "1"});
+    const QPoint inView(150, 40);
+    MouseTo(b + QPoint(68, 56) + inView + QPoint(1, 1));
+    MouseTo(b + QPoint(68, 56) + inView);
+    QTest::qWait(300);
+    Xdotool({"key", "ctrl+v"});
+    QTest::qWait(300);
+    Xdotool({"click", "1"});
+    MouseTo(panel);
+    // The two cubes land with their corner on the hovered cell, at the current level, blue and red as
+    // they were: a click of its own would have placed one red cube.
+    const trevalo::FloorCell c = trevalo::PickCell(inView.x(), inView.y());
+    const QString pasted = WriteFile(files, "pasted.tr1",
+                                     QString("# Trevalo version 1.0.1\r\n# Size=3\r\n"
+                                             "%1,%2,1,%1,%2,1,1,1,2\r\n%3,%2,1,%3,%2,1,1,1,0\r\n")
+                                         .arg(c.X)
+                                         .arg(c.Y)
+                                         .arg(c.X + 2)
+                                         .toLatin1());
+    const QImage wanted = Rendered(pasted, 1, inView);
+    QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == b + QPoint(68, 56); }, 10000), "the pasted cubes");
 }
 
 QTEST_MAIN(WaylandTest)
