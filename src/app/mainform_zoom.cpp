@@ -22,12 +22,15 @@ namespace {
 constexpr int LayoutWidth = 321, LayoutHeight = 233;
 const char* const ZoomSetting = "view/zoomSteps";  // the zoom less 1
 
+// A place in the layout, at the zoom.
+QRect Zoomed(const QRect& geometry, int zoom) { return {geometry.topLeft() * zoom, geometry.size() * zoom}; }
+
 }  // namespace
 
 void Tmainform::Place(QWidget* control, const QRect& geometry)
 {
     layout_.emplace_back(control, geometry);
-    control->setGeometry(QRect(geometry.topLeft() * zoom_, geometry.size() * zoom_));
+    control->setGeometry(Zoomed(geometry, zoom_));
 }
 
 int Tmainform::MaxZoom() const
@@ -48,8 +51,7 @@ void Tmainform::SetZoom(int zoom)
     zoom = std::clamp(zoom, 1, MaxZoom());
     if (zoom == zoom_) return;
     zoom_ = zoom;
-    for (const auto& [control, geometry] : layout_)
-        control->setGeometry(QRect(geometry.topLeft() * zoom, geometry.size() * zoom));
+    for (const auto& [control, geometry] : layout_) control->setGeometry(Zoomed(geometry, zoom));
     for (SurfaceView* view : {Image3, Image1, pre, Image4, Image5, Image6, Image7}) view->SetZoom(zoom);
     for (QToolButton* button :
          {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ using trevalo::testing::Holds;
 using trevalo::testing::MouseTo;
 using trevalo::testing::Screen;
 using trevalo::testing::Settled;
+using trevalo::testing::TwoCubes;
 using trevalo::testing::WaitFor;
 using trevalo::testing::Xdotool;
 
@@ -183,8 +185,6 @@ QImage Rendered(const QString& scene, const QStringList& options = {})
     return trevalo::testing::RenderedBy(renderer, scene, options);
 }
 
-const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
-
 // One run of the real program, from its start until the splash has gone. Each run has its own state and
 // settings folders, so nothing one run leaves there reaches another.
 class Program {
@@ -218,11 +218,9 @@ public:
         if (splash.isEmpty()) return false;
         if (SplashScale > 0) {
             // Its picture, less the words over it, which are type rather than pixel art.
-            const QRect words(8, 58, 120, 20);
+            const QRect words(QPoint(8, 58) * SplashScale, QSize(120, 20) * SplashScale);
             const auto unworded = [&](QImage picture) {
-                for (int y = words.top() * SplashScale; y <= words.bottom() * SplashScale + SplashScale - 1; ++y)
-                    for (int x = words.left() * SplashScale; x <= words.right() * SplashScale + SplashScale - 1; ++x)
-                        if (picture.rect().contains(x, y)) picture.setPixel(x, y, 0);
+                QPainter(&picture).fillRect(words, Qt::black);
                 return picture;
             };
             const QImage wanted =

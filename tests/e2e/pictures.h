@@ -9,12 +9,24 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "app/qt_bridge.h"
 #include "studio/studio.h"
 
 namespace trevalo::testing {
+
+// A scene of two cubes, blue at (0, 0) and red at (2, 0), on level 1.
+inline const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
+
+// The bytes written to a new file in the folder; its path, or empty when the write failed.
+inline QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile f(folder.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return f.fileName();
+}
 
 // The picture `renderer` (a trevalo-render) writes of a scene file with these options; null when it
 // failed.

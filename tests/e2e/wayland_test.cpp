@@ -22,12 +22,13 @@
 using trevalo::testing::MouseTo;
 using trevalo::testing::Screen;
 using trevalo::testing::Settled;
+using trevalo::testing::TwoCubes;
 using trevalo::testing::WaitFor;
+using trevalo::testing::WriteFile;
 using trevalo::testing::Xdotool;
 
 namespace {
 
-const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
 const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n2,0,1,2,0,1,1,1,0\r\n";
 
 // Where `part` lies in `whole`, pixel for pixel; nothing when it does not. Both are compared as 32-bit
@@ -60,18 +61,11 @@ QImage Rendered(const QString& scene, int scale, std::optional<QPoint> pointer =
     return trevalo::testing::RenderedBy(TREVALO_RENDER_BINARY, scene, options);
 }
 
-QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
-{
-    QFile f(folder.filePath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
-    return f.fileName();
-}
-
 // A Weston of its own, with its own runtime folder and socket, ended with the test.
 class Weston {
 public:
     // `onX`: the backend shows its output on the test's X server, which it then needs.
-    Weston(const QStringList& options, bool onX)
+    Weston(const QStringList& options, bool onX) : onX_(onX)
     {
         QFile::setPermissions(run.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env = QProcessEnvironment::systemEnvironment();
@@ -88,11 +82,17 @@ public:
         if (!process.waitForFinished(10000)) process.kill();
         process.waitForFinished(5000);
     }
-    // Whether the compositor is up and takes clients.
+    // Whether the compositor is up and takes clients, and shows its window on X when it has one (whose
+    // class, not its name, xdotool finds).
     bool Ready()
     {
         return process.waitForStarted(10000) &&
-               WaitFor([&] { return QFileInfo::exists(run.filePath("trevalo-test")); }, 10000);
+               WaitFor([&] { return QFileInfo::exists(run.filePath("trevalo-test")); }, 10000) &&
+               (!onX_ || WaitFor(
+                             [] {
+                                 return !Xdotool({"search", "--class", "^weston"}).isEmpty();
+                             },
+                             10000));
     }
     // The environment of a Wayland client, with no X server to fall back on, and its own state and
     // settings folders.
@@ -112,6 +112,7 @@ public:
 private:
     QTemporaryDir run;
     QProcessEnvironment env;
+    bool onX_;
     QProcess process;
 };
 
@@ -252,7 +253,6 @@ void WaylandTest::pointerAndKeysReachItThroughTheCompositor()
     // The output fills the 1024 × 768 X screen from its corner, so screen and output pixels are one.
     Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
     QVERIFY(weston.Ready());
-    QVERIFY(WaitFor([] { return !Xdotool({"search", "--class", "^weston"}).isEmpty(); }, 10000));
     const QRect desk(0, 32, 1024, 736);  // below the shell's panel, whose clock changes
     const auto desktop = [&] { return Screen().copy(desk).convertToFormat(QImage::Format_RGB32); };
     const QPoint panel(512, 2);  // no window is placed over the panel, and the pointer there is above the desk
@@ -424,7 +424,6 @@ void WaylandTest::theCursorIsCrispOnAnOutputAtTwo()
     // An output 512 × 384 at scale 2 fills the 1024 × 768 X screen.
     Weston weston({"--backend=x11-backend.so", "--width=512", "--height=384", "--scale=2"}, true);
     QVERIFY(weston.Ready());
-    QVERIFY(WaitFor([] { return !Xdotool({"search", "--class", "^weston"}).isEmpty(); }, 10000));
     MouseTo(QPoint(512, 2));
     Client program(TREVALO_BINARY, {two}, weston.Client("program"));
     QVERIFY(program.Started());
@@ -447,7 +446,6 @@ void WaylandTest::blocksCopiedInOneProgramPasteInAnother()
     QVERIFY(!two.isEmpty() && !empty.isEmpty());
     Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
     QVERIFY(weston.Ready());
-    QVERIFY(WaitFor([] { return !Xdotool({"search", "--class", "^weston"}).isEmpty(); }, 10000));
     const QPoint panel(512, 2);
     MouseTo(panel);
     // Each program's window, found by its view and then dragged by its title to a place of its own.
