@@ -1,9 +1,10 @@
 // The session's edits of the scene and their history: undo steps, placing, removing, moving and turning,
-// NEW and loading. Each edits the grid inside a step, tells the view cache which cells it wrote, then
-// refreshes the view.
+// NEW and loading. An edit of cells opens an Edit, which makes it one undo step, tells the view cache
+// which cells it wrote and refreshes the view when it closes; the verb itself only edits and sounds.
 #include <algorithm>
 #include <utility>
 
+#include "files/whole_file.h"
 #include "scene/edit.h"
 #include "studio/studio.h"
 
@@ -19,6 +20,22 @@ Studio::Step::~Step()
     if (--studio_.stepDepth_ == 0) studio_.history_.End(*studio_.cells_, std::exchange(studio_.wholeStep_, false));
 }
 
+Studio::Edit::Edit(Studio& studio, bool ownStep) : studio_(studio)
+{
+    if (ownStep) step_.emplace(studio);
+    generation_ = studio_.cells_->Generation();
+    near_ = studio_.GroupsNear();
+    studio_.changed_.clear();
+}
+
+Studio::Edit::~Edit()
+{
+    if (cancelled_) return;
+    studio_.NoteGroups(near_ && studio_.ChangedGroupsNear());
+    studio_.view_.CellsChanged(*studio_.cells_, studio_.changed_, generation_);
+    studio_.Refresh();
+}
+
 bool Studio::Undo() { return UndoOrRedo(&History::Undo); }
 
 bool Studio::Redo() { return UndoOrRedo(&History::Redo); }
@@ -26,35 +43,27 @@ bool Studio::Redo() { return UndoOrRedo(&History::Redo); }
 bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector<ChangedCell>*))
 {
     if (stepDepth_ > 0) return false;
-    const std::uint64_t generation = cells_->Generation();
-    const bool near = GroupsNear();
-    changed_.clear();
     // A move of the whole scene names no cells; it keeps every triple beside its cells, and the view is
     // redrawn whole.
-    if (!(history_.*apply)(*cells_, *scratch_, &changed_)) return false;
-    NoteGroups(near && ChangedGroupsNear());
-    view_.CellsChanged(*cells_, changed_, generation);
+    Edit edit(*this, false);
+    if (!(history_.*apply)(*cells_, *scratch_, edit.Changed())) {
+        edit.Cancel();
+        return false;
+    }
     if (history_.LastWasWholeScene()) DropSelection();
-    Refresh();
     return true;
 }
 
-bool Studio::Unsaved() const
+void Studio::AskUndo()
 {
-    if (unsavedGeneration_ != cells_->Generation()) {
-        unsaved_ = !SameBlocks(*cells_, *saved_);
-        unsavedGeneration_ = cells_->Generation();
-    }
-    return unsaved_;
+    if (!modes_.DropPaste()) Undo();
+    else Refresh();
 }
 
-void Studio::MarkSaved() { MarkSaved(*cells_); }
-
-void Studio::MarkSaved(const CellGrid& saved)
+void Studio::AskRedo()
 {
-    if (&saved != saved_.get()) CopyWorkingRange(saved, *saved_);
-    unsavedGeneration_ = cells_->Generation();
-    unsaved_ = !SameBlocks(*cells_, *saved_);
+    if (!modes_.DropPaste()) Redo();
+    else Refresh();
 }
 
 bool Studio::ChangedGroupsNear() const
@@ -78,18 +87,12 @@ void Studio::NoteGroups(bool near)
 
 void Studio::Place()
 {
-    Step step(*this);
-    if (state_.HasHover()) {
-        const std::uint64_t generation = cells_->Generation();
-        const bool near = GroupsNear();
-        changed_.clear();
-        if (PlaceFootprint(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, state_.PlaceKind,
-                           state_.CurrentColor, &changed_)) {
-            NoteGroups(near);  // a placed block's cells all name their own footprint
-            view_.CellsChanged(*cells_, changed_, generation);
-        }
+    {
+        Edit edit(*this);
+        if (state_.HasHover())
+            PlaceFootprint(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, state_.PlaceKind,
+                           state_.CurrentColor, edit.Changed());
     }
-    Refresh();
     // The click sounds whether or not anything was placed.
     if (observer_) observer_->PlaySound("X1");
 }
@@ -97,15 +100,37 @@ void Studio::Place()
 void Studio::Remove()
 {
     if (!state_.HasHover()) return;
-    Step step(*this);
-    const std::uint64_t generation = cells_->Generation();
-    const bool near = GroupsNear();
-    changed_.clear();
-    if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, &changed_, near)) return;
-    NoteGroups(near);
-    view_.CellsChanged(*cells_, changed_, generation);
-    Refresh();
+    {
+        Edit edit(*this);
+        if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, edit.Changed(), edit.GroupsNear())) {
+            edit.Cancel();
+            return;
+        }
+    }
     if (observer_) observer_->PlaySound("X2");
+}
+
+void Studio::PressView(ViewButton button, PressModifiers modifiers)
+{
+    if (Pasting()) {
+        if (button == ViewButton::Left) PlacePaste();
+        else EndPaste();
+    } else if (button != ViewButton::Left) Remove();
+    else if (modifiers.Shift) StartSelecting();
+    else Place();
+}
+
+void Studio::ReleaseView(ViewButton button)
+{
+    // The view already shows the refreshed picture, the selection's outline too; a release changes
+    // nothing on screen.
+    if (button == ViewButton::Left) StopSelecting();
+}
+
+void Studio::Escape()
+{
+    if (Pasting()) EndPaste();
+    else ClearSelection();
 }
 
 // A move of the whole scene goes into the history as the move itself, not as every cell it wrote: its
@@ -137,7 +162,7 @@ void Studio::Clear()
     Step step(*this);
     wholeStep_ = true;
     DropSelection();
-    DropPaste();
+    modes_.DropPaste();
     cells_->ClearWorkingRange();
     NoteGroups(true);
     Refresh();
@@ -148,7 +173,7 @@ SceneReadResult Studio::Load(std::string_view text)
     Step step(*this);
     wholeStep_ = true;
     DropSelection();
-    DropPaste();
+    modes_.DropPaste();
     cells_->ClearWorkingRange();
     // Whoever watches sees the scene build up from the emptied floor; with nobody watching (the
     // renderer) only the end is drawn.
@@ -199,6 +224,17 @@ SceneReadResult Studio::LoadText(std::string_view text, const std::function<void
     if (showInvalid) showInvalid();
     Clear();
     return result;
+}
+
+void Studio::RestoreCopy(std::string_view text, std::string file)
+{
+    LoadText(text);  // one step, which undo takes back
+    std::unique_ptr<CellGrid> saved = CellGrid::Create();
+    std::string reason;
+    if (const std::optional<std::string> bytes = file.empty() ? std::nullopt : ReadWholeFile(file, reason);
+        bytes && !ReadSceneText(*bytes, *saved).Valid)
+        saved = CellGrid::Create();
+    saved_.Mark(*cells_, *saved, std::move(file));
 }
 
 }  // namespace trevalo

@@ -1,5 +1,6 @@
 // The session's parts of a scene: selecting a box of blocks, their text for the clipboard, removing them,
-// and pasting a scene text as a ghost that follows the pointer until it is placed.
+// and pasting a scene text as a ghost that follows the pointer until it is placed. Their state is the
+// modes part's; these verbs change the scene and the view around it.
 #include "files/scene_file.h"
 #include "studio/studio.h"
 
@@ -7,111 +8,84 @@ namespace trevalo {
 
 void Studio::StartSelecting()
 {
-    ClearSelection();
-    selecting_ = true;
-    selectFrom_.reset();
-    selectLevel_ = state_.CurrentZ;
+    const std::optional<FloorCell> pressed =
+        state_.HasHover() ? std::optional<FloorCell>(FloorCell{state_.HoverX, state_.HoverY}) : std::nullopt;
+    if (!modes_.StartSelecting(pressed, state_.CurrentZ)) return;
+    UpdateOutline();
+    Refresh();
 }
 
 void Studio::SelectAll()
 {
     // The box around the blocks, so that the outline shows where they are; with none, nothing.
-    selection_ = BoxOfBlocks(*cells_);
+    modes_.Select(BoxOfBlocks(*cells_));
     UpdateOutline();
     Refresh();
 }
 
 void Studio::ClearSelection()
 {
-    const bool shown = selection_.has_value();
+    const bool shown = Selection().has_value();
     DropSelection();
     if (shown) Refresh();
 }
 
 void Studio::DropSelection()
 {
-    selecting_ = false;  // a drag under way selects nothing more
-    if (!selection_) return;
-    selection_.reset();
-    UpdateOutline();
+    if (modes_.DropSelection()) UpdateOutline();
 }
 
 void Studio::UpdateOutline()
 {
-    outlineLevel_ = state_.CurrentZ;
-    if (selection_ && selection_->MinZ <= outlineLevel_ && outlineLevel_ <= selection_->MaxZ)
-        outline_.Make(pictures_, selection_->MinX, selection_->MaxX, selection_->MinY, selection_->MaxY, outlineLevel_);
-    else outline_.Clear();
+    modes_.MakeOutline(pictures_, state_.CurrentZ);
     view_.OutlineChanged();
 }
 
 std::optional<std::string> Studio::SelectionText() const
 {
-    if (!selection_) return std::nullopt;
-    const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *selection_);
+    if (!Selection()) return std::nullopt;
+    const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *Selection());
     if (cells.empty()) return std::nullopt;
     return WriteSceneText(*cells_, cells);
 }
 
 bool Studio::DeleteSelection()
 {
-    if (!selection_) return false;
-    const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *selection_);
+    if (!Selection()) return false;
+    const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *Selection());
     if (cells.empty()) return false;
-    Step step(*this);
-    const std::uint64_t generation = cells_->Generation();
-    changed_.clear();
-    ClearCells(*cells_, cells, &changed_);  // an emptied cell names no triple that could lie far away
-    view_.CellsChanged(*cells_, changed_, generation);
-    Refresh();
+    {
+        Edit edit(*this);
+        ClearCells(*cells_, cells, edit.Changed());  // an emptied cell names no triple that could lie far away
+    }
     if (observer_) observer_->PlaySound("X2");
     return true;
 }
 
-CellGrid& Studio::PieceScratch()
-{
-    if (!pieceScratch_) pieceScratch_ = CellGrid::Create();
-    return *pieceScratch_;
-}
-
 Studio::PasteStart Studio::StartPaste(std::string_view text)
 {
-    std::optional<Piece> piece = ReadPieceText(text, PieceScratch());
-    if (!piece) return PasteStart::NoScene;
-    if (piece->empty()) return PasteStart::NoCells;
-    paste_ = std::move(*piece);
-    pasteCorner_ = CornerOf(*paste_);
-    pasteGhost_.Make(pictures_, *paste_, PieceScratch());
-    Refresh();
-    return PasteStart::Started;
+    const PasteStart started = modes_.StartPaste(text, pictures_);
+    if (started == PasteStart::Started) Refresh();
+    return started;
 }
 
 void Studio::TurnPaste()
 {
-    if (!paste_) return;
-    TurnPiece(*paste_);  // its corner stays where it was
-    pasteGhost_.Make(pictures_, *paste_, PieceScratch());
-    Refresh();
+    if (modes_.TurnPaste(pictures_)) Refresh();
 }
 
 bool Studio::PlacePaste()
 {
-    if (!paste_) return false;
+    if (!Pasting()) return false;
     bool placed = false;
-    if (state_.HasHover()) {
-        Step step(*this);
-        const std::uint64_t generation = cells_->Generation();
-        const bool near = GroupsNear();
-        changed_.clear();
-        placed = PutPiece(*cells_, *paste_, state_.HoverX - pasteCorner_.X, state_.HoverY - pasteCorner_.Y,
-                          state_.CurrentZ - pasteCorner_.Z, &changed_, near);
-        if (placed) {
-            NoteGroups(near && ChangedGroupsNear());
-            view_.CellsChanged(*cells_, changed_, generation);
-            DropPaste();
+    {
+        Edit edit(*this);
+        if (state_.HasHover()) {
+            const PieceCorner to = modes_.PasteOffset(state_.HoverX, state_.HoverY, state_.CurrentZ);
+            placed = PutPiece(*cells_, modes_.Pasted(), to.X, to.Y, to.Z, edit.Changed(), edit.GroupsNear());
+            if (placed) modes_.DropPaste();
         }
     }
-    Refresh();
     // As a placing click does, whether or not the blocks went down.
     if (observer_) observer_->PlaySound("X1");
     return placed;
@@ -119,15 +93,7 @@ bool Studio::PlacePaste()
 
 void Studio::EndPaste()
 {
-    if (!paste_) return;
-    DropPaste();
-    Refresh();
-}
-
-void Studio::DropPaste()
-{
-    paste_.reset();
-    pasteGhost_.Clear();
+    if (modes_.DropPaste()) Refresh();
 }
 
 }  // namespace trevalo

@@ -74,12 +74,7 @@ void Studio::RefreshView(int hx, int hy, bool marks)
 {
     // Left undrawn, the cache's picture no longer matches the grid, so the next refresh is a whole one.
     if (!viewShown_) return;
-    ViewMarks shown;
-    if (marks) {
-        if (selection_) shown.Outline = &outline_;
-        if (paste_) shown.Paste = &pasteGhost_;
-    }
-    ViewChanged(view_.RefreshView(*cells_, state_, hx, hy, shown));
+    ViewChanged(view_.RefreshView(*cells_, state_, hx, hy, marks ? modes_.Marks() : ViewMarks{}));
 }
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
@@ -97,19 +92,7 @@ void Studio::HoverCell(int x, int y)
 {
     state_.HoverX = x;
     state_.HoverY = y;
-    if (selecting_ && state_.HasHover()) {
-        if (!selectFrom_) selectFrom_ = FloorCell{x, y};
-        const SceneBox box{std::min(selectFrom_->X, x),
-                           std::max(selectFrom_->X, x),
-                           std::min(selectFrom_->Y, y),
-                           std::max(selectFrom_->Y, y),
-                           selectLevel_,
-                           HighestLevel};
-        if (selection_ != box) {
-            selection_ = box;
-            UpdateOutline();
-        }
-    }
+    if (state_.HasHover() && modes_.Hover(x, y)) UpdateOutline();
     Refresh();
 }
 
@@ -139,7 +122,7 @@ void Studio::StepLevel(int step) { SetLevel(state_.CurrentZ + step); }
 void Studio::SetLevel(int level)
 {
     state_.CurrentZ = std::clamp(level, LowestLevel, HighestLevel);
-    if (selection_ && outlineLevel_ != state_.CurrentZ) UpdateOutline();
+    if (Selection() && !modes_.OutlineIsFor(state_.CurrentZ)) UpdateOutline();
 }
 
 void Studio::NextFloorScheme()

@@ -22,6 +22,8 @@
 #include "scene/piece.h"
 #include "scene/projection.h"
 #include "studio/history.h"
+#include "studio/modes.h"
+#include "studio/saved_scene.h"
 #include "studio/view_cache.h"
 
 namespace trevalo {
@@ -36,6 +38,12 @@ public:
     virtual void PaletteChanged() {}
     // A built-in sound to start without waiting: "X1" after a placing press, "X2" after a removal.
     virtual void PlaySound(const std::string& /*name*/) {}
+};
+
+// A press on the view as the session tells presses apart.
+enum class ViewButton { Left, Other };
+struct PressModifiers {
+    bool Shift = false;
 };
 
 class Studio {
@@ -154,20 +162,30 @@ public:
         Studio& studio_;
     };
 
+    // --- what the user does on the view, as the user means it ---------------------------------------
+    // A press on the view: during a paste the left button places it and any other ends it; else the
+    // left button places a block, or with Shift starts a selecting drag, and any other removes one.
+    void PressView(ViewButton button, PressModifiers modifiers = {});
+    void ReleaseView(ViewButton button);  // the left button's release ends a selecting drag
+    void Escape();                        // ends a paste, or else clears the selection
+    // The undo and redo keys: during a paste they only end it.
+    void AskUndo();
+    void AskRedo();
+
     // --- selecting, copying and pasting parts of the scene (studio/pieces.cpp) --------------------
     // None of these is a change of the scene, except removing the selected blocks and placing a paste.
     //
-    // A drag selects a box of cells: from the start, the selection is empty; the first cell hovered
-    // after it and the last one span the box in x and y, and in z it reaches from the level at the
+    // A drag selects a box of cells: it reaches from the cell hovered at the start (or, with none, the
+    // first cell hovered after it) to the last one hovered, in x and y, and in z from the level at the
     // start up to the highest. A drag that hovers no cell selects nothing.
     void StartSelecting();
-    void StopSelecting() { selecting_ = false; }
-    bool Selecting() const { return selecting_; }
+    void StopSelecting() { modes_.StopSelecting(); }
+    bool Selecting() const { return modes_.Selecting(); }
     void SelectAll();       // every block: the smallest box that holds them all
     void ClearSelection();  // and the view follows; a drag under way selects nothing more
     // The box whose blocks are selected: those whose group triple lies in it. NEW, a load, a moved or
     // turned scene, and the undo or redo of one of those, leave nothing selected.
-    const std::optional<SceneBox>& Selection() const { return selection_; }
+    const std::optional<SceneBox>& Selection() const { return modes_.Selection(); }
     // The selected blocks as the text a save of a scene holding only them writes, at their own places;
     // nothing when no block is selected.
     std::optional<std::string> SelectionText() const;
@@ -177,13 +195,9 @@ public:
 
     // A paste: the cells of a scene text follow the hovered cell as a ghost, their corner with the
     // lowest x, y and z on it at the current level, until they are placed or the paste ends.
-    enum class PasteStart {
-        Started,
-        NoScene,  // the reader calls the text invalid; nothing changed
-        NoCells,  // a valid text without a block; nothing changed
-    };
+    using PasteStart = EditModes::PasteStart;
     PasteStart StartPaste(std::string_view text);
-    bool Pasting() const { return paste_.has_value(); }
+    bool Pasting() const { return modes_.Pasting(); }
     void TurnPaste();  // half a turn of the pasted blocks, as the scene turns
     // A left click during a paste: every pasted block at the hovered cell and level in one undo step,
     // which ends the paste, or none, when one would leave the working range, land on a taken cell or
@@ -193,14 +207,20 @@ public:
 
     // --- what is saved ----------------------------------------------------------------------------
     // Whether the blocks of the working range differ from those the file last held: the last save or
-    // load, or the empty floor before the first. Empty cells are alike whatever their other fields
-    // hold. Placing a block and removing it again leaves the scene saved.
-    bool Unsaved() const;
-    // The scene as it stands is what its file holds, as after a save or a load.
-    void MarkSaved();
-    // The file holds these blocks, and the scene is unsaved against them: a restored copy of a scene
-    // whose file was not saved.
-    void MarkSaved(const CellGrid& saved);
+    // load, or the empty floor before the first. Placing a block and removing it again leaves the
+    // scene saved.
+    bool Unsaved() const { return saved_.Unsaved(*cells_); }
+    // The scene as it stands is what its file holds, as after a save or a load; with a name, that file
+    // (in the system's encoding) is the scene's file from now on.
+    void MarkSaved() { saved_.Mark(*cells_, *cells_, saved_.File()); }
+    void MarkSaved(std::string file) { saved_.Mark(*cells_, *cells_, std::move(file)); }
+    // The file holds these blocks, and the scene is unsaved against them.
+    void MarkSaved(const CellGrid& saved) { saved_.Mark(*cells_, saved, saved_.File()); }
+    // The file the scene was last saved to or loaded from; empty for none.
+    const std::string& SceneFile() const { return saved_.File(); }
+    // A recovery copy's text, loaded in one undo step, for a scene last saved as `file`: the scene is
+    // unsaved against what that file holds now, or against the empty floor when it holds no scene.
+    void RestoreCopy(std::string_view text, std::string file);
     // Whether a change is under way: a Step lives, such as a load whose bad line is being reported.
     bool Changing() const { return stepDepth_ > 0; }
     // Grows with every change of the scene; equal values mean the same scene.
@@ -234,11 +254,31 @@ private:
     void NoteGroups(bool near);
     // Whether every cell the last edit wrote (changed_) names a triple beside it.
     bool ChangedGroupsNear() const;
-    // The selection and paste as the view shows them; the outline follows the box and the level.
+    // The selection's outline made anew for the box and the level.
     void UpdateOutline();
     void DropSelection();  // without a refresh, for the verbs that refresh anyway
-    void DropPaste();      // the same for a paste
-    CellGrid& PieceScratch();
+    // A change of the scene by cells: an undo step (unless made by the history itself) that notes the
+    // cells its edit writes into Changed(), tells the view cache of them, and refreshes the view when it
+    // closes.
+    class Edit {
+    public:
+        // Without its own step for the history's undo and redo, which write no new step.
+        explicit Edit(Studio& studio, bool ownStep = true);
+        ~Edit();
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+        // Whether every cell's triple lay beside it before the edit.
+        bool GroupsNear() const { return near_; }
+        std::vector<ChangedCell>* Changed() { return &studio_.changed_; }
+        void Cancel() { cancelled_ = true; }  // nothing was edited: no refresh either
+
+    private:
+        std::optional<Step> step_;
+        Studio& studio_;
+        std::uint64_t generation_;
+        bool near_;
+        bool cancelled_ = false;
+    };
     bool viewShown_ = true;
     bool wholeStep_ = false;  // the step under way changes the whole scene: NEW or a load
     bool groupsNear_ = true;
@@ -249,9 +289,7 @@ private:
     int stepDepth_ = 0;                                       // Steps alive; the outermost one makes the undo step
     std::unique_ptr<CellGrid> cells_ = CellGrid::Create();    // the scene
     std::unique_ptr<CellGrid> scratch_ = CellGrid::Create();  // scratch of the whole-scene moves
-    std::unique_ptr<CellGrid> saved_ = CellGrid::Create();    // the blocks the scene's file holds
-    mutable std::uint64_t unsavedGeneration_ = 0;             // the scene's generation when Unsaved was last worked out
-    mutable bool unsaved_ = false;
+    SavedScene saved_;
     EditState state_;
     StudioObserver* observer_ = nullptr;
 
@@ -260,16 +298,7 @@ private:
     ViewCache view_{pictures_};
     std::vector<ChangedCell> changed_;  // scratch for the cells an edit wrote
 
-    bool selecting_ = false;
-    std::optional<FloorCell> selectFrom_;  // the first cell hovered while selecting
-    int selectLevel_ = 0;                  // the level when the selecting started
-    std::optional<SceneBox> selection_;
-    SelectionOutline outline_;
-    int outlineLevel_ = 0;  // the level the outline was made for
-    std::optional<Piece> paste_;
-    PieceCorner pasteCorner_;
-    PasteGhost pasteGhost_;
-    std::unique_ptr<CellGrid> pieceScratch_;  // pasted text is read and drawn here; empty between uses
+    EditModes modes_;  // the selecting drag, the selection and the paste
 };
 
 }  // namespace trevalo

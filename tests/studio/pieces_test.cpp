@@ -30,9 +30,13 @@ protected:
     }
     void Drag(int level, std::initializer_list<FloorCell> hovered)
     {
+        // The press is on the first cell; the drag passes the others.
         studio.SetLevel(level);
-        studio.StartSelecting();
-        for (const FloorCell& c : hovered) studio.HoverCell(c.X, c.Y);
+        bool pressed = false;
+        for (const FloorCell& c : hovered) {
+            studio.HoverCell(c.X, c.Y);
+            if (!std::exchange(pressed, true)) studio.StartSelecting();
+        }
         studio.StopSelecting();
     }
     Studio studio;
@@ -56,6 +60,23 @@ TEST_F(Pieces, ADragSpansTheCellsItHoversFromItsLevelUp)
     studio.HoverCell(3, 3);
     studio.StopSelecting();
     EXPECT_FALSE(studio.Selection());
+}
+
+TEST_F(Pieces, ADragReachesFromThePressedCell)
+{
+    PlaceAt(0, 0, 1, BlockKind::Cube);
+    PlaceAt(2, 0, 1, BlockKind::Cube);
+    // Pressed on one cube, then one move to the other: both are in the box.
+    studio.HoverCell(0, 0);
+    studio.PressView(ViewButton::Left, {true});
+    EXPECT_EQ(*studio.Selection(), (SceneBox{0, 0, 0, 0, 1, HighestLevel}));
+    studio.HoverCell(2, 0);
+    studio.ReleaseView(ViewButton::Left);
+    EXPECT_EQ(*studio.Selection(), (SceneBox{0, 2, 0, 0, 1, HighestLevel}));
+    const std::unique_ptr<CellGrid> copied = CellGrid::Create();
+    ASSERT_TRUE(ReadSceneText(*studio.SelectionText(), *copied).Valid);
+    EXPECT_EQ(testing::CountCells(*copied), 2);
+    EXPECT_EQ(studio.UndoHistory().UndoCount(), 2u);  // the press placed nothing
 }
 
 TEST_F(Pieces, TheCopiedTextIsTheSaveOfASceneHoldingOnlyTheSelectedBlocks)

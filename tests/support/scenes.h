@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -67,6 +68,22 @@ inline std::string RandomSceneText(const Pick& pick, int count, const AnchorRang
     const std::unique_ptr<CellGrid> grid = CellGrid::Create();
     PlaceRandomBlocks(*grid, pick, count, r);
     return WriteSceneText(*grid);
+}
+
+// One red cube at (0, 0) on level 1, as a save writes it.
+inline const std::string OneCubeScene = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+
+// The cells of the working range that hold a block, or a block of that kind.
+inline int CountCells(const CellGrid& cells, std::optional<int> kind = std::nullopt)
+{
+    int n = 0;
+    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+                const int k = cells.At(x, y, z).Kind;
+                n += kind ? k == *kind : k != BlockKind::Empty;
+            }
+    return n;
 }
 
 }  // namespace trevalo::testing

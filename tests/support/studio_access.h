@@ -23,12 +23,8 @@ struct StudioTestAccess {
     // from's.
     static void CopyMarks(Studio& to, const Studio& from, bool marks)
     {
-        to.selection_ = marks ? from.selection_ : std::nullopt;
-        to.UpdateOutline();
-        to.paste_ = marks ? from.paste_ : std::nullopt;
-        to.pasteCorner_ = from.pasteCorner_;
-        if (to.paste_) to.pasteGhost_.Make(to.pictures_, *to.paste_, to.PieceScratch());
-        else to.pasteGhost_.Clear();
+        to.modes_.CopyFrom(from.modes_, marks, to.pictures_, to.state_.CurrentZ);
+        to.view_.OutlineChanged();
     }
 };
 

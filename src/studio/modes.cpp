@@ -1,0 +1,110 @@
+// The selecting drag, the selection and the paste: their state, and the pictures the view shows of them.
+#include "studio/modes.h"
+
+#include <algorithm>
+
+#include "files/scene_file.h"
+
+namespace trevalo {
+
+bool EditModes::StartSelecting(std::optional<FloorCell> pressed, int level)
+{
+    const bool dropped = DropSelection();
+    selecting_ = true;
+    selectFrom_.reset();
+    selectLevel_ = level;
+    // The press is the first cell the drag passes: a press and one move to another cell span both.
+    const bool started = pressed && Hover(pressed->X, pressed->Y);
+    return dropped || started;
+}
+
+bool EditModes::Hover(int x, int y)
+{
+    if (!selecting_) return false;
+    if (!selectFrom_) selectFrom_ = FloorCell{x, y};
+    const SceneBox box{std::min(selectFrom_->X, x),
+                       std::max(selectFrom_->X, x),
+                       std::min(selectFrom_->Y, y),
+                       std::max(selectFrom_->Y, y),
+                       selectLevel_,
+                       HighestLevel};
+    if (selection_ == box) return false;
+    selection_ = box;
+    return true;
+}
+
+bool EditModes::Select(const std::optional<SceneBox>& box)
+{
+    if (selection_ == box) return false;
+    selection_ = box;
+    return true;
+}
+
+bool EditModes::DropSelection()
+{
+    selecting_ = false;  // a drag under way selects nothing more
+    if (!selection_) return false;
+    selection_.reset();
+    return true;
+}
+
+void EditModes::MakeOutline(const Pictures& pictures, int level)
+{
+    outlineLevel_ = level;
+    if (selection_ && selection_->MinZ <= level && level <= selection_->MaxZ)
+        outline_.Make(pictures, selection_->MinX, selection_->MaxX, selection_->MinY, selection_->MaxY, level);
+    else outline_.Clear();
+}
+
+CellGrid& EditModes::Scratch()
+{
+    if (!scratch_) scratch_ = CellGrid::Create();
+    return *scratch_;
+}
+
+EditModes::PasteStart EditModes::StartPaste(std::string_view text, const Pictures& pictures)
+{
+    std::optional<Piece> piece = ReadPieceText(text, Scratch());
+    if (!piece) return PasteStart::NoScene;
+    if (piece->empty()) return PasteStart::NoCells;
+    paste_ = std::move(*piece);
+    pasteCorner_ = CornerOf(*paste_);
+    pasteGhost_.Make(pictures, *paste_, Scratch());
+    return PasteStart::Started;
+}
+
+bool EditModes::TurnPaste(const Pictures& pictures)
+{
+    if (!paste_) return false;
+    TurnPiece(*paste_);  // its corner stays where it was
+    pasteGhost_.Make(pictures, *paste_, Scratch());
+    return true;
+}
+
+bool EditModes::DropPaste()
+{
+    if (!paste_) return false;
+    paste_.reset();
+    pasteGhost_.Clear();
+    return true;
+}
+
+ViewMarks EditModes::Marks() const
+{
+    ViewMarks shown;
+    if (selection_) shown.Outline = &outline_;
+    if (paste_) shown.Paste = &pasteGhost_;
+    return shown;
+}
+
+void EditModes::CopyFrom(const EditModes& other, bool marks, const Pictures& pictures, int level)
+{
+    selection_ = marks ? other.selection_ : std::nullopt;
+    MakeOutline(pictures, level);
+    paste_ = marks ? other.paste_ : std::nullopt;
+    pasteCorner_ = other.pasteCorner_;
+    if (paste_) pasteGhost_.Make(pictures, *paste_, Scratch());
+    else pasteGhost_.Clear();
+}
+
+}  // namespace trevalo

@@ -1,0 +1,26 @@
+#include "studio/saved_scene.h"
+
+#include <utility>
+
+#include "scene/edit.h"
+
+namespace trevalo {
+
+bool SavedScene::Unsaved(const CellGrid& scene) const
+{
+    if (generation_ != scene.Generation()) {
+        unsaved_ = !SameBlocks(scene, *saved_);
+        generation_ = scene.Generation();
+    }
+    return unsaved_;
+}
+
+void SavedScene::Mark(const CellGrid& scene, const CellGrid& saved, std::string file)
+{
+    if (&saved != saved_.get()) CopyWorkingRange(saved, *saved_);
+    file_ = std::move(file);
+    generation_ = scene.Generation();
+    unsaved_ = !SameBlocks(scene, *saved_);
+}
+
+}  // namespace trevalo
