@@ -1,0 +1,41 @@
+#pragma once
+// Recovery copies left behind. While a window's scene is unsaved, a scene file in the state folder holds
+// it, so that a crash, a kill or a logout loses nothing. Each window owns its copy through a lock on a
+// file beside it; a copy whose lock can be taken is an orphan, left by a window that did not close
+// normally, and the next start offers it.
+//
+// In the folder, for a copy named ID: "ID.tr1", the copy; "ID.lock", its lock file; "ID.tr1.corrupt", a
+// copy that could not be read, set aside. Files starting with "." are the atomic writes' temporaries.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/file_lock.h"
+#include "files/recovery_text.h"
+
+namespace trevalo {
+
+constexpr std::string_view RecoveryCopySuffix = ".tr1";
+constexpr std::string_view RecoveryLockSuffix = ".lock";
+
+// $XDG_STATE_HOME/trevalo, or ~/.local/state/trevalo when that is unset or not an absolute path.
+std::string RecoveryFolder();
+
+// A copy that no living window owns, locked by this start for as long as this object lives.
+struct OrphanCopy {
+    std::string Path;  // the copy itself
+    std::string Text;  // read in full
+    RecoveryInfo Info;
+    FileLock Lock;
+    // Deletes the copy and its lock file: the user discarded it, or it has been taken over.
+    void Discard();
+};
+
+// The newest orphan in the folder that reads as a whole copy, locked for the caller. Every orphan is read
+// in full: those that do not read as whole copies are renamed aside and their new names added to
+// `setAside`; lock files left without a copy are removed. Nothing when there is no whole orphan or no
+// folder.
+std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside);
+
+}  // namespace trevalo
