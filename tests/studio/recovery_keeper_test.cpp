@@ -1,0 +1,185 @@
+// When the recovery copy is written and removed, on a real folder with a clock the test moves by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "studio/recovery_keeper.h"
+#include "support/scenes.h"
+#include "support/studio_access.h"
+#include "support/temp_folder.h"
+
+namespace trevalo {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+class Keeper : public testing::TempFolder {
+protected:
+    void SetUp() override
+    {
+        TempFolder::SetUp();
+        testing::StartUp(studio);
+    }
+    RecoveryKeeper Make(const fs::path& folder)
+    {
+        return RecoveryKeeper(folder.string(), [this] { return now; });
+    }
+    void PlaceAt(int x)
+    {
+        studio.HoverCell(x, 0);
+        studio.Place();
+    }
+    // The copy's scene, once the writer is done; "" for no copy.
+    std::string Copy(RecoveryKeeper& keeper)
+    {
+        keeper.Flush();
+        const std::string path = keeper.CopyPath();
+        return path.empty() || !fs::exists(path) ? std::string() : Slurp(path);
+    }
+    bool HoldsTheScene(RecoveryKeeper& keeper)
+    {
+        const std::string copy = Copy(keeper);
+        RecoveryInfo info;
+        return ReadRecoveryText(copy, info) && copy.substr(0, studio.SceneText().size()) == studio.SceneText();
+    }
+
+    std::chrono::steady_clock::time_point now{};
+    Studio studio;
+};
+
+TEST_F(Keeper, ACopyIsDueByTheDeadlineFromTheFirstChangeWhateverFollows)
+{
+    RecoveryKeeper keeper = Make(dir);
+    EXPECT_FALSE(keeper.Changed(studio));  // nothing changed yet
+    PlaceAt(0);
+    EXPECT_TRUE(keeper.Changed(studio));
+    // Changes every 300 ms do not put the copy off, nor ask for the timer again.
+    for (int i = 1; i <= 3; ++i) {
+        now += 300ms;
+        PlaceAt(i);
+        EXPECT_FALSE(keeper.Changed(studio));
+        keeper.Tick(studio);
+        EXPECT_EQ(Copy(keeper), "") << "written before its deadline";
+        EXPECT_FALSE(keeper.Idle());
+    }
+    now += RecoveryKeeper::Deadline - 900ms;
+    keeper.Tick(studio);
+    EXPECT_TRUE(HoldsTheScene(keeper));
+    EXPECT_TRUE(keeper.Idle());
+    // The next change has a deadline of its own; undone back to the empty floor, the copy goes.
+    PlaceAt(9);
+    EXPECT_TRUE(keeper.Changed(studio));
+    now += RecoveryKeeper::Deadline - 1ms;
+    keeper.Tick(studio);
+    EXPECT_FALSE(HoldsTheScene(keeper));
+    while (studio.Undo()) {}
+    EXPECT_FALSE(keeper.Changed(studio));
+    now += 1ms;
+    keeper.Tick(studio);
+    EXPECT_EQ(Copy(keeper), "");
+    EXPECT_TRUE(keeper.Idle());
+}
+
+TEST_F(Keeper, NoCopyIsWrittenWhileAChangeIsUnderWay)
+{
+    RecoveryKeeper keeper = Make(dir);
+    PlaceAt(0);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    {
+        Studio::Step step(studio);
+        keeper.Tick(studio);
+        EXPECT_EQ(Copy(keeper), "");
+    }
+    keeper.Tick(studio);
+    EXPECT_TRUE(HoldsTheScene(keeper));
+}
+
+TEST_F(Keeper, ASaveOvertakesAPendingCopyAndTheCopyNamesTheFile)
+{
+    RecoveryKeeper keeper = Make(dir);
+    PlaceAt(0);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    keeper.Tick(studio);
+    ASSERT_TRUE(HoldsTheScene(keeper));
+    PlaceAt(1);
+    keeper.Changed(studio);
+    studio.MarkSaved("/home/a/castle.tr1");
+    keeper.Saved();
+    now += 10 * RecoveryKeeper::Deadline;
+    keeper.Tick(studio);
+    EXPECT_EQ(Copy(keeper), "") << "a pending write brought the copy back after the save";
+    EXPECT_TRUE(keeper.Idle());
+    // The next change's copy says which file the scene was saved as.
+    PlaceAt(2);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    keeper.Tick(studio);
+    RecoveryInfo info;
+    ASSERT_TRUE(ReadRecoveryText(Copy(keeper), info));
+    EXPECT_EQ(info.SceneFile, "/home/a/castle.tr1");
+}
+
+TEST_F(Keeper, KeepNowWritesAnUnsavedSceneAtOnceAndRemovesASavedOne)
+{
+    RecoveryKeeper keeper = Make(dir);
+    PlaceAt(0);
+    keeper.Changed(studio);
+    keeper.KeepNow(studio);  // before the deadline, and with no tick
+    EXPECT_TRUE(HoldsTheScene(keeper));
+    EXPECT_FALSE(keeper.Ending());
+    studio.Undo();
+    keeper.SessionEnding(studio);
+    EXPECT_EQ(Copy(keeper), "");
+    EXPECT_TRUE(keeper.Ending());
+    // The session went on after all.
+    PlaceAt(1);
+    keeper.Changed(studio);
+    EXPECT_FALSE(keeper.Ending());
+}
+
+TEST_F(Keeper, ARestoredOrphanGoesOnceThisWindowsOwnCopyHoldsItsScene)
+{
+    {
+        RecoveryCopy left(dir.string());  // a window that died with its copy on disk
+        std::string error;
+        ASSERT_TRUE(left.WriteNow(RecoveryText(testing::OneCubeScene, {"", 1765000000}), error)) << error;
+    }
+    RecoveryKeeper keeper = Make(dir);
+    std::vector<std::string> setAside;
+    std::optional<OrphanCopy> orphan = keeper.TakeOrphan(setAside);
+    ASSERT_TRUE(orphan);
+    EXPECT_TRUE(setAside.empty());
+    const std::string orphanPath = orphan->Path;
+    studio.RestoreCopy(orphan->Text, orphan->Info.SceneFile);
+    keeper.Adopt(studio, std::move(*orphan));
+    EXPECT_FALSE(fs::exists(orphanPath));
+    EXPECT_TRUE(HoldsTheScene(keeper));
+    EXPECT_EQ(studio.SceneText(), testing::OneCubeScene);
+    EXPECT_FALSE(keeper.Changed(studio));  // the restored scene is already in the copy
+}
+
+TEST_F(Keeper, TroubleIsReportedOnceARunWhicheverKeeperMeetsIt)
+{
+    std::ofstream(dir / "file") << "not a folder";
+    RecoveryKeeper first = Make(dir / "file" / "state"), second = Make(dir / "file" / "other");
+    PlaceAt(0);
+    for (RecoveryKeeper* keeper : {&first, &second}) {
+        keeper->Changed(studio);
+        now += RecoveryKeeper::Deadline;
+        keeper->Tick(studio);
+        EXPECT_FALSE(keeper->Idle());  // until the trouble is taken
+    }
+    const std::optional<std::string> reason = first.TakeTrouble();
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(*reason, "Not a directory");
+    EXPECT_FALSE(second.TakeTrouble());
+    EXPECT_TRUE(first.Idle());
+    EXPECT_TRUE(second.Idle());
+}
+
+}  // namespace
+}  // namespace trevalo
