@@ -4,33 +4,38 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <QtMath>
 
-#include <algorithm>
 #include <utility>
 
+#include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/fonts.h"
 #include "app/glyph_button.h"
-#include "app/keys.h"
-#include "app/sound.h"
 #include "app/qt_bridge.h"
+#include "app/sound.h"
 #include "app/subform.h"
 #include "app/surface_view.h"
+#include "app/window_mover.h"
 #include "assets/catalogue.h"
 #include "scene/projection.h"
 
 namespace trevalo {
+
+namespace {
+
+// How often a pending recovery copy's deadline is looked at.
+constexpr std::chrono::milliseconds RecoveryLook{100};
+
+}  // namespace
 
 void TShape::paintEvent(QPaintEvent*)
 {
@@ -51,18 +56,23 @@ Tmainform::Running::~Running()
     if (--form_.handlerDepth_ == 0) form_.NoteSceneChange();
 }
 
+Tmainform::OwnServices::OwnServices(const Services& given)
+    : ownSound(given.Sound ? nullptr : std::make_unique<DeviceSound>()),
+      ownDialogs(given.Dialogs ? nullptr : std::make_unique<DesktopFileDialogs>()),
+      ownMessages(given.Messages ? nullptr : std::make_unique<DesktopMessageBoxes>()),
+      Sound(given.Sound ? given.Sound : ownSound.get()), Dialogs(given.Dialogs ? given.Dialogs : ownDialogs.get()),
+      Messages(given.Messages ? given.Messages : ownMessages.get())
+{}
+
 Tmainform::Tmainform(const Services& services, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
-      recovery_(services.RecoveryFolder.isEmpty() ? RecoveryFolder()
-                                                  : QFile::encodeName(services.RecoveryFolder).toStdString())
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), services_(services),
+      keeper_(services.RecoveryFolder.isEmpty() ? RecoveryFolder()
+                                                : QFile::encodeName(services.RecoveryFolder).toStdString(),
+              services.Clock)
 {
-    SetUpRecovery(services);
-    sound_ = services.Sound;
-    if (!sound_) sound_ = (ownSound_ = std::make_unique<DeviceSound>()).get();
-    dialogs_ = services.Dialogs;
-    if (!dialogs_) dialogs_ = (ownDialogs_ = std::make_unique<DesktopFileDialogs>()).get();
-    messages_ = services.Messages;
-    if (!messages_) messages_ = (ownMessages_ = std::make_unique<DesktopMessageBoxes>()).get();
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setInterval(RecoveryLook);
+    connect(recoveryTimer_, &QTimer::timeout, this, &Tmainform::RecoveryTick);
     setObjectName("mainform");
     setWindowTitle("Trevalo");
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ApplicationIcon(), Black))));
@@ -70,6 +80,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     setPalette(QPalette(Qt::white));
     studio.SetObserver(this);
     BuildControls();
+    ConnectControls();
     BuildMenu();
     setFocusPolicy(Qt::StrongFocus);  // the form sees every key first
     FormCreate();
@@ -97,7 +108,7 @@ void Tmainform::PaletteChanged()
     if (pre) pre->repaint();
 }
 
-void Tmainform::PlaySound(const std::string& name) { sound_->Play(name); }
+void Tmainform::PlaySound(const std::string& name) { services_.Sound->Play(name); }
 
 SurfaceView* Tmainform::MakeView(const Surface& surface, const QString& name, const QRect& geometry)
 {
@@ -156,29 +167,43 @@ void Tmainform::BuildControls()
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     SpeedButton5 = MakeButton(5, {280, 2, 17, 17}, {});
-
-    for (QLabel* label : {Label1, Label2}) label->installEventFilter(this);
     // At a scale of 2 or more, the view's last column and row of device pixels lie half an art pixel
     // inside it, and Qt, which rounds the position to find the widget, gives them to the outline
     // around it. The outline hands them on, so that the pointer picks to the device pixel.
     Shape1->setMouseTracking(true);
-    Shape1->installEventFilter(this);
-    SpeedButton5->installEventFilter(this);
+}
+
+void Tmainform::ConnectControls()
+{
+    WindowMover::Parts parts;
+    parts.Window = this;
+    parts.View = Image1;
+    parts.Outline = Shape1;
+    parts.Title = Label1;
+    parts.Coordinates = Label2;
+    parts.PenButton = SpeedButton5;
+    parts.PenReleased = [this](QPoint at) { SpeedButton5MouseUp(at.x(), at.y()); };
+    parts.TitlePressed = [this](Qt::MouseButton b) { Label1MouseDown(b); };
+    parts.Zoom = [this] { return zoom_; };
+    mover_ = new WindowMover(parts);
     connect(Image1, &SurfaceView::Moved, this, [this](int x, int y) {
-        const QPoint p = PointerInView({x, y});
-        Image1MouseMove(p.x(), p.y());
+        const QPoint p = mover_->PointerInView({x, y});
+        Handle([&] { Image1MouseMove(p.x(), p.y()); });
     });
     connect(Image1, &SurfaceView::Pressed, this,
-            [this](Qt::MouseButton b, int, int, Qt::KeyboardModifiers m) { Image1MouseDown(b, m); });
-    connect(Image1, &SurfaceView::Released, this, [this](Qt::MouseButton b, int, int) { Image1MouseUp(b); });
-    connect(pre, &SurfaceView::Pressed, this, &Tmainform::preMouseDown);
-    connect(Image6, &SurfaceView::Pressed, this, &Tmainform::Image6MouseDown);
-    connect(SpeedButton3, &QToolButton::clicked, this, &Tmainform::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &Tmainform::SpeedButton4Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &Tmainform::SpeedButton6Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &Tmainform::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &Tmainform::SpeedButton2Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &Tmainform::SpeedButton7Click);
+            [this](Qt::MouseButton b, int, int, Qt::KeyboardModifiers m) { Handle([&] { Image1MouseDown(b, m); }); });
+    connect(Image1, &SurfaceView::Released, this,
+            [this](Qt::MouseButton b, int, int) { Handle([&] { Image1MouseUp(b); }); });
+    connect(pre, &SurfaceView::Pressed, this,
+            [this](Qt::MouseButton b, int x, int y) { Handle([&] { preMouseDown(b, x, y); }); });
+    connect(Image6, &SurfaceView::Pressed, this,
+            [this](Qt::MouseButton b, int x, int y) { Handle([&] { Image6MouseDown(b, x, y); }); });
+    // The buttons' commands.
+    for (const Command& command : Commands()) {
+        if (!command.Button) continue;
+        auto* button = findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(command.Button));
+        connect(button, &QToolButton::clicked, this, [this, &command] { RunCommand(command); });
+    }
 }
 
 void Tmainform::BuildMenu()
@@ -186,33 +211,25 @@ void Tmainform::BuildMenu()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     PopupMenu1->setSeparatorsCollapsible(false);  // the last visible line is a separator, and it shows
-    const auto item = [this](const char* name, const QString& caption, bool visible) {
-        QAction* a = PopupMenu1->addAction(caption);
-        a->setObjectName(name);
-        a->setVisible(visible);
-        return a;
+    for (const Command& command : Commands()) {
+        if (!command.Caption) continue;
+        QAction* item = PopupMenu1->addAction(command.Caption);
+        item->setObjectName(command.Name);
+        item->setVisible(command.Shown);
+        connect(item, &QAction::triggered, this, [this, &command] { RunCommand(command); });
+        if (command.SeparatorAfter) PopupMenu1->addSeparator()->setObjectName(command.SeparatorAfter);
+    }
+    const std::pair<QAction**, const char*> named[] = {
+        {&putFaceBlock1, "putFaceBlock1"},
+        {&rotate1801, "rotate1801"},
+        {&incX1, "incX1"},
+        {&decX1, "decX1"},
+        {&incY1, "incY1"},
+        {&decY1, "decY1"},
+        {&incZ1, "incZ1"},
+        {&decZ1, "decZ1"},
     };
-    putFaceBlock1 = item("putFaceBlock1", QStringLiteral("put  \"Face Block\""), true);
-    PopupMenu1->addSeparator()->setObjectName("N1");
-    rotate1801 = item("rotate1801", "rotate 180", true);
-    PopupMenu1->addSeparator()->setObjectName("N2");
-    incX1 = item("incX1", "inc X", false);
-    decX1 = item("decX1", "dec X", false);
-    incY1 = item("incY1", "inc Y", false);
-    decY1 = item("decY1", "dec Y", false);
-    incZ1 = item("incZ1", "inc Z", false);
-    decZ1 = item("decZ1", "dec Z", false);
-    connect(putFaceBlock1, &QAction::triggered, this, &Tmainform::putFaceBlock1Click);
-    connect(rotate1801, &QAction::triggered, this, &Tmainform::rotate1801Click);
-    const auto shift = [this](QAction* a, int dx, int dy, int dz) {
-        connect(a, &QAction::triggered, this, [this, dx, dy, dz] {
-            Running running(*this);
-            studio.Shift(dx, dy, dz);
-        });
-    };
-    shift(incX1, -1, 0, 0), shift(decX1, 1, 0, 0);
-    shift(incY1, 0, -1, 0), shift(decY1, 0, 1, 0);
-    shift(incZ1, 0, 0, -1), shift(decZ1, 0, 0, 1);
+    for (const auto& [action, name] : named) *action = PopupMenu1->findChild<QAction*>(name);
 }
 
 void Tmainform::FormCreate()
@@ -240,8 +257,8 @@ void Tmainform::showEvent(QShowEvent* event)
     if (shown_) return;
     shown_ = true;
     // The window system's pointer positions, before they are rounded for the widgets.
+    mover_->WatchWindow(windowHandle());
     if (QWindow* window = windowHandle()) {
-        window->installEventFilter(this);
         // A screen of another factor: the cursors follow it, as the pictures do.
         connect(window, &QWindow::screenChanged, this, [this] {
             if (Image1->testAttribute(Qt::WA_SetCursor)) SetCursors();
@@ -268,129 +285,26 @@ void Tmainform::OpenAsDropped(const QString& path)
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
     const QDropEvent drop(QPointF(0, 0), Qt::CopyAction, &files, Qt::NoButton, Qt::NoModifier);
-    WMDropFiles(drop);
+    Handle([&] { WMDropFiles(drop); });
 }
 
-void Tmainform::Image1MouseMove(int X, int Y)
+void Tmainform::RunCommand(const Command& command)
 {
+    if (!command.Guarded) return command.Run(*this);
     Running running(*this);
-    // The refresh repaints the view synchronously, so nothing is left pending that another handler
-    // would have to run inside this one.
-    const FloorCell cell = studio.HoverAt(X, Y);
-    if (studio.State().HasHover())
-        Label2->setText(QString::fromStdString(CoordinateText(cell.X, cell.Y, studio.State().CurrentZ)));
+    command.Run(*this);
 }
-
-void Tmainform::preMouseDown(Qt::MouseButton, int, int Y)
-{
-    Running running(*this);
-    studio.PressPalette(Y);
-}
-
-void Tmainform::Image6MouseDown(Qt::MouseButton, int X, int Y)
-{
-    Running running(*this);
-    studio.PressSwatch(X, Y);
-}
-
-void Tmainform::SpeedButton3Click()
-{
-    Running running(*this);
-    studio.Clear();
-}
-
-void Tmainform::SpeedButton4Click()
-{
-    Running running(*this);
-    studio.NextFloorScheme();
-}
-
-void Tmainform::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
-{
-    Running running(*this);
-    if (studio.Pasting()) {
-        if (Button == Qt::LeftButton) studio.PlacePaste();
-        else studio.EndPaste();
-    } else if (Button != Qt::LeftButton) studio.Remove();
-    else if (Shift & Qt::ShiftModifier) studio.StartSelecting();
-    else studio.Place();
-}
-
-void Tmainform::Image1MouseUp(Qt::MouseButton Button)
-{
-    // The view already shows the refreshed picture, the selection's outline too; a release changes
-    // nothing on screen.
-    Running running(*this);
-    if (Button == Qt::LeftButton) studio.StopSelecting();
-}
-
-namespace {
-
-// Keys with an action: a level change or a one-cell move of the whole scene.
-struct KeyAction {
-    int Key;
-    int LevelStep;   // for Up and Down
-    int Dx, Dy, Dz;  // for the numeric pad: what Studio::Shift is given
-};
-// clang-format off
-constexpr KeyAction KeyActions[] = {
-    {VirtualKey::Up, 1, 0, 0, 0},
-    {VirtualKey::Down, -1, 0, 0, 0},
-    {VirtualKey::Numpad0 + 3, 0, -1, 0, 0},  // towards +x, the lower right
-    {VirtualKey::Numpad0 + 7, 0, 1, 0, 0},   // towards -x, the upper left
-    {VirtualKey::Numpad0 + 1, 0, 0, -1, 0},  // towards +y, the lower left
-    {VirtualKey::Numpad0 + 9, 0, 0, 1, 0},   // towards -y, the upper right
-    {VirtualKey::Numpad0 + 2, 0, 0, 0, 1},   // one level down
-    {VirtualKey::Numpad0 + 8, 0, 0, 0, -1},  // one level up
-};
-// clang-format on
-
-}  // namespace
 
 void Tmainform::keyPressEvent(QKeyEvent* event)
 {
-    // The desktop's undo and redo keys; then the key goes on like any other, so it rewrites the
-    // coordinate text too.
-    if (event->matches(QKeySequence::Undo)) EditUndo();
-    else if (event->matches(QKeySequence::Redo) || IsCtrlY(*event)) EditRedo();
-    else if (event->key() == Qt::Key_C &&
-             (event->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier))
-        CopyPicture();
-    else if (!ZoomKey(*event)) PieceKey(*event);
-    FormKeyDown(VirtualKeyCode(event->key(), event->modifiers()));
+    Handle([&] { FormKeyDown(*event); });
     QWidget::keyPressEvent(event);
 }
 
-bool Tmainform::IsCtrlY(const QKeyEvent& event)
+void Tmainform::FormKeyDown(const QKeyEvent& key)
 {
-    return event.key() == Qt::Key_Y && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-}
-
-void Tmainform::EditUndo()
-{
-    Running running(*this);
-    // During a paste the key only ends it.
-    if (studio.Pasting()) studio.EndPaste();
-    else studio.Undo();
-}
-
-void Tmainform::EditRedo()
-{
-    Running running(*this);
-    if (studio.Pasting()) studio.EndPaste();
-    else studio.Redo();
-}
-
-void Tmainform::FormKeyDown(int Key)
-{
-    Running running(*this);
-    for (const KeyAction& a : KeyActions) {
-        if (a.Key != Key) continue;
-        if (a.LevelStep) studio.StepLevel(a.LevelStep);
-        else studio.Shift(a.Dx, a.Dy, a.Dz);
-        // Also after a refused shift or at a level limit, so the ghost follows at once.
-        studio.Refresh();
-    }
+    // Every key rewrites the coordinate text, whether it names a command or not.
+    if (const Command* command = CommandForKey(key)) command->Run(*this);
     RewriteCoordinates();
 }
 
@@ -400,122 +314,72 @@ void Tmainform::RewriteCoordinates()
     if (s.HasHover()) Label2->setText(QString::fromStdString(CoordinateText(s.HoverX, s.HoverY, s.CurrentZ)));
 }
 
+void Tmainform::Image1MouseMove(int X, int Y)
+{
+    // The refresh repaints the view synchronously, so nothing is left pending that another handler
+    // would have to run inside this one.
+    const FloorCell cell = studio.HoverAt(X, Y);
+    if (studio.State().HasHover())
+        Label2->setText(QString::fromStdString(CoordinateText(cell.X, cell.Y, studio.State().CurrentZ)));
+}
+
+void Tmainform::preMouseDown(Qt::MouseButton, int, int Y) { studio.PressPalette(Y); }
+
+void Tmainform::Image6MouseDown(Qt::MouseButton, int X, int Y) { studio.PressSwatch(X, Y); }
+
+namespace {
+
+ViewButton ViewButtonOf(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton ? ViewButton::Left : ViewButton::Other;
+}
+
+}  // namespace
+
+void Tmainform::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
+{
+    studio.PressView(ViewButtonOf(Button), {Shift.testFlag(Qt::ShiftModifier)});
+}
+
+void Tmainform::Image1MouseUp(Qt::MouseButton Button) { studio.ReleaseView(ViewButtonOf(Button)); }
+
+void Tmainform::SpeedButton3Click() { studio.Clear(); }
+
+void Tmainform::SpeedButton4Click() { studio.NextFloorScheme(); }
+
+void Tmainform::SpeedButton6Click() { close(); }
+
+void Tmainform::EditUndo() { studio.AskUndo(); }
+
+void Tmainform::EditRedo() { studio.AskRedo(); }
+
+void Tmainform::StepLevel(int step)
+{
+    studio.StepLevel(step);
+    studio.Refresh();  // the ghost follows at once, also at a level limit
+}
+
+void Tmainform::ShiftScene(int dx, int dy, int dz)
+{
+    studio.Shift(dx, dy, dz);
+    studio.Refresh();  // also after a refused shift
+}
+
+// The palette keeps showing the kind chosen before; the ghost changes at the next refresh.
+void Tmainform::putFaceBlock1Click() { studio.ChooseFaceBlock(); }
+
+void Tmainform::rotate1801Click() { studio.Rotate(); }
+
 void Tmainform::SpeedButton5MouseUp(int X, int Y)
 {
     // At the release point, whichever button it was and wherever it was released. The window's true
     // corner comes from the pointer itself, not from what Qt last heard of the window's position.
-    PopupMenu1->popup(windowOrigin_ + SpeedButton5->pos() + QPoint(X, Y));
+    PopupMenu1->popup(mover_->WindowOrigin() + SpeedButton5->pos() + QPoint(X, Y));
 }
-
-void Tmainform::putFaceBlock1Click()
-{
-    // The palette keeps showing the kind chosen before; the ghost changes at the next refresh.
-    Running running(*this);
-    studio.ChooseFaceBlock();
-}
-
-void Tmainform::rotate1801Click()
-{
-    Running running(*this);
-    studio.Rotate();
-}
-
-void Tmainform::SpeedButton6Click() { close(); }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton Button)
 {
-    if (Button != Qt::LeftButton) return;
-    // The window manager moves the window where Qt knows where the window is: Qt tells it the pointer's
-    // screen position as it maps it, and a stale mapping makes the window jump. Elsewhere, and where
-    // there is no window manager, we follow the pointer ourselves.
-    QWindow* window = windowHandle();
-    const bool mapsTruly = window && window->mapToGlobal(QPoint(0, 0)) == windowOrigin_;
-    if (mapsTruly && window->startSystemMove()) {
-        movedBySystem_ = true;
-        return;
-    }
-    dragging_ = true;
-    dragFrom_ = windowOrigin_;
-    dragPointerFrom_ = pointer_;
-}
-
-void Tmainform::NotePointer(const QObject* watched, const QMouseEvent& mouse)
-{
-    pointer_ = mouse.globalPosition().toPoint();
-    const QPoint inWindow = static_cast<const QWidget*>(watched)->mapTo(this, mouse.position().toPoint());
-    windowOrigin_ = pointer_ - inWindow;
-}
-
-bool Tmainform::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == windowHandle()) {
-        if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
-            return false;
-        const auto* m = static_cast<QMouseEvent*>(event);
-        exactPointer_ = m->position();
-        if (type != QEvent::MouseMove) movedBySystem_ = false;
-        if (!movedBySystem_) return false;
-        // The compositor's move kept the release of the press that started it, and until a release Qt
-        // gives every move to the label that was pressed. The release comes here, at the first move
-        // after the press, and the pointer then moves with no button held.
-        movedBySystem_ = false;
-        const Qt::MouseButtons held = m->buttons() & ~Qt::LeftButton;
-        QMouseEvent release(QEvent::MouseButtonRelease, m->position(), m->scenePosition(), m->globalPosition(),
-                            Qt::LeftButton, held, m->modifiers());
-        QCoreApplication::sendEvent(watched, &release);
-        if (held == m->buttons()) return false;
-        QMouseEvent plain(QEvent::MouseMove, m->position(), m->scenePosition(), m->globalPosition(), Qt::NoButton, held,
-                          m->modifiers());
-        QCoreApplication::sendEvent(watched, &plain);
-        return true;
-    }
-    const bool mouse =
-        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
-    if ((watched != SpeedButton5 && watched != Label1 && watched != Label2 && watched != Shape1) || !mouse)
-        return QWidget::eventFilter(watched, event);
-    const auto* m = static_cast<QMouseEvent*>(event);
-    if (watched == Shape1) return ForwardToView(*m);
-    NotePointer(watched, *m);
-    if (watched == SpeedButton5) {
-        if (type == QEvent::MouseMove) return false;
-        // A press of any button belongs to the pen button, so that its release comes back here.
-        if (type == QEvent::MouseButtonPress) return m->button() != Qt::LeftButton;
-        SpeedButton5MouseUp(qFloor(m->position().x()), qFloor(m->position().y()));
-        return false;
-    }
-    switch (type) {
-    case QEvent::MouseButtonPress: Label1MouseDown(m->button()); return true;
-    case QEvent::MouseMove:
-        if (dragging_) move(dragFrom_ + pointer_ - dragPointerFrom_);
-        return dragging_;
-    default:
-        if (m->button() == Qt::LeftButton) dragging_ = false;
-        return false;
-    }
-}
-
-QPoint Tmainform::PointerInView(QPoint given) const
-{
-    // The same event's position as the window system gave it, when it is the one rounded to a widget
-    // pixel of the picture pixel `given`.
-    const QPointF exact = exactPointer_ - QPointF(Image1->pos());
-    const auto same = [this](qreal e, int g) { return e >= g * zoom_ - 0.5 && e <= (g + 1) * zoom_ - 0.5; };
-    if (!same(exact.x(), given.x()) || !same(exact.y(), given.y())) return given;
-    return {qFloor(exact.x() / zoom_), qFloor(exact.y() / zoom_)};
-}
-
-bool Tmainform::ForwardToView(const QMouseEvent& mouse)
-{
-    // In the view's widget pixels: the window system's own position when this event is the one it gave.
-    QPointF inView = mouse.position() + QPointF(Shape1->pos() - Image1->pos());
-    const QPointF exact = exactPointer_ - QPointF(Image1->pos());
-    if (qAbs(exact.x() - inView.x()) <= 0.5 && qAbs(exact.y() - inView.y()) <= 0.5) inView = exact;
-    if (!Image1->rect().contains(QPoint(qFloor(inView.x()), qFloor(inView.y())))) return false;
-    QMouseEvent forwarded(mouse.type(), inView, mouse.globalPosition(), mouse.button(), mouse.buttons(),
-                          mouse.modifiers());
-    QApplication::sendEvent(Image1, &forwarded);
-    return true;
+    if (Button == Qt::LeftButton) mover_->StartMove();
 }
 
 }  // namespace trevalo

@@ -11,7 +11,7 @@
 
 #include "app/dialogs.h"
 #include "app/drop_file.h"
-#include "files/recovery.h"
+#include "studio/recovery_keeper.h"
 #include "studio/studio.h"
 
 class QAction;
@@ -24,9 +24,11 @@ class QToolButton;
 
 namespace trevalo {
 
+struct Command;
 class SoundOutput;
 class SurfaceView;
 class Tsubform;
+class WindowMover;
 
 // Draws a one-pixel black outline on white, like a plain rectangle shape; the pixel is a zoom × zoom
 // square.
@@ -104,46 +106,55 @@ public:
     QAction* incZ1 = nullptr;
     QAction* decZ1 = nullptr;
 
-    // Handlers.
+    // Handlers. Those of commands are run by RunCommand, which holds the guard against nested handlers;
+    // the event plumbing holds it around the others.
     void FormCreate();
     void FormShow();
+    void FormKeyDown(const QKeyEvent& key);  // the command of the key, then the coordinate text
     void Image1MouseMove(int X, int Y);
     void preMouseDown(Qt::MouseButton Button, int X, int Y);
     void Image6MouseDown(Qt::MouseButton Button, int X, int Y);
     void Label1MouseDown(Qt::MouseButton Button);
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton6Click();
     // Shift and a left press start a selection instead of placing; during a paste, the left button
     // places it and any other ends it.
     void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift = Qt::NoModifier);
     void Image1MouseUp(Qt::MouseButton Button);
-    void FormKeyDown(int Key);
     void SpeedButton5MouseUp(int X, int Y);
-    void EditUndo();  // Ctrl+Z
-    void EditRedo();  // Ctrl+Shift+Z or Ctrl+Y
-    void putFaceBlock1Click();
-    void rotate1801Click();
+    void LoadScene(const QString& path);
+    void WMDropFiles(const QDropEvent& drop);
+
+    // --- commands: each is a row of the table of commands (commands.cpp), with its keys -----------
+    void RunCommand(const Command& command);
     void SpeedButton1Click();  // load
     void SpeedButton2Click();  // save
+    void SpeedButton3Click();  // NEW
+    void SpeedButton4Click();  // the next floor scheme
+    void SpeedButton6Click();  // close
     void SpeedButton7Click();  // picture export
-    void CopyPicture();        // Ctrl+Shift+C: the export, with the remembered options, onto the clipboard
+    void putFaceBlock1Click();
+    void rotate1801Click();
+    void EditUndo();
+    void EditRedo();
+    void CopyPicture();  // the export, with the remembered options, onto the clipboard
+    void StepLevel(int step);
+    void ShiftScene(int dx, int dy, int dz);
+    // Parts of the scene through the clipboard (mainform_pieces.cpp).
+    void EditCopy();    // the selected blocks as a scene file's text
+    void EditCut();     // copied, then removed in one undo step
+    void EditDelete();  // removed in one undo step
+    void EditPaste();   // the clipboard's scene text, as a ghost to place
+    void EditSelectAll();
+    void EditEscape();  // ends a paste, or else clears the selection
+    void TurnPaste();   // during a paste
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
 
-    // --- parts of the scene through the clipboard (mainform_pieces.cpp) ---------------------------
-    void EditCopy();       // Ctrl+C, Ctrl+Insert: the selected blocks as a scene file's text
-    void EditCut();        // Ctrl+X, Shift+Delete: copied, then removed in one undo step
-    void EditDelete();     // Delete: removed in one undo step
-    void EditPaste();      // Ctrl+V, Shift+Insert: the clipboard's scene text, as a ghost to place
-    void EditSelectAll();  // Ctrl+A
-    void EditEscape();     // Esc: ends a paste, or else clears the selection
-    void TurnPaste();      // R during a paste
     // The MIME type of a scene's text on the clipboard, offered beside plain text.
     static constexpr const char* SceneMimeType = "application/x-trevalo-scene";
     // The export's options as the user last chose them in the "Export" dialog; the plain view at first.
     static ExportOptions RememberedExportOptions();
     static void RememberExportOptions(const ExportOptions& options);
-    void LoadScene(const QString& path);
-    void WMDropFiles(const QDropEvent& drop);
 
     // The deepest nesting of handlers seen so far: 1 means no handler ever ran inside another.
     int MaxHandlerDepth() const { return maxHandlerDepth_; }
@@ -159,9 +170,6 @@ public:
     void SetZoom(int zoom);
     // The largest zoom whose window the screen's free area holds; 1 at least.
     int MaxZoom() const;
-    void ZoomIn();     // Ctrl+Plus, Ctrl+=
-    void ZoomOut();    // Ctrl+Minus
-    void ZoomReset();  // Ctrl+0
     // The zoom the last run left, within what the screen shows.
     int RememberedZoom() const;
     // The pencil over the view and the dropper over the swatches, at the zoom and the screen's factor.
@@ -169,7 +177,7 @@ public:
 
     // --- keeping the user's work (mainform_recovery.cpp) ------------------------------------------
     // A copy of an unsaved scene is on disk no later than this after a change, changes or not.
-    static constexpr std::chrono::milliseconds RecoveryDeadline{1000};
+    static constexpr std::chrono::milliseconds RecoveryDeadline = RecoveryKeeper::Deadline;
     // The save command: the dialog, shown again after a No to replacing a file, then the write. True
     // once the scene is written; false when the user cancelled or the write failed (and was reported).
     bool SaveScene();
@@ -187,7 +195,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -195,13 +202,10 @@ private:
     void PaletteChanged() override;
     void PlaySound(const std::string& name) override;
     void BuildControls();
-    static bool IsCtrlY(const QKeyEvent& event);
-    // The commands of the keys that edit parts of the scene; false for another key.
-    bool PieceKey(const QKeyEvent& event);
-    bool ZoomKey(const QKeyEvent& event);  // false for a key that is not the zoom's
-    bool CopySelection();                  // false when no block is selected
+    void ConnectControls();
     void BuildMenu();
     void RewriteCoordinates();
+    bool CopySelection();  // false when no block is selected
     // Marks a handler as running for as long as it lives.
     class Running {
     public:
@@ -213,6 +217,13 @@ private:
     private:
         Tmainform& form_;
     };
+    // Runs an input handler under the guard.
+    template <class Handler>
+    void Handle(Handler&& handler)
+    {
+        Running running(*this);
+        handler();
+    }
     int handlerDepth_ = 0;
     int maxHandlerDepth_ = 0;
     // Repaints what the closed dialog uncovered, without running any input handler in between.
@@ -227,12 +238,17 @@ private:
     std::optional<std::vector<std::uint8_t>> ExportBytes(const PictureFormat& format, const ExportOptions& options,
                                                          const QString& path);
 
-    std::unique_ptr<SoundOutput> ownSound_;
-    std::unique_ptr<FileDialogs> ownDialogs_;
-    std::unique_ptr<MessageBoxes> ownMessages_;
-    SoundOutput* sound_ = nullptr;
-    FileDialogs* dialogs_ = nullptr;
-    MessageBoxes* messages_ = nullptr;
+    // The outside services: those given, or the real ones, owned here.
+    struct OwnServices {
+        explicit OwnServices(const Services& given);
+        std::unique_ptr<SoundOutput> ownSound;
+        std::unique_ptr<FileDialogs> ownDialogs;
+        std::unique_ptr<MessageBoxes> ownMessages;
+        SoundOutput* Sound;
+        FileDialogs* Dialogs;
+        MessageBoxes* Messages;
+    } services_;
+
     QToolButton* MakeButton(int number, const QRect& geometry, const QString& tooltip);
     // Puts a control at its place in the layout, enlarged by the zoom; the layout keeps the place.
     void Place(QWidget* control, const QRect& geometry);
@@ -240,53 +256,21 @@ private:
     int zoom_ = 1;
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
 
-    // Recovery: after a change the copy is due by the deadline; a timer looks while it is pending.
-    void SetUpRecovery(const Services& services);
+    // Recovery: the keeper decides when the copy is written; a timer looks while it asks.
     void NoteSceneChange();
     void RecoveryTick();
-    void KeepRecoveryCopy();
-    void ForgetRecoveryCopy();  // the scene is saved or closed away: no copy, and none pending
     void ShowRecoveryTrouble();
     // At start: the newest orphan, offered; true when it was restored.
     bool OfferRecovery();
     void Restore(OrphanCopy& orphan);
     QString SceneDescription() const;
-    RecoveryCopy recovery_;
-    std::optional<OrphanCopy> adopted_;  // a restored orphan, held until this window's own copy is written
+    RecoveryKeeper keeper_;
     QTimer* recoveryTimer_ = nullptr;
-    std::function<std::chrono::steady_clock::time_point()> clock_;
-    bool recoveryPending_ = false;
-    std::chrono::steady_clock::time_point recoveryDue_;
-    std::uint64_t notedGeneration_ = 0;
-    std::int64_t lastChange_ = 0;  // seconds since 1970
-    QString sceneFile_;            // the file last saved to or loaded from
-    QString recoveryTrouble_;      // a failure to keep the copy, to be shown once no handler runs
-    bool ending_ = false;          // the session ends: close without asking
 
     Tsubform* subform_ = nullptr;
     QString startupFile_;
     bool shown_ = false;
-    // Where the pointer was at the last mouse event on the labels or the pen button, and where that puts
-    // the window's corner on the screen: the X server's word, whatever Qt believes of the window.
-    void NotePointer(const QObject* watched, const QMouseEvent& mouse);
-    // A mouse event on the outline around the view whose position lies inside the view goes to the
-    // view; true when it did.
-    bool ForwardToView(const QMouseEvent& mouse);
-    // At a scale of 2 or more, Qt rounds a pointer position to whole window pixels for the widgets, so
-    // the last device pixels of an art pixel count as the next one. The window's own event, seen first,
-    // keeps the fraction: the art pixel under the pointer, to the device pixel, for a position in the
-    // view as the widget got it; `given` itself when no such event came first (a test's own event).
-    QPoint PointerInView(QPoint given) const;
-    QPointF exactPointer_{-1e9, -1e9};  // in the window, as the window system gave it
-    QPoint pointer_;
-    QPoint windowOrigin_;
-    // Moving the window by hand where the window system's own move cannot be trusted or is missing.
-    bool dragging_ = false;
-    QPoint dragFrom_;
-    QPoint dragPointerFrom_;
-    // The window system's move has the left button's release; Wayland compositors keep it, and Qt then
-    // reports the button held until the next press or release.
-    bool movedBySystem_ = false;
+    WindowMover* mover_ = nullptr;  // moves by hand, and the pointer's true place
 };
 
 }  // namespace trevalo

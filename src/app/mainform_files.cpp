@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QDropEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 
@@ -30,40 +31,34 @@ std::optional<QString> Tmainform::SaveTarget(const std::function<std::optional<S
         const QString path = CompletedFileName(choice->Name, choice->FilterSuffix);
         // Only a regular file is ever replaced: the write reports a folder, a FIFO or a device, so
         // nobody is asked about replacing one.
-        if (!QFileInfo(path).isFile() || messages_->ConfirmReplace(this, path)) {
+        if (!QFileInfo(path).isFile() || services_.Messages->ConfirmReplace(this, path)) {
             if (filterSuffix) *filterSuffix = choice->FilterSuffix;
             return path;
         }
     }
 }
 
-void Tmainform::SpeedButton2Click()
-{
-    Running running(*this);
-    SaveScene();
-}
+void Tmainform::SpeedButton2Click() { SaveScene(); }
 
 bool Tmainform::SaveScene()
 {
-    const std::optional<QString> path = SaveTarget([this] { return dialogs_->SaveScene(this); });
+    const std::optional<QString> path = SaveTarget([this] { return services_.Dialogs->SaveScene(this); });
     if (!path) return false;
     SettleAfterDialog();
     QString error;
     if (!WriteWholeFile(*path, QByteArray::fromStdString(studio.SceneText()), error)) {
-        messages_->Error(this, error);
+        services_.Messages->Error(this, error);
         return false;
     }
     // The file holds the scene now: no copy is needed, and none still on its way may come back.
-    studio.MarkSaved();
-    sceneFile_ = QFileInfo(*path).absoluteFilePath();
-    ForgetRecoveryCopy();
+    studio.MarkSaved(QFile::encodeName(QFileInfo(*path).absoluteFilePath()).toStdString());
+    keeper_.Saved();
     return true;
 }
 
 void Tmainform::SpeedButton1Click()
 {
-    Running running(*this);
-    const std::optional<QString> path = dialogs_->OpenScene(this);
+    const std::optional<QString> path = services_.Dialogs->OpenScene(this);
     if (!path) return;
     SettleAfterDialog();
     LoadScene(*path);
@@ -76,29 +71,30 @@ void Tmainform::LoadScene(const QString& path)
     QString error;
     const std::optional<std::string> bytes = ReadSceneFile(path, error);
     if (!bytes) {
-        messages_->Error(this, error);
+        services_.Messages->Error(this, error);
         return;
     }
     // Behind the box the view shows what was stored before the bad line; then the scene is emptied, and
     // the file it came from is not its file.
-    if (!studio.LoadText(*bytes, [this] { messages_->Information(this, "Invalid file", "information"); }).Valid) return;
-    studio.MarkSaved();
-    sceneFile_ = QFileInfo(path).absoluteFilePath();
+    if (!studio.LoadText(*bytes, [this] { services_.Messages->Information(this, "Invalid file", "information"); })
+             .Valid)
+        return;
+    studio.MarkSaved(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
 }
 
 void Tmainform::SpeedButton7Click()
 {
-    Running running(*this);
     QString filterSuffix;
-    const std::optional<QString> path = SaveTarget([this] { return dialogs_->ExportPicture(this); }, &filterSuffix);
+    const std::optional<QString> path =
+        SaveTarget([this] { return services_.Dialogs->ExportPicture(this); }, &filterSuffix);
     if (!path) return;
     const PictureFormat& format = ExportFormat(*path, filterSuffix);
     // Then the export's own options; cancelling them is cancelling the export, and the view keeps its
     // highlight and ghost.
     ExportOptions options = RememberedExportOptions();
     // The size does not depend on transparency, which a format without it leaves out.
-    if (!dialogs_->ChooseExportOptions(this, options, format.EncodeCovered != nullptr,
-                                       [this](const ExportOptions& o) { return studio.ExportSize(o); }))
+    if (!services_.Dialogs->ChooseExportOptions(this, options, format.EncodeCovered != nullptr,
+                                                [this](const ExportOptions& o) { return studio.ExportSize(o); }))
         return;
     RememberExportOptions(options);
     SettleAfterDialog();
@@ -111,7 +107,7 @@ void Tmainform::SpeedButton7Click()
     if (!WriteWholeFile(*path,
                         QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())),
                         error))
-        messages_->Error(this, error);
+        services_.Messages->Error(this, error);
 }
 
 std::optional<std::vector<std::uint8_t>> Tmainform::ExportBytes(const PictureFormat& format,
@@ -121,19 +117,20 @@ std::optional<std::vector<std::uint8_t>> Tmainform::ExportBytes(const PictureFor
     switch (exported.Why) {
     case Studio::Exported::Failure::None: return std::move(exported.Bytes);
     case Studio::Exported::Failure::NothingToCrop:
-        messages_->Information(this, "There is nothing to crop: no block is drawn.", "Trevalo");
+        services_.Messages->Information(this, "There is nothing to crop: no block is drawn.", "Trevalo");
         break;
     case Studio::Exported::Failure::TooLarge:
-        messages_->Error(this, QString("Cannot create file \"%1\": the picture would be %2 \u00D7 %3 pixels, more than "
-                                       "%4 on a side or %5 MiB of pixels.")
-                                   .arg(path)
-                                   .arg(exported.Size.W)
-                                   .arg(exported.Size.H)
-                                   .arg(Studio::MaxPictureSide)
-                                   .arg(Studio::MaxPictureBytes >> 20));
+        services_.Messages->Error(
+            this, QString("Cannot create file \"%1\": the picture would be %2 \u00D7 %3 pixels, more than "
+                          "%4 on a side or %5 MiB of pixels.")
+                      .arg(path)
+                      .arg(exported.Size.W)
+                      .arg(exported.Size.H)
+                      .arg(Studio::MaxPictureSide)
+                      .arg(Studio::MaxPictureBytes >> 20));
         break;
     case Studio::Exported::Failure::NoMemory:
-        messages_->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(path));
+        services_.Messages->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(path));
         break;
     }
     return std::nullopt;
@@ -141,7 +138,6 @@ std::optional<std::vector<std::uint8_t>> Tmainform::ExportBytes(const PictureFor
 
 void Tmainform::CopyPicture()
 {
-    Running running(*this);
     // Always a PNG, which keeps transparency; the view is not touched.
     const std::optional<std::vector<std::uint8_t>> bytes =
         ExportBytes(*PictureFormatOfSuffix("png"), RememberedExportOptions(), "clipboard");
@@ -196,12 +192,11 @@ void Tmainform::dropEvent(QDropEvent* event)
     if (!(event->possibleActions() & Qt::CopyAction)) return;
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    WMDropFiles(*event);
+    Handle([&] { WMDropFiles(*event); });
 }
 
 void Tmainform::WMDropFiles(const QDropEvent& drop)
 {
-    Running running(*this);
     dd.ReadDrop(drop);
     // Only the first file counts, and only a scene file; anything else is ignored without a word.
     if (dd.FileExt.compare(".tr1", Qt::CaseInsensitive) == 0) LoadScene(dd.FileName);

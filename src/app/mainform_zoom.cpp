@@ -1,7 +1,6 @@
 // The window's zoom: the whole layout, its pictures, glyphs and words enlarged by a whole factor on top of
 // the desktop's own, so the pixel art stays crisp.
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
@@ -81,37 +80,10 @@ void Tmainform::SetCursors()
     Image6->setCursor(ToCursor(Cursor7(), zoom_, ratio, hotSpot));
 }
 
-void Tmainform::ZoomIn()
-{
-    Running running(*this);
-    SetZoom(zoom_ + 1);
-}
+void Tmainform::ZoomIn() { SetZoom(zoom_ + 1); }
 
-void Tmainform::ZoomOut()
-{
-    Running running(*this);
-    SetZoom(zoom_ - 1);
-}
+void Tmainform::ZoomOut() { SetZoom(zoom_ - 1); }
 
-void Tmainform::ZoomReset()
-{
-    Running running(*this);
-    SetZoom(1);
-}
-
-bool Tmainform::ZoomKey(const QKeyEvent& event)
-{
-    // Ctrl with +, = (the + key's own face on many layouts), - or 0, from the main rows or the pad; Shift
-    // may be needed to type +.
-    const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::ControlModifier) return false;
-    switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: ZoomIn(); return true;
-    case Qt::Key_Minus: ZoomOut(); return true;
-    case Qt::Key_0: ZoomReset(); return true;
-    default: return false;
-    }
-}
+void Tmainform::ZoomReset() { SetZoom(1); }
 
 }  // namespace trevalo

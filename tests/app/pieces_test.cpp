@@ -34,7 +34,7 @@ void SetClipboardText(const QString& text)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-const char* const CubeAtOrigin = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+const QString CubeAtOrigin = QString::fromStdString(testing::OneCubeScene);
 
 }  // namespace
 
@@ -55,6 +55,7 @@ private slots:
     void cleanup() { form.reset(); }
 
     void shiftDragSelectsAndAPlainClickStillPlaces();
+    void aShiftDragOfOneMoveReachesFromThePressedCell();
     void copyKeysPutTheSceneTextOnTheClipboard_data();
     void copyKeysPutTheSceneTextOnTheClipboard();
     void cutAndDeleteRemoveInOneStep_data();
@@ -108,6 +109,25 @@ void PiecesTest::shiftDragSelectsAndAPlainClickStillPlaces()
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, Over(1, 2));
     QCOMPARE(form->studio.Cells().At(1, 2, 1).Kind, BlockKind::Cube);
     QVERIFY(form->studio.Selection());  // a placement keeps it
+}
+
+void PiecesTest::aShiftDragOfOneMoveReachesFromThePressedCell()
+{
+    // Cubes every other cell along x; Shift and a press on the first, one move straight to the third.
+    for (int x : {0, 2, 4, 6}) PlaceCube(x, 0);
+    const QPoint from = Over(0, 0), to = Over(4, 0);
+    MoveTo(form->Image1, from.x(), from.y());
+    QTest::mousePress(form->Image1, Qt::LeftButton, Qt::ShiftModifier, from);
+    MoveTo(form->Image1, to.x(), to.y(), Qt::LeftButton);
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, Qt::ShiftModifier, to);
+    QVERIFY(form->studio.Selection());
+    QCOMPARE(*form->studio.Selection(), (SceneBox{0, 4, 0, 0, 1, HighestLevel}));
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardScene().count("\r\n"), 2 + 3);  // the two header lines and the three cubes
+    // A press and a release without a move select the pressed cell.
+    MoveTo(form->Image1, Over(6, 0).x(), Over(6, 0).y());
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::ShiftModifier, Over(6, 0));
+    QCOMPARE(*form->studio.Selection(), (SceneBox{6, 6, 0, 0, 1, HighestLevel}));
 }
 
 void PiecesTest::copyKeysPutTheSceneTextOnTheClipboard_data()

@@ -1,0 +1,222 @@
+#include "app/commands.h"
+
+#include <QKeyEvent>
+#include <QStringList>
+
+#include "app/mainform.h"
+
+namespace trevalo {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+
+KeyChord Standard(QKeySequence::StandardKey key, const char* label)
+{
+    return {KeyChord::Match::Standard, 0, Qt::NoModifier, key, label};
+}
+KeyChord Exact(int key, Qt::KeyboardModifiers modifiers, const char* label)
+{
+    return {KeyChord::Match::Exact, key, modifiers, QKeySequence::UnknownKey, label};
+}
+KeyChord CtrlAndShiftOptional(int key, const char* label)
+{
+    return {KeyChord::Match::ShiftOptional, key, Ctrl, QKeySequence::UnknownKey, label};
+}
+KeyChord Any(int key, const char* label)
+{
+    return {KeyChord::Match::AnyModifiers, key, Qt::NoModifier, QKeySequence::UnknownKey, label};
+}
+KeyChord Pad(int digit, const char* label)
+{
+    return {KeyChord::Match::Pad, Qt::Key_0 + digit, Qt::NoModifier, QKeySequence::UnknownKey, label};
+}
+
+// A one-cell move of the whole scene; the ghost follows at once, also after a refused move.
+std::function<void(Tmainform&)> Shift(int dx, int dy, int dz)
+{
+    return [dx, dy, dz](Tmainform& f) { f.ShiftScene(dx, dy, dz); };
+}
+
+std::vector<Command> MakeCommands()
+{
+    using F = Tmainform;
+    // Rows with keys first, in the order keys are matched; then those of the pen's menu, in its order;
+    // then the buttons'.
+    return {
+        {.Name = "undo",
+         .Run = [](F& f) { f.EditUndo(); },
+         .Description = "undo the last change",
+         .Keys = {Standard(QKeySequence::Undo, "Ctrl+Z")}},
+        {.Name = "redo",
+         .Run = [](F& f) { f.EditRedo(); },
+         .Description = "redo the last change undone",
+         .Keys = {Standard(QKeySequence::Redo, "Ctrl+Shift+Z"), Exact(Qt::Key_Y, Ctrl, "Ctrl+Y")}},
+        {.Name = "copyPicture",
+         .Run = [](F& f) { f.CopyPicture(); },
+         .Description = "copy the export's picture to the clipboard",
+         .Keys = {Exact(Qt::Key_C, Ctrl | Qt::ShiftModifier, "Ctrl+Shift+C")}},
+        {.Name = "zoomIn",
+         .Run = [](F& f) { f.ZoomIn(); },
+         .Description = "zoom the window in",
+         .Keys = {CtrlAndShiftOptional(Qt::Key_Plus, "Ctrl+Plus"), CtrlAndShiftOptional(Qt::Key_Equal, "Ctrl+=")}},
+        {.Name = "zoomOut",
+         .Run = [](F& f) { f.ZoomOut(); },
+         .Description = "zoom the window out",
+         .Keys = {CtrlAndShiftOptional(Qt::Key_Minus, "Ctrl+Minus")}},
+        {.Name = "zoomReset",
+         .Run = [](F& f) { f.ZoomReset(); },
+         .Description = "back to the desktop's own size",
+         .Keys = {CtrlAndShiftOptional(Qt::Key_0, "Ctrl+0")}},
+        {.Name = "copy",
+         .Run = [](F& f) { f.EditCopy(); },
+         .Description = "copy the selected blocks",
+         .Keys = {Standard(QKeySequence::Copy, "Ctrl+C")}},
+        {.Name = "cut",
+         .Run = [](F& f) { f.EditCut(); },
+         .Description = "cut the selected blocks",
+         .Keys = {Standard(QKeySequence::Cut, "Ctrl+X")}},
+        {.Name = "paste",
+         .Run = [](F& f) { f.EditPaste(); },
+         .Description = "paste blocks from the clipboard",
+         .Keys = {Standard(QKeySequence::Paste, "Ctrl+V")}},
+        {.Name = "selectAll",
+         .Run = [](F& f) { f.EditSelectAll(); },
+         .Description = "select every block",
+         .Keys = {Standard(QKeySequence::SelectAll, "Ctrl+A")}},
+        {.Name = "delete",
+         .Run = [](F& f) { f.EditDelete(); },
+         .Description = "remove the selected blocks",
+         .Keys = {Exact(Qt::Key_Delete, {}, "Delete")}},
+        {.Name = "escape",
+         .Run = [](F& f) { f.EditEscape(); },
+         .Description = "end the paste, or clear the selection",
+         .Keys = {Exact(Qt::Key_Escape, {}, "Esc")}},
+        {.Name = "turnPaste",
+         .Run = [](F& f) { f.TurnPaste(); },
+         .Description = "turn the pasted blocks half round",
+         .Keys = {Exact(Qt::Key_R, {}, "R")}},
+        {.Name = "levelUp",
+         .Run = [](F& f) { f.StepLevel(1); },
+         .Description = "one level up",
+         .Keys = {Any(Qt::Key_Up, "Up")}},
+        {.Name = "levelDown",
+         .Run = [](F& f) { f.StepLevel(-1); },
+         .Description = "one level down",
+         .Keys = {Any(Qt::Key_Down, "Down")}},
+        {.Name = "putFaceBlock1",
+         .Run = [](F& f) { f.putFaceBlock1Click(); },
+         .Description = "place a Face Block next",
+         .Caption = "put  \"Face Block\"",
+         .SeparatorAfter = "N1"},
+        {.Name = "rotate1801",
+         .Run = [](F& f) { f.rotate1801Click(); },
+         .Description = "turn the scene half round",
+         .Caption = "rotate 180",
+         .SeparatorAfter = "N2"},
+        // The one-cell moves are in the menu too, hidden.
+        {.Name = "incX1",
+         .Run = Shift(-1, 0, 0),
+         .Description = "move the scene one cell to the lower right",
+         .Keys = {Pad(3, "Keypad 3")},
+         .Caption = "inc X",
+         .Shown = false},
+        {.Name = "decX1",
+         .Run = Shift(1, 0, 0),
+         .Description = "move the scene one cell to the upper left",
+         .Keys = {Pad(7, "Keypad 7")},
+         .Caption = "dec X",
+         .Shown = false},
+        {.Name = "incY1",
+         .Run = Shift(0, -1, 0),
+         .Description = "move the scene one cell to the lower left",
+         .Keys = {Pad(1, "Keypad 1")},
+         .Caption = "inc Y",
+         .Shown = false},
+        {.Name = "decY1",
+         .Run = Shift(0, 1, 0),
+         .Description = "move the scene one cell to the upper right",
+         .Keys = {Pad(9, "Keypad 9")},
+         .Caption = "dec Y",
+         .Shown = false},
+        {.Name = "incZ1",
+         .Run = Shift(0, 0, -1),
+         .Description = "move the scene one level up",
+         .Keys = {Pad(8, "Keypad 8")},
+         .Caption = "inc Z",
+         .Shown = false},
+        {.Name = "decZ1",
+         .Run = Shift(0, 0, 1),
+         .Description = "move the scene one level down",
+         .Keys = {Pad(2, "Keypad 2")},
+         .Caption = "dec Z",
+         .Shown = false},
+        {.Name = "open", .Run = [](F& f) { f.SpeedButton1Click(); }, .Description = "open a scene", .Button = 1},
+        {.Name = "save", .Run = [](F& f) { f.SpeedButton2Click(); }, .Description = "save the scene", .Button = 2},
+        {.Name = "new", .Run = [](F& f) { f.SpeedButton3Click(); }, .Description = "clear the scene", .Button = 3},
+        {.Name = "floor",
+         .Run = [](F& f) { f.SpeedButton4Click(); },
+         .Description = "the next floor colour",
+         .Button = 4},
+        {.Name = "export", .Run = [](F& f) { f.SpeedButton7Click(); }, .Description = "export a picture", .Button = 7},
+        {.Name = "close",
+         .Run = [](F& f) { f.SpeedButton6Click(); },
+         .Description = "close the window",
+         .Button = 6,
+         .Guarded = false},
+    };
+}
+
+}  // namespace
+
+bool KeyChord::Matches(const QKeyEvent& event) const
+{
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    switch (How) {
+    case Match::Standard: return event.matches(Standard);
+    case Match::Exact: return event.key() == Key && held == Modifiers;
+    case Match::ShiftOptional: return event.key() == Key && (held & ~Qt::ShiftModifier) == Modifiers;
+    case Match::AnyModifiers: return event.key() == Key;
+    case Match::Pad: return event.key() == Key && (event.modifiers() & Qt::KeypadModifier);
+    }
+    return false;
+}
+
+std::span<const Command> Commands()
+{
+    static const std::vector<Command> commands = MakeCommands();
+    return commands;
+}
+
+const Command* CommandNamed(std::string_view name)
+{
+    for (const Command& c : Commands())
+        if (name == c.Name) return &c;
+    return nullptr;
+}
+
+const Command* CommandForKey(const QKeyEvent& event)
+{
+    for (const Command& c : Commands())
+        for (const KeyChord& chord : c.Keys)
+            if (chord.Matches(event)) return &c;
+    return nullptr;
+}
+
+QString KeysSheet(SheetFormat format)
+{
+    QStringList lines;
+    if (format == SheetFormat::Markdown)
+        lines << "| keys | what they do |"
+              << "|---|---|";
+    for (const Command& c : Commands()) {
+        if (c.Keys.empty()) continue;
+        QStringList keys;
+        for (const KeyChord& chord : c.Keys) keys << chord.Label;
+        if (format == SheetFormat::Markdown) lines << QString("| %1 | %2 |").arg(keys.join(", "), c.Description);
+        else lines << ".TP" << QString(".B %1").arg(keys.join(", ")) << c.Description;
+    }
+    return lines.join('\n') + '\n';
+}
+
+}  // namespace trevalo
