@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/mainform.h"
+#include "support/scenes.h"
 #include "support/shell_fakes.h"
 #include "support/studio_access.h"
 #include "app/sound.h"
@@ -18,12 +19,7 @@ namespace {
 
 using testing::RecordingSound;
 
-int Count(const Studio& s, int kind)
-{
-    int n = 0;
-    ForEachWorkingCell([&](int x, int y, int z) { n += s.Cells().At(x, y, z).Kind == kind; });
-    return n;
-}
+int Count(const Studio& s, int kind) { return testing::CountCells(s.Cells(), kind); }
 
 }  // namespace
 

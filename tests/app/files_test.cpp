@@ -10,6 +10,7 @@
 #include "app/dialogs.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
+#include "support/scenes.h"
 #include "support/studio_access.h"
 #include "app/sound.h"
 #include "app/surface_view.h"
@@ -28,14 +29,7 @@ using testing::RecordingMessages;
 using testing::ScriptedDialogs;
 using testing::SilentSound;
 
-int CountCells(const Studio& s)
-{
-    int n = 0;
-    for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
-        for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) n += s.Cells().At(x, y, z).Kind != 0;
-    return n;
-}
+int CountCells(const Studio& s) { return testing::CountCells(s.Cells()); }
 
 using testing::OneCube;
 using testing::ReadAll;

@@ -14,6 +14,7 @@
 #include "files/bitmap.h"
 #include "files/picture_format.h"
 #include "files/scene_file.h"
+#include "support/scenes.h"
 #include "support/studio_access.h"
 #include "support/temp_folder.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+const std::string& OneCube = testing::OneCubeScene;
 
 struct Outcome {
     int code;

@@ -10,6 +10,7 @@
 
 #include "files/recovery.h"
 #include "files/scene_file.h"
+#include "support/scenes.h"
 #include "support/temp_folder.h"
 
 namespace trevalo {
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 using Recovery = testing::TempFolder;
 
-const std::string OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+const std::string& OneCube = testing::OneCubeScene;
 
 std::set<std::string> Names(const fs::path& folder)
 {

@@ -5,12 +5,13 @@
 #include "files/bitmap.h"
 #include "files/png.h"
 #include "render/floor.h"
+#include "support/scenes.h"
 #include "support/studio_access.h"
 
 namespace trevalo {
 namespace {
 
-const char* const OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+const std::string& OneCube = testing::OneCubeScene;
 
 TEST(Session, ABadFileIsShownThenClearedInOneStep)
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtTest>
 
+#include "support/scenes.h"
+
 namespace trevalo::testing {
 
 // The whole file, or "<missing>" when there is none to read.
@@ -22,6 +24,6 @@ inline void Write(const QString& path, const QByteArray& bytes)
 }
 
 // One red cube at (0, 0) on level 1, as a save writes it.
-inline const QByteArray OneCube = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
+inline const QByteArray OneCube = QByteArray::fromStdString(OneCubeScene);
 
 }  // namespace trevalo::testing
