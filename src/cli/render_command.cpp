@@ -244,7 +244,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         ExportOptions options{o.Whole, o.Transparent, o.Crop, 1};
         const std::optional<Rect> size = studio->ExportSize(options);
         if (!size) {
-            err << "trevalo-render: nothing to crop: the scene is empty\n";
+            // The blocks may all lie outside the view: say what is true of the region drawn.
+            err << "trevalo-render: nothing to crop: no block is drawn in "
+                << (o.Whole ? "the whole scene" : "the view") << "\n";
             return ExitCode::Usage;
         }
         options.Scale = ScaleOf(o, size->W, size->H);

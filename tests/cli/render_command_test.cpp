@@ -160,11 +160,17 @@ TEST_F(RenderCommand, FailuresByClass)
          "--hover"},
         {"crop margin out of range", {"--crop=65", P("cube.tr1"), P("x.png")}, ExitCode::Usage, "--crop"},
         {"nothing to crop",
-         {"--crop=3", P("empty.tr1"), P("x.png")},
+         {"--crop=3", "--whole", P("empty.tr1"), P("x.png")},
          ExitCode::Usage,
-         "nothing to crop: the scene is empty"},
+         "nothing to crop: no block is drawn in the whole scene"},
+        {"nothing to crop in the view",
+         {"--crop=3", P("far.tr1"), P("x.png")},
+         ExitCode::Usage,
+         "nothing to crop: no block is drawn in the view"},
     };
     std::ofstream(P("empty.tr1"), std::ios::binary) << "# Trevalo version 1.0.1\r\n# Size=1\r\n";
+    // A block far to the right of the view, which the whole scene shows.
+    std::ofstream(P("far.tr1"), std::ios::binary) << "# Trevalo version 1.0.1\r\n38,-38,1,38,-38,1,1,1,0\r\n";
     ASSERT_EQ(::mkfifo(P("pipe.tr1").c_str(), 0644), 0);
     ASSERT_EQ(::mkfifo(P("pipe.png").c_str(), 0644), 0);
     for (const Case& c : cases) {
