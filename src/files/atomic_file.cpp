@@ -56,7 +56,11 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
         if (!S_ISREG(info.st_mode)) return "Not a regular file";
         // A file the user may not write is not replaced behind its back, even in a folder they may
         // write; root may, as a direct write would let it.
-        if (access(target.c_str(), W_OK) != 0) return Reason(errno);
+        if (access(target.c_str(), W_OK) != 0) {
+            const int error = errno;
+            if (error == EACCES || error == EPERM || error == EROFS) return Reason(error) + " (the file is read-only)";
+            return Reason(error);
+        }
         // Its other names would keep the old content while this one got the new.
         if (info.st_nlink > 1)
             return "The file has other names (hard links), which replacing it would separate from it";

@@ -38,13 +38,13 @@ refused() {  # NAME FILE EXPECTED-MESSAGE
 
 printf 'theirs' >"$work/theirs.png"
 chmod 0444 "$work/theirs.png"
-refused "another user's read-only file" "$work/theirs.png" "Permission denied"
+refused "another user's read-only file" "$work/theirs.png" "Permission denied (the file is read-only)"
 [ "$(stat -c %U "$work/theirs.png")" = root ] || { echo "FAIL the file changed owner"; failed=$((failed + 1)); }
 
 printf 'mine' >"$work/mine.png"
 chown "$user:" "$work/mine.png"
 chmod 0444 "$work/mine.png"
-refused "its own read-only file" "$work/mine.png" "Permission denied"
+refused "its own read-only file" "$work/mine.png" "Permission denied (the file is read-only)"
 
 printf 'open' >"$work/closed/open.png"
 chmod 0666 "$work/closed/open.png"
