@@ -856,6 +856,11 @@ private:
 
     void CheckScreen()
     {
+        // As a person sees it: once the window has done what it queued. A zoom key resizes the window
+        // and asks for its repaint, which comes when the key's handler has returned; grabbed before
+        // that, the window's picture is still the old size.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QImage window =
             form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage onScreen = window.copy(form_->Image1->geometry());
