@@ -41,8 +41,7 @@ std::function<void(Tmainform&)> Shift(int dx, int dy, int dz)
 std::vector<Command> MakeCommands()
 {
     using F = Tmainform;
-    // Rows with keys first, in the order keys are matched; then those of the pen's menu, in its order;
-    // then the buttons'.
+    // Keys are matched in the rows' order, and the pen's menu follows it too.
     return {
         {.Name = "undo",
          .Run = [](F& f) { f.EditUndo(); },
@@ -151,8 +150,20 @@ std::vector<Command> MakeCommands()
          .Keys = {Pad(2, "Keypad 2")},
          .Caption = "dec Z",
          .Shown = false},
-        {.Name = "open", .Run = [](F& f) { f.SpeedButton1Click(); }, .Description = "open a scene", .Button = 1},
-        {.Name = "save", .Run = [](F& f) { f.SpeedButton2Click(); }, .Description = "save the scene", .Button = 2},
+        {.Name = "open",
+         .Run = [](F& f) { f.SpeedButton1Click(); },
+         .Description = "open a scene",
+         .Keys = {Exact(Qt::Key_O, Ctrl, "Ctrl+O")},
+         .Button = 1},
+        {.Name = "saveToFile",
+         .Run = [](F& f) { f.SaveToSceneFile(); },
+         .Description = "save the scene to its file",
+         .Keys = {Exact(Qt::Key_S, Ctrl, "Ctrl+S")}},
+        {.Name = "save",
+         .Run = [](F& f) { f.SpeedButton2Click(); },
+         .Description = "save the scene as a file",
+         .Keys = {Exact(Qt::Key_S, Ctrl | Qt::ShiftModifier, "Ctrl+Shift+S")},
+         .Button = 2},
         {.Name = "new", .Run = [](F& f) { f.SpeedButton3Click(); }, .Description = "clear the scene", .Button = 3},
         {.Name = "floor",
          .Run = [](F& f) { f.SpeedButton4Click(); },

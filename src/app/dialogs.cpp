@@ -1,6 +1,9 @@
 #include "app/dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -85,7 +88,21 @@ bool DesktopFileDialogs::ChooseExportOptions(QWidget* parent, ExportOptions& opt
 void DesktopMessageBoxes::Information(QWidget* parent, const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    // A box as narrow as "Invalid file" leaves the window manager no room for its title beside the
+    // title bar's buttons; a message box takes no minimum width, but a spacer in its grid widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(InformationMinimumWidth(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
+}
+
+int InformationMinimumWidth(const QString& caption)
+{
+    // The title in the title bar's font, which is at most the application's bold one, and room for
+    // three title bar buttons and the margins.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return std::max(240, QFontMetrics(font).horizontalAdvance(caption) + 160);
 }
 
 void DesktopMessageBoxes::Error(QWidget* parent, const QString& text)
@@ -132,6 +149,16 @@ CloseAnswer DesktopMessageBoxes::AskSaveBeforeClose(QWidget* parent, const QStri
                                 "Save changes to the scene before closing?", detail,
                                 {{{"Save", QMessageBox::AcceptRole},
                                   {"Close without Saving", QMessageBox::DestructiveRole},
+                                  {"Cancel", QMessageBox::RejectRole}}})];
+}
+
+SaveFirstAnswer DesktopMessageBoxes::AskSaveFirst(QWidget* parent, const QString& question, const QString& detail)
+{
+    static constexpr SaveFirstAnswer Answers[] = {SaveFirstAnswer::Save, SaveFirstAnswer::Discard,
+                                                  SaveFirstAnswer::Cancel};
+    return Answers[AskWithThree(parent, QMessageBox::Warning, "SaveFirstQuestion", question, detail,
+                                {{{"Save", QMessageBox::AcceptRole},
+                                  {"Discard", QMessageBox::DestructiveRole},
                                   {"Cancel", QMessageBox::RejectRole}}})];
 }
 

@@ -43,6 +43,8 @@ public:
 
 // What the user answers when an unsaved scene is closed.
 enum class CloseAnswer { Save, CloseWithoutSaving, Cancel };
+// What the user answers when an unsaved scene is about to be replaced or cleared.
+enum class SaveFirstAnswer { Save, Discard, Cancel };
 // What the user answers when a scene left by a window that did not close normally is offered.
 enum class RestoreAnswer { Restore, Discard, Later };
 
@@ -58,6 +60,9 @@ public:
     // "Save changes to the scene before closing?" with Save (the default), Close without Saving and
     // Cancel; Esc and closing the box are Cancel.
     virtual CloseAnswer AskSaveBeforeClose(QWidget* parent, const QString& detail) = 0;
+    // `question` ("Save changes to the scene before opening another?") with Save (the default),
+    // Discard and Cancel; Esc and closing the box are Cancel.
+    virtual SaveFirstAnswer AskSaveFirst(QWidget* parent, const QString& question, const QString& detail) = 0;
     // "Trevalo did not close normally. Restore the unsaved scene?" with Restore (the default), Discard
     // and Keep for Later; Esc and closing the box are Later.
     virtual RestoreAnswer OfferRestore(QWidget* parent, const QString& detail) = 0;
@@ -86,12 +91,17 @@ private:
     QString saveFileName_;  // shared by the scene save and the picture export
 };
 
+// The least width of an information box with this caption: wide enough that a window manager shows
+// the whole caption beside its title bar's buttons.
+int InformationMinimumWidth(const QString& caption);
+
 class DesktopMessageBoxes final : public MessageBoxes {
 public:
     void Information(QWidget* parent, const QString& text, const QString& caption) override;
     void Error(QWidget* parent, const QString& text) override;
     bool ConfirmReplace(QWidget* parent, const QString& path) override;
     CloseAnswer AskSaveBeforeClose(QWidget* parent, const QString& detail) override;
+    SaveFirstAnswer AskSaveFirst(QWidget* parent, const QString& question, const QString& detail) override;
     RestoreAnswer OfferRestore(QWidget* parent, const QString& detail) override;
 };
 

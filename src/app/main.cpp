@@ -1,6 +1,12 @@
 // Trevalo: build isometric scenes out of coloured blocks.
 #include <QApplication>
+#include <QFile>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
 #include "app/mainform.h"
 #include "app/scale.h"
 #include "app/session_end.h"
@@ -8,6 +14,14 @@
 
 int main(int argc, char* argv[])
 {
+    // Read first: --help and --version answer without a display.
+    const trevalo::CommandLine line = trevalo::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.What) {
+    case trevalo::CommandLine::Action::Run: break;
+    case trevalo::CommandLine::Action::Help:
+    case trevalo::CommandLine::Action::Version: std::fputs(line.Message.c_str(), stdout); return 0;
+    case trevalo::CommandLine::Action::UsageError: std::fputs(line.Message.c_str(), stderr); return 2;
+    }
     // Pixel art scales by whole factors only: the screen's factor, and those set in the environment.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     trevalo::UseWholeScaleFactors();
@@ -18,9 +32,9 @@ int main(int argc, char* argv[])
     trevalo::Tmainform mainform;
     trevalo::Tsubform subform;
     mainform.SetSplash(&subform);
-    // The one thing read from the command line: a scene to open, as the desktop's "Open with" passes
-    // it. Only the first name counts, as with a drop.
-    if (const QStringList args = QCoreApplication::arguments(); args.size() > 1) mainform.OpenOnceShown(args.at(1));
+    // A scene to open, as the desktop's "Open with" passes it: the user named it, so it opens whatever
+    // its name ends in, and its content decides.
+    if (!line.Scene.empty()) mainform.OpenOnceShown(QFile::decodeName(QByteArray::fromStdString(line.Scene)));
     mainform.show();
     return QApplication::exec();
 }

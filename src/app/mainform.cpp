@@ -277,15 +277,19 @@ void Tmainform::FormShow()
     // been seen, so the user watches it load.
     const bool restored = OfferRecovery();
     const QString file = std::exchange(startupFile_, QString());
-    if (!restored && !file.isEmpty()) OpenAsDropped(file);
+    if (!restored && !file.isEmpty()) OpenAsDropped(file, true);
 }
 
-void Tmainform::OpenAsDropped(const QString& path)
+void Tmainform::OpenAsDropped(const QString& path, bool anyName)
 {
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
     const QDropEvent drop(QPointF(0, 0), Qt::CopyAction, &files, Qt::NoButton, Qt::NoModifier);
-    Handle([&] { WMDropFiles(drop); });
+    Handle([&] {
+        if (!anyName) return WMDropFiles(drop);
+        dd.ReadDrop(drop);
+        if (MayReplaceScene(OpenQuestion)) LoadScene(dd.FileName);
+    });
 }
 
 void Tmainform::RunCommand(const Command& command)
@@ -343,7 +347,10 @@ void Tmainform::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
 
 void Tmainform::Image1MouseUp(Qt::MouseButton Button) { studio.ReleaseView(ViewButtonOf(Button)); }
 
-void Tmainform::SpeedButton3Click() { studio.Clear(); }
+void Tmainform::SpeedButton3Click()
+{
+    if (MayReplaceScene("Save changes to the scene before clearing it?")) studio.Clear();
+}
 
 void Tmainform::SpeedButton4Click() { studio.NextFloorScheme(); }
 

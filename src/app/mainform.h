@@ -67,10 +67,12 @@ public:
 
     // The splash shown modally when this window is first shown; none in tests.
     void SetSplash(Tsubform* splash) { subform_ = splash; }
-    // A file to open, as if it were dropped onto the window, once the window and splash have shown.
+    // A file to open once the window and splash have shown, as if it were dropped onto the window but
+    // whatever its name ends in: the user named it.
     void OpenOnceShown(const QString& path) { startupFile_ = path; }
-    // Loads a file exactly as a drop of that one file onto the window does.
-    void OpenAsDropped(const QString& path);
+    // Loads a file exactly as a drop of that one file onto the window does; with `anyName`, also one
+    // whose name does not say it is a scene.
+    void OpenAsDropped(const QString& path, bool anyName = false);
 
     Studio studio;       // the editing session: the scene, the editing state and every picture
     TDropFile dd{this};  // files dropped onto the window
@@ -181,6 +183,13 @@ public:
     // The save command: the dialog, shown again after a No to replacing a file, then the write. True
     // once the scene is written; false when the user cancelled or the write failed (and was reported).
     bool SaveScene();
+    // A save to the scene's own file, without a dialog; the dialog where the scene has no file, or after
+    // telling the user why its file cannot be written. True once the scene is written.
+    bool SaveToSceneFile();
+    // Before the scene is replaced or cleared: an unsaved scene is offered to be saved first, with
+    // `question`. True to go on: the scene is saved, the user discarded it, or it was not unsaved.
+    bool MayReplaceScene(const QString& question);
+    static constexpr const char* OpenQuestion = "Save changes to the scene before opening another?";
     // The desktop session is ending: the copy is written now, and the window then closes unasked.
     void SessionEnding();
     // The program is told to end at once (a signal): the copy is written now if the scene is unsaved,

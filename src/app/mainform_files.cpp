@@ -2,7 +2,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QSettings>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include "app/dialogs.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
+#include "app/settings.h"
 #include "files/picture_format.h"
 
 namespace trevalo {
@@ -56,8 +56,34 @@ bool Tmainform::SaveScene()
     return true;
 }
 
+bool Tmainform::SaveToSceneFile()
+{
+    const QString file = QFile::decodeName(QByteArray::fromStdString(studio.SceneFile()));
+    if (file.isEmpty()) return SaveScene();
+    QString error;
+    if (!WriteWholeFile(file, QByteArray::fromStdString(studio.SceneText()), error)) {
+        services_.Messages->Error(this, error);
+        return SaveScene();
+    }
+    studio.MarkSaved(studio.SceneFile());
+    keeper_.Saved();
+    return true;
+}
+
+bool Tmainform::MayReplaceScene(const QString& question)
+{
+    if (!studio.Unsaved()) return true;
+    switch (services_.Messages->AskSaveFirst(this, question, SceneDescription())) {
+    case SaveFirstAnswer::Save: return SaveToSceneFile();
+    case SaveFirstAnswer::Discard: return true;  // the work stays one undo away
+    case SaveFirstAnswer::Cancel: return false;
+    }
+    return false;
+}
+
 void Tmainform::SpeedButton1Click()
 {
+    if (!MayReplaceScene(OpenQuestion)) return;
     const std::optional<QString> path = services_.Dialogs->OpenScene(this);
     if (!path) return;
     SettleAfterDialog();
@@ -75,11 +101,15 @@ void Tmainform::LoadScene(const QString& path)
         return;
     }
     // Behind the box the view shows what was stored before the bad line; then the scene is emptied, and
-    // the file it came from is not its file.
+    // the file it came from is not its file. Nor is the one before: nothing of it is left on screen, and
+    // a save to it would write the empty floor over it. The emptied scene is a new one, with nothing to
+    // save; the scene before it is one undo away.
     if (!studio.LoadText(*bytes, [this] { services_.Messages->Information(this, "Invalid file", "information"); })
-             .Valid)
+             .Valid) {
+        studio.MarkOpened(std::string());
         return;
-    studio.MarkSaved(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    }
+    studio.MarkOpened(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
 }
 
 void Tmainform::SpeedButton7Click()
@@ -148,27 +178,9 @@ void Tmainform::CopyPicture()
     QGuiApplication::clipboard()->setMimeData(picture);
 }
 
-ExportOptions Tmainform::RememberedExportOptions()
-{
-    const QSettings settings;
-    ExportOptions o;
-    o.Whole = settings.value("export/whole", false).toBool();
-    o.Transparent = settings.value("export/transparent", false).toBool();
-    if (settings.value("export/crop", false).toBool())
-        o.CropMargin = std::clamp(settings.value("export/margin", 0).toInt(), 0, MaxCropMargin);
-    o.Scale = std::clamp(settings.value("export/scale", 1).toInt(), 1, MaxExportScale);
-    return o;
-}
+ExportOptions Tmainform::RememberedExportOptions() { return trevalo::RememberedExportOptions(); }
 
-void Tmainform::RememberExportOptions(const ExportOptions& o)
-{
-    QSettings settings;
-    settings.setValue("export/whole", o.Whole);
-    settings.setValue("export/transparent", o.Transparent);
-    settings.setValue("export/crop", o.CropMargin.has_value());
-    if (o.CropMargin) settings.setValue("export/margin", *o.CropMargin);
-    settings.setValue("export/scale", o.Scale);
-}
+void Tmainform::RememberExportOptions(const ExportOptions& o) { trevalo::RememberExportOptions(o); }
 
 const PictureFormat& Tmainform::ExportFormat(const QString& path, const QString& filterSuffix)
 {
@@ -199,7 +211,7 @@ void Tmainform::WMDropFiles(const QDropEvent& drop)
 {
     dd.ReadDrop(drop);
     // Only the first file counts, and only a scene file; anything else is ignored without a word.
-    if (dd.FileExt.compare(".tr1", Qt::CaseInsensitive) == 0) LoadScene(dd.FileName);
+    if (dd.FileExt.compare(".tr1", Qt::CaseInsensitive) == 0 && MayReplaceScene(OpenQuestion)) LoadScene(dd.FileName);
 }
 
 }  // namespace trevalo

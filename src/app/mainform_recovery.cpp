@@ -59,8 +59,10 @@ void Tmainform::SessionEnding() { keeper_.SessionEnding(studio); }
 QString Tmainform::SceneDescription() const
 {
     const QString file = FromSystem(studio.SceneFile());
-    return file.isEmpty() ? QString("The scene has never been saved.")
-                          : QString("The scene was last saved as \"%1\".").arg(file);
+    if (file.isEmpty()) return "The scene has never been saved.";
+    return QString(studio.SceneFileWritten() ? "The scene was last saved as \"%1\"."
+                                             : "The scene was opened from \"%1\".")
+        .arg(file);
 }
 
 void Tmainform::closeEvent(QCloseEvent* event)
@@ -79,7 +81,7 @@ void Tmainform::closeEvent(QCloseEvent* event)
     Running running(*this);
     bool close = false;
     switch (services_.Messages->AskSaveBeforeClose(this, SceneDescription())) {
-    case CloseAnswer::Save: close = SaveScene(); break;
+    case CloseAnswer::Save: close = SaveToSceneFile(); break;
     case CloseAnswer::CloseWithoutSaving:
         keeper_.Saved();
         keeper_.Flush();

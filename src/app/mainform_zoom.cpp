@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "app/glyph_button.h"
 #include "app/mainform.h"
 #include "app/qt_bridge.h"
+#include "app/settings.h"
 #include "app/surface_view.h"
 
 namespace trevalo {
@@ -19,7 +19,6 @@ namespace {
 
 // The window's size at zoom 1: its background picture's.
 constexpr int LayoutWidth = 321, LayoutHeight = 233;
-const char* const ZoomSetting = "view/zoomSteps";  // the zoom less 1
 
 // A place in the layout, at the zoom.
 QRect Zoomed(const QRect& geometry, int zoom) { return {geometry.topLeft() * zoom, geometry.size() * zoom}; }
@@ -40,10 +39,7 @@ int Tmainform::MaxZoom() const
     return std::max(1, std::min(free.width() / LayoutWidth, free.height() / LayoutHeight));
 }
 
-int Tmainform::RememberedZoom() const
-{
-    return std::clamp(QSettings().value(ZoomSetting, 0).toInt() + 1, 1, MaxZoom());
-}
+int Tmainform::RememberedZoom() const { return std::clamp(RememberedZoomSteps() + 1, 1, MaxZoom()); }
 
 void Tmainform::SetZoom(int zoom)
 {
@@ -68,7 +64,7 @@ void Tmainform::SetZoom(int zoom)
         at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - height())));
         if (at != pos()) move(at);
     }
-    QSettings().setValue(ZoomSetting, zoom - 1);
+    RememberZoomSteps(zoom - 1);
 }
 
 void Tmainform::SetCursors()

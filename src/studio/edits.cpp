@@ -234,7 +234,7 @@ void Studio::RestoreCopy(std::string_view text, std::string file)
     if (const std::optional<std::string> bytes = file.empty() ? std::nullopt : ReadWholeFile(file, reason);
         bytes && !ReadSceneText(*bytes, *saved).Valid)
         saved = CellGrid::Create();
-    saved_.Mark(*cells_, *saved, std::move(file));
+    saved_.Mark(*cells_, *saved, std::move(file), true);
 }
 
 }  // namespace trevalo

@@ -15,10 +15,11 @@ bool SavedScene::Unsaved(const CellGrid& scene) const
     return unsaved_;
 }
 
-void SavedScene::Mark(const CellGrid& scene, const CellGrid& saved, std::string file)
+void SavedScene::Mark(const CellGrid& scene, const CellGrid& saved, std::string file, bool written)
 {
     if (&saved != saved_.get()) CopyWorkingRange(saved, *saved_);
     file_ = std::move(file);
+    written_ = written;
     generation_ = scene.Generation();
     unsaved_ = !SameBlocks(scene, *saved_);
 }

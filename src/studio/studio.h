@@ -211,13 +211,16 @@ public:
     // scene saved.
     bool Unsaved() const { return saved_.Unsaved(*cells_); }
     // The scene as it stands is what its file holds, as after a save or a load; with a name, that file
-    // (in the system's encoding) is the scene's file from now on.
-    void MarkSaved() { saved_.Mark(*cells_, *cells_, saved_.File()); }
-    void MarkSaved(std::string file) { saved_.Mark(*cells_, *cells_, std::move(file)); }
+    // (in the system's encoding) is the scene's file from now on, saved to or opened from.
+    void MarkSaved() { saved_.Mark(*cells_, *cells_, saved_.File(), saved_.Written()); }
+    void MarkSaved(std::string file) { saved_.Mark(*cells_, *cells_, std::move(file), true); }
+    void MarkOpened(std::string file) { saved_.Mark(*cells_, *cells_, std::move(file), false); }
     // The file holds these blocks, and the scene is unsaved against them.
-    void MarkSaved(const CellGrid& saved) { saved_.Mark(*cells_, saved, saved_.File()); }
-    // The file the scene was last saved to or loaded from; empty for none.
+    void MarkSaved(const CellGrid& saved) { saved_.Mark(*cells_, saved, saved_.File(), saved_.Written()); }
+    // The file the scene was last saved to or loaded from; empty for none. Whether it was saved to it,
+    // in this run or before a restored recovery copy was made, rather than only opened from it.
     const std::string& SceneFile() const { return saved_.File(); }
+    bool SceneFileWritten() const { return saved_.Written(); }
     // A recovery copy's text, loaded in one undo step, for a scene last saved as `file`: the scene is
     // unsaved against what that file holds now, or against the empty floor when it holds no scene.
     void RestoreCopy(std::string_view text, std::string file);

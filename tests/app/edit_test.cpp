@@ -31,7 +31,8 @@ private slots:
     void init()
     {
         sound.played.clear();
-        form = std::make_unique<Tmainform>(Services{&sound});
+        // NEW over unsaved work asks first; the recorded boxes discard it, as the test wants.
+        form = std::make_unique<Tmainform>(Services{&sound, nullptr, &messages});
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -53,6 +54,7 @@ private slots:
 
 private:
     RecordingSound sound;
+    testing::RecordingMessages messages;
     std::unique_ptr<Tmainform> form;
 };
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -15,6 +14,7 @@
 
 #include "app/export_dialog.h"
 #include "app/mainform.h"
+#include "app/settings.h"
 #include "app/surface_view.h"
 #include "files/picture_format.h"
 #include "pointer.h"
@@ -46,7 +46,7 @@ private slots:
     {
         messages = RecordingMessages{};
         dialogs = ScriptedDialogs{};
-        QSettings().clear();
+        ForgetSettings();
         form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

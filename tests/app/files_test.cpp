@@ -367,10 +367,6 @@ void FilesTest::dropsLoadTheFirstSceneFileOnly()
 void FilesTest::aFileNamedAtStartOpensAsADropOnceShown()
 {
     Write(dir.filePath("start.TR1"), OneCube);
-    Write(dir.filePath("start.txt"), OneCube);
-    form->OpenOnceShown(dir.filePath("start.txt"));  // not a scene file's name: ignored, as a drop
-    form->FormShow();
-    QCOMPARE(CountCells(form->studio), 0);
     form->OpenOnceShown(dir.filePath("start.TR1"));
     QCOMPARE(CountCells(form->studio), 0);  // nothing before the window has shown
     form->FormShow();
@@ -378,6 +374,16 @@ void FilesTest::aFileNamedAtStartOpensAsADropOnceShown()
     QCOMPARE(form->dd.FileName, dir.filePath("start.TR1"));
     form->FormShow();  // once only
     QVERIFY(messages.shown.isEmpty());
+    // The user named it, so a name that does not end in .tr1 opens too, and its content decides.
+    Write(dir.filePath("start.txt"), "# Trevalo version 1.0.1\r\n5,5,1,5,5,1,1,1,0\r\n");
+    Write(dir.filePath("notes.txt"), "a shopping list\r\n");
+    for (const char* name : {"start.txt", "notes.txt"}) {
+        Tmainform other(Services{&sound, &dialogs, &messages});
+        other.OpenOnceShown(dir.filePath(name));
+        other.FormShow();
+        QCOMPARE(CountCells(other.studio), QString(name) == "start.txt" ? 1 : 0);
+    }
+    QCOMPARE(messages.shown, QStringList{"information: Invalid file"});
 }
 
 void FilesTest::exportWritesTheViewWithoutOverlay()

@@ -1,11 +1,11 @@
 // The real window on the offscreen platform, driven by real mouse events.
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 #include <QToolButton>
 #include <QtTest>
 
 #include "app/mainform.h"
+#include "app/settings.h"
 #include "support/shell_fakes.h"
 #include "support/studio_access.h"
 #include "app/subform.h"
@@ -235,7 +235,8 @@ void MainformTest::paletteAndSwatchClicksRedrawOnlyThePalette()
 
 void MainformTest::newButtonKeepsTheChoices()
 {
-    Tmainform form;
+    testing::RecordingMessages messages;  // the unsaved block is discarded when NEW asks
+    Tmainform form(Services{nullptr, nullptr, &messages});
     testing::Cells(form.studio).Mutable(0, 0, 1).Kind = 1;
     testing::State(form.studio).PlaceKind = 22;
     testing::State(form.studio).CurrentZ = 4;
@@ -327,7 +328,7 @@ void MainformTest::zoomKeysEnlargeTheLayoutByWholeFactors()
     // No further than the screen holds; Ctrl+Minus and Ctrl+0 go back; the desktop's size is the least.
     for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
     QCOMPARE(form.Zoom(), most);
-    QCOMPARE(QSettings().value("view/zoomSteps").toInt(), most - 1);
+    QCOMPARE(RememberedZoomSteps(), most - 1);
     QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(form.Zoom(), most - 1);
     QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);

@@ -64,6 +64,7 @@ private slots:
     void twoWindowsInOneProcessKeepTheirOwnCopies();
     void aStateFolderThatCannotBeUsedIsReportedOnce();
     void theDesktopsQuestionsHaveTheirTextsRolesAndDefaults();
+    void theInvalidFileBoxLeavesRoomForItsTitle();
 
 private:
     Tmainform& Window(const QString& folder = {})
@@ -409,6 +410,15 @@ void RecoveryTest::theDesktopsQuestionsHaveTheirTextsRolesAndDefaults()
           {{"Save", QMessageBox::AcceptRole},
            {"Close without Saving", QMessageBox::DestructiveRole},
            {"Cancel", QMessageBox::RejectRole}});
+    const std::vector<std::pair<std::function<void(QMessageBox&)>, SaveFirstAnswer>> saveFirstCases{
+        {press("Save"), SaveFirstAnswer::Save},     {press("Discard"), SaveFirstAnswer::Discard},
+        {press("Cancel"), SaveFirstAnswer::Cancel}, {escape, SaveFirstAnswer::Cancel},
+        {closeBox, SaveFirstAnswer::Cancel},        {enter, SaveFirstAnswer::Save}};
+    check([&] { return boxes.AskSaveFirst(&parent, "Save changes to the scene before clearing it?", "detail"); },
+          saveFirstCases, "Save changes to the scene before clearing it?",
+          {{"Save", QMessageBox::AcceptRole},
+           {"Discard", QMessageBox::DestructiveRole},
+           {"Cancel", QMessageBox::RejectRole}});
     const std::vector<std::pair<std::function<void(QMessageBox&)>, RestoreAnswer>> restoreCases{
         {press("Restore"), RestoreAnswer::Restore},
         {press("Discard"), RestoreAnswer::Discard},
@@ -420,6 +430,22 @@ void RecoveryTest::theDesktopsQuestionsHaveTheirTextsRolesAndDefaults()
           {{"Restore", QMessageBox::AcceptRole},
            {"Discard", QMessageBox::DestructiveRole},
            {"Keep for Later", QMessageBox::RejectRole}});
+}
+
+void RecoveryTest::theInvalidFileBoxLeavesRoomForItsTitle()
+{
+    DesktopMessageBoxes boxes;
+    QWidget parent;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        width = box->width();
+        box->accept();
+    });
+    boxes.Information(&parent, "Invalid file", "information");
+    QVERIFY(width >= InformationMinimumWidth("information"));
+    QVERIFY(InformationMinimumWidth("information") >= 240);
 }
 
 QTEST_MAIN(RecoveryTest)

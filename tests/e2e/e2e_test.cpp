@@ -335,6 +335,7 @@ private slots:
     void opensTheSceneItIsGiven_data();
     void opensTheSceneItIsGiven();
     void reportsAMalformedSceneItIsGiven();
+    void replacingUnsavedWorkAsksFirst();
     void savingOverAFileAsksFirst_data();
     void savingOverAFileAsksFirst();
     void aKilledSceneIsOfferedAtTheNextStart();
@@ -544,15 +545,19 @@ void EndToEnd::coordinateTextShowsTheLevelWhole()
 
 void EndToEnd::undoBringsBackWhatNewCleared()
 {
-    Program program;
+    // Three red cubes in a row, opened from a file: NEW then has nothing unsaved to ask about.
+    QTemporaryDir folder;
+    const QString scene = folder.filePath("row.tr1");
+    QFile f(scene);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n1,-1,1,1,-1,1,1,1,0\r\n2,-2,1,2,-2,1,1,1,0\r\n");
+    f.close();
+    Program program({scene});
     QVERIFY(program.Ready());
     const QPoint view = WindowPosition(program.main) + QPoint(68, 56);
     const auto viewPicture = [&] { return Screen().copy(QRect(view, QSize(240, 160))); };
-    // Three cubes in a row, then the pointer back over the first.
-    for (const QPoint p : {QPoint(60, 133), QPoint(72, 133), QPoint(84, 133)}) {
-        MouseTo(view + p);
-        Xdotool({"click", "1"});
-    }
+    // The pointer over the first cube.
+    MouseTo(view + QPoint(72, 133));
     MouseTo(view + QPoint(60, 133));
     QImage before;
     QVERIFY(WaitFor([&] { return viewPicture().pixel(58 + 24, 122) == Color(238, 64, 64); }, 5000));
@@ -665,8 +670,109 @@ void EndToEnd::reportsAMalformedSceneItIsGiven()
     QVERIFY(program.Ready());
     QString box;
     QVERIFY(WaitFor([&] { return !(box = FindWindow("information")).isEmpty(); }, 10000));
-    // The box stands over the window.
+    // The box stands over the window, wide enough for the window manager to show its whole title.
     QVERIFY(WaitFor([&] { return WindowGeometry(program.main).contains(WindowGeometry(box).center()); }, 5000));
+    QVERIFY(WindowGeometry(box).width() >= 240);
+}
+
+void EndToEnd::replacingUnsavedWorkAsksFirst()
+{
+    // The questions are answered with keys, which only a window manager gives the box.
+    if (!UnderWindowManager()) QSKIP("the questions are answered under the window manager");
+    QTemporaryDir folder;
+    const QString mine = folder.filePath("mine.tr1"), other = folder.filePath("other.tr1");
+    for (const auto& [path, text] :
+         {std::pair(mine, QByteArray("# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n")),
+          std::pair(other, QByteArray("# Trevalo version 1.0.1\r\n3,3,1,3,3,1,1,1,3\r\n"))}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    Program program({mine});
+    QVERIFY(program.Ready());
+    const QRect window = WindowGeometry(program.main);
+    const QRect view(window.topLeft() + QPoint(68, 56), QSize(240, 160));
+    const QPoint rest = window.topLeft() + QPoint(160, 226);  // the frame below the view
+    const auto shows = [&](const QImage& picture) {
+        return WaitFor([&] { return Screen().copy(view) == picture; }, 5000);
+    };
+    // A question comes up with the keyboard focus and takes `key`; the window it was, or empty.
+    const auto answer = [&](const std::function<void()>& act, const char* key) {
+        act();
+        QString box;
+        if (!WaitFor([&] { return program.Others().size() == 1 && !(box = program.Others().first()).isEmpty(); },
+                     10000))
+            return QString();
+        if (!WaitFor([&] { return Xdotool({"getactivewindow"}) == box; }, 10000)) return QString();
+        QTest::qWait(300);
+        for (const QString& k : QString(key).split(' ')) Xdotool({"key", k});
+        return WaitFor([&] { return !program.Others().contains(box); }, 10000) ? box : QString();
+    };
+    const auto pressNew = [&] {
+        MouseTo(window.topLeft() + QPoint(79, 42));
+        Xdotool({"click", "1"});
+        MouseTo(rest);
+    };
+    // One more cube makes the scene unsaved.
+    PlaceCubes(program.main, {QPoint(84, 133)});
+    MouseTo(rest);
+    const QImage unsaved = Settled(view, 5000);
+
+    // NEW: Esc cancels, and nothing changes; Return saves to the scene's own file, with no dialog, and
+    // clears; Ctrl+Z brings the scene back.
+    QVERIFY2(!answer(pressNew, "Escape").isEmpty(), "NEW's question, cancelled");
+    QVERIFY(shows(unsaved));
+    QCOMPARE(CellLines(mine).size(), 1);
+    QVERIFY2(!answer(pressNew, "Return").isEmpty(), "NEW's question, saved");
+    QVERIFY(WaitFor([&] { return CellLines(mine).size() == 2; }, 5000));
+    QVERIFY(WaitFor([&] { return Screen().copy(view) != unsaved; }, 5000));
+    QVERIFY(program.Focused());
+    Xdotool({"key", "ctrl+z"});
+    QVERIFY(shows(unsaved));
+
+    // Ctrl+O over unsaved work: Discard, and the open dialog follows (cancelled here).
+    PlaceCubes(program.main, {QPoint(96, 133)});
+    MouseTo(rest);
+    const QImage more = Settled(view, 5000);
+    QVERIFY(program.Focused());
+    QVERIFY2(!answer([] { Xdotool({"key", "ctrl+o"}); }, "Tab space").isEmpty(), "the open question, discarded");
+    QString dialog;
+    QVERIFY2(
+        WaitFor([&] { return program.Others().size() == 1 && !(dialog = program.Others().first()).isEmpty(); }, 10000),
+        "the open dialog after Discard");
+    QVERIFY(WaitFor([&] { return Xdotool({"getactivewindow"}) == dialog; }, 10000));
+    QTest::qWait(500);
+    Xdotool({"key", "Escape"});
+    QVERIFY(WaitFor([&] { return program.Others().isEmpty(); }, 10000));
+    QVERIFY(shows(more));
+    QCOMPARE(CellLines(mine).size(), 2);
+
+    // A scene dropped from another program over unsaved work: Esc leaves the dropped file unread,
+    // Return saves and then opens it.
+    QProcess source;
+    source.start(DRAG_SOURCE_BINARY, {other});
+    QString sourceWindow;
+    QVERIFY(WaitFor([&] { return !(sourceWindow = FindWindow("drag source")).isEmpty(); }, 10000));
+    QRect from;
+    QVERIFY(
+        WaitFor([&] { return (from = WindowGeometry(sourceWindow)).isValid() && !from.intersects(window); }, 10000));
+    const auto drop = [&] {
+        MouseTo(from.center());
+        Xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 10; ++i) MouseTo(from.center() + (view.center() - from.center()) * i / 10);
+        QTest::qWait(300);
+        Xdotool({"mouseup", "1"});
+        MouseTo(rest);
+    };
+    QVERIFY2(!answer(drop, "Escape").isEmpty(), "the drop's question, cancelled");
+    QVERIFY(shows(more));
+    QVERIFY2(!answer(drop, "Return").isEmpty(), "the drop's question, saved");
+    QVERIFY(WaitFor([&] { return CellLines(mine).size() == 3; }, 5000));
+    // The other scene, with the highlight where the pointer last hovered: the cube placed at (3, -3).
+    const QImage opened = Rendered(other, {"--hover", "3,-3"});
+    QVERIFY(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == opened; }, 5000));
+    source.kill();
+    source.waitForFinished(5000);
 }
 
 void EndToEnd::savingOverAFileAsksFirst_data()

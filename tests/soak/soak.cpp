@@ -328,7 +328,20 @@ private:
 
     void AnyPointerMove() { PointerMove(); }
     void FloorButton() { Button(form_->SpeedButton4, "floor button"); }
-    void NewButton() { Button(form_->SpeedButton3, "NEW"); }
+    void NewButton()
+    {
+        const SaveFirst asked = AnswerSaveFirst();
+        const Qt::MouseButton b = Chance(85) ? Qt::LeftButton : AnyButton();
+        Note(QString("press %1 on NEW").arg(int(b)));
+        QTest::mouseClick(form_->SpeedButton3, b);
+        if (b != Qt::LeftButton) {
+            if (!messages_.saveFirstQuestions.isEmpty()) throw Failure{"NEW asked without being pressed"};
+            dialogs_.answers.clear();
+            return;
+        }
+        if (asked.Unsaved != (messages_.saveFirstQuestions.size() == 1)) throw Failure{"NEW asked wrongly"};
+        if (CheckSaveFirst(asked) && !Take(form_->studio.Cells()).empty()) throw Failure{"NEW left blocks"};
+    }
 
     void Button(QToolButton* button, const QString& name)
     {
@@ -384,9 +397,21 @@ private:
                  .arg(unsaved ? "unsaved" : "saved")
                  .arg(int(messages_.closeAnswer)));
         bool closes = !unsaved || messages_.closeAnswer == CloseAnswer::CloseWithoutSaving;
-        if (unsaved && messages_.closeAnswer == CloseAnswer::Save && choice)
+        // Save writes to the scene's own file where it has one, and asks where only without one.
+        const QString own = QFile::decodeName(QByteArray::fromStdString(form_->studio.SceneFile()));
+        if (unsaved && messages_.closeAnswer == CloseAnswer::Save && !own.isEmpty()) {
+            QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);
+            closes = !form_->isVisible();
+            const bool written = Holds(own, before);
+            if (closes && !written && messages_.errors.isEmpty())
+                throw Failure{"closed after a save to the scene's file that did not write it"};
+            if (written) good_[own] = before, bad_.removeAll(own);
+            dialogs_.answers.clear();
+        } else if (unsaved && messages_.closeAnswer == CloseAnswer::Save && choice) {
             closes = WriteThrough(true, *choice, form_->SpeedButton6);
-        else QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);
+        }
         if (messages_.closeQuestions.size() != (unsaved ? 1 : 0))
             throw Failure{"asked to close the wrong number of times"};
         if (form_->isVisible() == closes) throw Failure{closes ? "the window stayed open" : "the window closed"};
@@ -563,6 +588,74 @@ private:
         QDir(folder_.path()).mkpath("out");
     }
 
+    // The question before a load, a drop or NEW replaces an unsaved scene, answered at random. A save
+    // goes to the scene's own file, or where the dialog says: a new file each time.
+    struct SaveFirst {
+        bool Unsaved;
+        Snapshot Before;
+        QString Own;    // the scene's file, if it has one
+        QString Fresh;  // what a save dialog is answered
+        int Dialogs = 0;
+    };
+    SaveFirst AnswerSaveFirst()
+    {
+        SaveFirst s{form_->studio.Unsaved(), Take(form_->studio.Cells()),
+                    QFile::decodeName(QByteArray::fromStdString(form_->studio.SceneFile())),
+                    Path(QString("out/kept %1.tr1").arg(++kept_)), dialogs_.shown};
+        messages_.saveFirstAnswer = OneOf(
+            std::vector<SaveFirstAnswer>{SaveFirstAnswer::Save, SaveFirstAnswer::Discard, SaveFirstAnswer::Cancel});
+        // A scene without a file is saved through the dialog, which takes the new name; one with a file is
+        // written there (the dialog would follow only a failed write, which the soak's own files do not give).
+        if (s.Unsaved && s.Own.isEmpty() && messages_.saveFirstAnswer == SaveFirstAnswer::Save)
+            dialogs_.answers = {s.Fresh};
+        return s;
+    }
+    bool Holds(const QString& path, const Snapshot& cells) const
+    {
+        QString error;
+        const std::optional<std::string> bytes = ReadSceneFile(path, error);
+        const std::unique_ptr<CellGrid> grid = CellGrid::Create();
+        return bytes && ReadSceneText(*bytes, *grid).Valid && Take(*grid) == cells;
+    }
+    // Whether the event went on past the question; nothing that was on screen is lost either way: it
+    // stays, it is in the file saved, or it is one undo away.
+    bool CheckSaveFirst(const SaveFirst& s)
+    {
+        const bool fresh = s.Own.isEmpty();
+        const bool dialogAnswered = dialogs_.answers.empty();  // a save dialog took the new name, if it was given
+        dialogs_.answers.clear();
+        if (messages_.saveFirstQuestions.size() > 1) throw Failure{"asked more than once"};
+        if (messages_.saveFirstQuestions.isEmpty()) return true;
+        if (!s.Unsaved) throw Failure{"asked about a saved scene"};
+        const SaveFirstAnswer answer = messages_.saveFirstAnswer;
+        Note(QString("  answered %1").arg(int(answer)));
+        const Snapshot now = Take(form_->studio.Cells());
+        bool wentOn = answer == SaveFirstAnswer::Discard;
+        if (answer == SaveFirstAnswer::Save) {
+            const QString written = fresh ? s.Fresh : s.Own;
+            wentOn = Holds(written, s.Before);
+            if (fresh && wentOn != dialogAnswered) throw Failure{"the save dialog and the file disagree"};
+            if (wentOn) {
+                good_[written] = s.Before;
+                bad_.removeAll(written);
+                if (!saved_.contains(written)) saved_ << written;
+            }
+        }
+        ++tally_[wentOn ? "  questions before replacing, gone on" : "  questions before replacing, stopped"];
+        if (!wentOn) {
+            if (now != s.Before) throw Failure{"the scene went although the question stopped it"};
+            if (answer == SaveFirstAnswer::Cancel && dialogs_.shown != s.Dialogs)
+                throw Failure{"a dialog came after Cancel"};
+            return false;
+        }
+        if (answer == SaveFirstAnswer::Discard && now != s.Before) {
+            if (!form_->studio.Undo() || Take(form_->studio.Cells()) != s.Before)
+                throw Failure{"the discarded scene is not one undo away"};
+            if (!form_->studio.Redo() || Take(form_->studio.Cells()) != now) throw Failure{"redo did not come back"};
+        }
+        return true;
+    }
+
     // What a load of `path` must leave: the file's cells for a good one, nothing for a bad one, the
     // scene as it was for one that cannot be read.
     void CheckLoadOutcome(const QString& path, const Snapshot& before)
@@ -618,6 +711,7 @@ private:
                 break;
             }
         Note(QString("drop of %1 files, the first %2").arg(urls.size()).arg(first.right(60)));
+        const SaveFirst asked = AnswerSaveFirst();
         const Snapshot before = Take(form_->studio.Cells());
         const QPoint at(Pick(0, 320), Pick(0, 232));
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -628,11 +722,12 @@ private:
         }
         if (!data.hasUrls() || !first.endsWith(".tr1", Qt::CaseInsensitive)) {
             if (Take(form_->studio.Cells()) != before) throw Failure{"a drop of no scene file changed the scene"};
-            if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty())
+            if (!messages_.shown.isEmpty() || !messages_.errors.isEmpty() || !messages_.saveFirstQuestions.isEmpty())
                 throw Failure{"a drop of no scene file said something"};
+            dialogs_.answers.clear();
             return;
         }
-        CheckLoadOutcome(first, before);
+        if (CheckSaveFirst(asked)) CheckLoadOutcome(first, before);
     }
 
     void Open()
@@ -641,8 +736,12 @@ private:
         if (dialogs_.answer && Chance(30) && !saved_.isEmpty())
             dialogs_.answer = saved_[Pick(0, int(saved_.size()) - 1)];
         Note(QString("open %1").arg(dialogs_.answer.value_or("(cancelled)").right(60)));
+        const SaveFirst asked = AnswerSaveFirst();
         const Snapshot before = Take(form_->studio.Cells());
-        QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+        if (Chance(20)) QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier);
+        else QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+        if (asked.Unsaved != (messages_.saveFirstQuestions.size() == 1)) throw Failure{"an open asked wrongly"};
+        if (!CheckSaveFirst(asked)) return;
         if (!dialogs_.answer) {
             if (Take(form_->studio.Cells()) != before) throw Failure{"a cancelled open changed the scene"};
         } else {
@@ -743,6 +842,23 @@ private:
 
     void Save()
     {
+        // Ctrl+S writes a scene with a file straight there.
+        const QString own = QFile::decodeName(QByteArray::fromStdString(form_->studio.SceneFile()));
+        if (!own.isEmpty() && Chance(25)) {
+            Note("Ctrl+S to " + own.right(60));
+            dialogs_.Answer(std::nullopt);  // a dialog after a failed write is cancelled
+            const Snapshot now = Take(form_->studio.Cells());
+            QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+            if (Holds(own, now)) {
+                if (form_->studio.Unsaved()) throw Failure{"saved with Ctrl+S, but the scene is still unsaved"};
+                good_[own] = now;
+                bad_.removeAll(own);
+            } else if (messages_.errors.size() != 1) {
+                throw Failure{"Ctrl+S wrote nothing and said nothing"};
+            }
+            ++tally_["  saves to the scene's file"];
+            return;
+        }
         const std::optional<SaveChoice> choice = Chance(92) ? std::optional(AnyTarget("tr1")) : std::nullopt;
         dialogs_.Answer(choice);
         if (!choice) {
@@ -920,6 +1036,7 @@ private:
     std::map<QString, Snapshot> orphans_;  // copies in the state folder that no window owns, with their blocks
     ExportOptions exportOptions_;          // what the export in progress draws
     int starts_ = 0;
+    int kept_ = 0;  // files saved before a load, a drop or NEW
     bool warmedUp_ = false;
     std::size_t warmHeap_ = 0, peakHeap_ = 0;
     int warmFds_ = 0;

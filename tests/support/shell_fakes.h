@@ -123,6 +123,11 @@ public:
         if (whileAskedToClose) whileAskedToClose();
         return closeAnswer;
     }
+    SaveFirstAnswer AskSaveFirst(QWidget*, const QString& question, const QString& detail) override
+    {
+        saveFirstQuestions << question + " " + detail;
+        return saveFirstAnswer;
+    }
     RestoreAnswer OfferRestore(QWidget*, const QString& detail) override
     {
         offers << detail;
@@ -134,6 +139,7 @@ public:
         errors.clear();
         questions.clear();
         closeQuestions.clear();
+        saveFirstQuestions.clear();
         offers.clear();
     }
     QStringList shown;
@@ -143,7 +149,10 @@ public:
     QStringList closeQuestions;  // the detail of every question before closing
     CloseAnswer closeAnswer = CloseAnswer::Cancel;
     std::function<void()> whileAskedToClose;
-    QStringList offers;  // the detail of every offer of a recovered scene
+    // Every question before a load, a drop or NEW replaces an unsaved scene, as "question detail".
+    QStringList saveFirstQuestions;
+    SaveFirstAnswer saveFirstAnswer = SaveFirstAnswer::Discard;  // going on, as before the question was asked
+    QStringList offers;                                          // the detail of every offer of a recovered scene
     RestoreAnswer restoreAnswer = RestoreAnswer::Later;
     std::function<void()> whileShown;
     std::function<void()> whileAsked;  // what happens to the disk after the dialog, before the write

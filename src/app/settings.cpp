@@ -1,0 +1,81 @@
+#include "app/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <memory>
+
+namespace trevalo {
+
+namespace {
+
+const char* const ZoomSteps = "view/zoomSteps";
+
+// Where an earlier version's QSettings() put them: the program set no organisation name.
+QString OldSettingsFile()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Unknown Organization",
+                     QCoreApplication::applicationName())
+        .fileName();
+}
+
+// The settings, with any left at the old place moved in first (once a run).
+std::unique_ptr<QSettings> Open()
+{
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "trevalo", "trevalo");
+    static bool looked = false;
+    if (!std::exchange(looked, true)) {
+        const QString old = OldSettingsFile();
+        if (old != settings->fileName() && QFileInfo(old).isFile()) {
+            {
+                const QSettings earlier(old, QSettings::NativeFormat);
+                for (const QString& key : earlier.allKeys())
+                    if (!settings->contains(key)) settings->setValue(key, earlier.value(key));
+            }
+            settings->sync();
+            if (settings->status() == QSettings::NoError) {
+                QFile::remove(old);
+                QDir().rmdir(QFileInfo(old).path());  // only when empty
+            }
+        }
+    }
+    return settings;
+}
+
+}  // namespace
+
+QString SettingsFile() { return Open()->fileName(); }
+
+int RememberedZoomSteps() { return std::max(0, Open()->value(ZoomSteps, 0).toInt()); }
+
+void RememberZoomSteps(int steps) { Open()->setValue(ZoomSteps, steps); }
+
+ExportOptions RememberedExportOptions()
+{
+    const std::unique_ptr<QSettings> settings = Open();
+    ExportOptions o;
+    o.Whole = settings->value("export/whole", false).toBool();
+    o.Transparent = settings->value("export/transparent", false).toBool();
+    if (settings->value("export/crop", false).toBool())
+        o.CropMargin = std::clamp(settings->value("export/margin", 0).toInt(), 0, MaxCropMargin);
+    o.Scale = std::clamp(settings->value("export/scale", 1).toInt(), 1, MaxExportScale);
+    return o;
+}
+
+void RememberExportOptions(const ExportOptions& o)
+{
+    const std::unique_ptr<QSettings> settings = Open();
+    settings->setValue("export/whole", o.Whole);
+    settings->setValue("export/transparent", o.Transparent);
+    settings->setValue("export/crop", o.CropMargin.has_value());
+    if (o.CropMargin) settings->setValue("export/margin", *o.CropMargin);
+    settings->setValue("export/scale", o.Scale);
+}
+
+void ForgetSettings() { Open()->clear(); }
+
+}  // namespace trevalo
