@@ -98,13 +98,18 @@ void Tmainform::closeEvent(QCloseEvent* event)
 bool Tmainform::OfferRecovery()
 {
     std::vector<std::string> setAside;
-    std::optional<OrphanCopy> orphan = keeper_.TakeOrphan(setAside);
+    int others = 0;
+    std::optional<OrphanCopy> orphan = keeper_.TakeOrphan(setAside, others);
     if (!setAside.empty()) {
         QStringList names;
         for (const std::string& name : setAside) names << "\"" + FromSystem(name) + "\"";
         services_.Messages->Error(
             this,
-            QString("A recovery copy of a scene could not be read and was set aside as %1.").arg(names.join(", ")));
+            setAside.size() == 1
+                ? QString("A recovery copy of a scene could not be read and was set aside as %1.").arg(names.first())
+                : QString("%1 recovery copies of scenes could not be read and were set aside as %2.")
+                      .arg(setAside.size())
+                      .arg(names.join(", ")));
     }
     if (!orphan) return false;
     const QString changed =
@@ -113,6 +118,8 @@ bool Tmainform::OfferRecovery()
         orphan->Info.SceneFile.empty()
             ? QString("The scene had never been saved. It was last changed on %1.").arg(changed)
             : QString("The scene of \"%1\", last changed on %2.").arg(FromSystem(orphan->Info.SceneFile), changed);
+    if (others == 1) detail += "\n1 other unsaved scene waits for a later start.";
+    if (others > 1) detail += QString("\n%1 other unsaved scenes wait for later starts.").arg(others);
     if (!startupFile_.isEmpty()) detail += QString("\nRestoring it does not open \"%1\".").arg(startupFile_);
     switch (services_.Messages->OfferRestore(this, detail)) {
     case RestoreAnswer::Restore: Restore(*orphan); return true;

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "files/scene_file.h"
 #include "files/whole_file.h"
+#include "scene/edit.h"
 
 namespace trevalo {
 
@@ -44,6 +46,60 @@ std::vector<Candidate> CopiesNewestFirst(const std::string& folder, std::vector<
     return copies;
 }
 
+std::int64_t ModifiedNs(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return -1;
+    return std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+// A write of a copy that its window did not live to finish: the atomic write's temporary, hidden beside
+// the copy (".ID.tr1.XXXXXX"). Its window's lock is free. A whole one, written and flushed but not yet
+// renamed, holds the newest scene: it becomes the copy, unless the copy is newer. Any other goes.
+void FinishLeftWrites(const std::string& folder)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::pair<std::string, std::string>> left;  // the copy's base and the temporary
+    while (const dirent* entry = readdir(dir)) {
+        // ".", the copy's name "ID.tr1", then "." and six characters.
+        const std::string_view name = entry->d_name;
+        constexpr std::size_t Tail = 7;
+        if (name.size() <= 1 + RecoveryCopySuffix.size() + Tail || name.front() != '.') continue;
+        const std::string_view copyName = name.substr(1, name.size() - 1 - Tail);
+        if (name[name.size() - Tail] != '.' || !copyName.ends_with(RecoveryCopySuffix)) continue;
+        const std::string_view id = copyName.substr(0, copyName.size() - RecoveryCopySuffix.size());
+        left.emplace_back(folder + "/" + std::string(id), folder + "/" + std::string(name));
+    }
+    closedir(dir);
+    for (const auto& [base, temporary] : left) {
+        const std::string lockPath = base + std::string(RecoveryLockSuffix);
+        if (access(lockPath.c_str(), F_OK) != 0) continue;  // not a window's copy
+        int error = 0;
+        const FileLock lock = FileLock::Try(lockPath, error);
+        if (!lock.Held()) continue;  // its window lives and is writing it now
+        const std::string copy = base + std::string(RecoveryCopySuffix);
+        std::string reason;
+        const std::optional<std::string> text = ReadWholeFile(temporary, reason);
+        RecoveryInfo info;
+        if (text && ReadRecoveryText(*text, info) && ModifiedNs(temporary) >= ModifiedNs(copy))
+            rename(temporary.c_str(), copy.c_str());
+        else unlink(temporary.c_str());
+    }
+}
+
+// Whether the copy's blocks are those its scene's file holds now: saved after all, by this window or
+// another, so there is nothing to offer.
+bool SavedSince(const std::string& copyText, const RecoveryInfo& info)
+{
+    if (info.SceneFile.empty()) return false;
+    std::string reason;
+    const std::optional<std::string> file = ReadWholeFile(info.SceneFile, reason);
+    if (!file) return false;
+    const std::unique_ptr<CellGrid> copied = CellGrid::Create(), saved = CellGrid::Create();
+    return ReadSceneText(copyText, *copied).Valid && ReadSceneText(*file, *saved).Valid && SameBlocks(*copied, *saved);
+}
+
 }  // namespace
 
 std::string RecoveryFolder()
@@ -63,8 +119,10 @@ void OrphanCopy::Discard()
     Lock.Release();
 }
 
-std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside)
+std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside, int* others)
 {
+    if (others) *others = 0;
+    FinishLeftWrites(folder);
     std::vector<std::string> lockFiles;
     std::optional<OrphanCopy> found;
     for (const Candidate& copy : CopiesNewestFirst(folder, lockFiles)) {
@@ -82,9 +140,15 @@ std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vecto
             unlink((copy.Base + std::string(RecoveryLockSuffix)).c_str());
             continue;
         }
+        OrphanCopy orphan{path, std::move(*text), std::move(info), std::move(lock)};
+        if (SavedSince(orphan.Text, orphan.Info)) {
+            orphan.Discard();
+            continue;
+        }
         // Older whole orphans are read too, so that a corrupt one among them is found now, and are
         // left for later starts.
-        if (!found) found = OrphanCopy{path, std::move(*text), std::move(info), std::move(lock)};
+        if (!found) found = std::move(orphan);
+        else if (others) ++*others;
     }
     // Lock files whose window died while its scene was saved.
     for (const std::string& base : lockFiles) {

@@ -32,10 +32,14 @@ struct OrphanCopy {
     void Discard();
 };
 
-// The newest orphan in the folder that reads as a whole copy, locked for the caller. Every orphan is read
+// The newest orphan in the folder that reads as a whole copy, locked for the caller. A copy whose window
+// died after writing it whole but before putting it in place is put in place first; a copy whose
+// blocks its scene's file holds now is removed, not offered. Every orphan is read
 // in full: those that do not read as whole copies are renamed aside and their new names added to
 // `setAside`; lock files left without a copy are removed. Nothing when there is no whole orphan or no
 // folder.
-std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside);
+// `others`, when given, is set to the number of whole orphans left for later starts.
+std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside,
+                                           int* others = nullptr);
 
 }  // namespace trevalo

@@ -88,9 +88,9 @@ void RecoveryKeeper::SessionEnding(const Studio& studio)
     ending_ = true;
 }
 
-std::optional<OrphanCopy> RecoveryKeeper::TakeOrphan(std::vector<std::string>& setAside) const
+std::optional<OrphanCopy> RecoveryKeeper::TakeOrphan(std::vector<std::string>& setAside, int& others) const
 {
-    return TakeNewestOrphan(copy_.Folder(), setAside);
+    return TakeNewestOrphan(copy_.Folder(), setAside, &others);
 }
 
 void RecoveryKeeper::Adopt(const Studio& studio, OrphanCopy orphan)

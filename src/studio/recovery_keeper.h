@@ -43,8 +43,8 @@ public:
     bool Ending() const { return ending_; }
 
     // At start: the newest orphan of the folder, locked; those that could not be read are set aside and
-    // named in `setAside`.
-    std::optional<OrphanCopy> TakeOrphan(std::vector<std::string>& setAside) const;
+    // named in `setAside`; `others` is how many whole ones are left for later starts.
+    std::optional<OrphanCopy> TakeOrphan(std::vector<std::string>& setAside, int& others) const;
     // The session has just restored this orphan: it is held until this window's own copy is written,
     // which happens now.
     void Adopt(const Studio& studio, OrphanCopy orphan);

@@ -315,6 +315,14 @@ void RecoveryTest::aCorruptCopyIsSetAsideAndReportedOnce()
     Window();
     QVERIFY(messages.errors.isEmpty());
     QVERIFY(QFile::exists(state.filePath("scene-1.tr1.corrupt")));
+    // Several are named in one report that says how many.
+    for (const char* name : {"scene-2.tr1", "scene-3.tr1"})
+        Write(state.filePath(name), QByteArray(RecoveryText(OneCube.toStdString(), {}).c_str()).chopped(3));
+    messages.Reset();
+    Window();
+    QCOMPARE(messages.errors.size(), 1);
+    QVERIFY2(messages.errors[0].startsWith("2 recovery copies of scenes could not be read and were set aside as "),
+             qPrintable(messages.errors[0]));
 }
 
 void RecoveryTest::twoWindowsInOneProcessKeepTheirOwnCopies()

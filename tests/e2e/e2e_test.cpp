@@ -189,16 +189,27 @@ QImage Rendered(const QString& scene, const QStringList& options = {})
 // settings folders, so nothing one run leaves there reaches another.
 class Program {
 public:
-    // `sharedHome`, when given, is a home that runs share, as one user's starts do.
+    // `sharedHome`, when given, is a home that runs share, as one user's starts do. `wrapper`, when
+    // given, is a command the program runs under, such as strace; the program is then its child.
     explicit Program(const QStringList& args = {}, QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
-                     const QString& folder = {}, const QString& sharedHome = {})
-        : homePath(sharedHome.isEmpty() ? home.path() : sharedHome)
+                     const QString& folder = {}, const QString& sharedHome = {}, const QStringList& wrapper = {})
+        : homePath(sharedHome.isEmpty() ? home.path() : sharedHome), wrapped(!wrapper.isEmpty())
     {
         env.insert("XDG_STATE_HOME", homePath + "/state");
         env.insert("XDG_CONFIG_HOME", homePath + "/config");
         process.setProcessEnvironment(env);
         if (!folder.isEmpty()) process.setWorkingDirectory(folder);
-        process.start(Binary(), args);
+        if (wrapped) process.start(wrapper.first(), wrapper.mid(1) + QStringList{Binary()} + args);
+        else process.start(Binary(), args);
+    }
+    // The program's own process.
+    qint64 Pid() const
+    {
+        if (!wrapped) return process.processId();
+        QProcess children;
+        children.start("pgrep", {"-P", QString::number(process.processId())});
+        children.waitForFinished(5000);
+        return children.readAllStandardOutput().trimmed().toLongLong();
     }
     // SIGTERM ends the program at once, whatever it shows, keeping an unsaved scene in its own home.
     ~Program()
@@ -244,7 +255,7 @@ public:
             if (!matched && differing < 3) qWarning("the splash closed before it could be judged");
         }
         if (!AwaitGone("subform", 10000)) return false;
-        WaitFor([&] { return !(main = FindMainWindow(process.processId())).isEmpty(); }, 10000);
+        WaitFor([&] { return !(main = FindMainWindow(Pid())).isEmpty(); }, 10000);
         if (main.isEmpty()) return false;
         // Where the window stands once two reads 200 ms apart agree.
         QRect last = WindowGeometry(main);
@@ -263,8 +274,8 @@ public:
     // The program's visible windows other than the main one: menus, dialogs, message boxes.
     QStringList Others() const
     {
-        QStringList ids = Xdotool({"search", "--onlyvisible", "--pid", QString::number(process.processId())})
-                              .split('\n', Qt::SkipEmptyParts);
+        QStringList ids =
+            Xdotool({"search", "--onlyvisible", "--pid", QString::number(Pid())}).split('\n', Qt::SkipEmptyParts);
         ids.removeAll(main);
         for (auto it = ids.begin(); it != ids.end();) {
             const QRect r = WindowGeometry(*it);
@@ -274,6 +285,7 @@ public:
     }
     QTemporaryDir home;
     QString homePath;
+    bool wrapped;
     QProcess process;
     QString main;
     // When set before Ready, the splash is checked to show its picture enlarged by this factor.
@@ -339,6 +351,7 @@ private slots:
     void savingOverAFileAsksFirst_data();
     void savingOverAFileAsksFirst();
     void aKilledSceneIsOfferedAtTheNextStart();
+    void aCopyKilledBeforeItWasInPlaceIsOfferedAtTheNextStart();
     void signalsKeepTheSceneAndEndAtOnce_data();
     void signalsKeepTheSceneAndEndAtOnce();
     void twoProgramsNeverOfferEachOthersScene();
@@ -896,6 +909,47 @@ void EndToEnd::aKilledSceneIsOfferedAtTheNextStart()
         [&] {
             return Copies(second.StateFolder()).size() == 1 &&
                    CellLines(Copies(second.StateFolder()).first()) == killed;
+        },
+        10000));
+}
+
+void EndToEnd::aCopyKilledBeforeItWasInPlaceIsOfferedAtTheNextStart()
+{
+    // Every flush to disk takes three seconds: the copy, written a second after the change, is then
+    // whole in its hidden temporary file but not yet in place when the program is killed.
+    QTemporaryDir home;
+    {
+        Program first(
+            {}, QProcessEnvironment::systemEnvironment(), {}, home.path(),
+            {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e", "inject=fsync:delay_enter=3000000"});
+        QVERIFY(first.Ready());
+        PlaceCubes(first.main, {QPoint(60, 133)});
+        const auto writtenNotInPlace = [&] {
+            QDir folder(first.StateFolder());
+            const QStringList hidden = folder.entryList({".scene-*.tr1.*"}, QDir::Files | QDir::Hidden);
+            if (hidden.size() != 1 || !folder.entryList({"*.tr1"}, QDir::Files).isEmpty()) return false;
+            QFile temporary(folder.filePath(hidden.first()));
+            return temporary.open(QIODevice::ReadOnly) && temporary.readAll().endsWith("# Recovery end\r\n");
+        };
+        QVERIFY2(WaitFor(writtenNotInPlace, 10000), qPrintable(QDir(first.StateFolder()).entryList().join(' ')));
+        const qint64 pid = first.Pid();
+        QVERIFY(pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0);
+        QVERIFY(first.process.waitForFinished(15000));
+    }
+    Program second({}, QProcessEnvironment::systemEnvironment(), {}, home.path());
+    QVERIFY(second.Ready());
+    QString offer;
+    QVERIFY2(
+        WaitFor([&] { return second.Others().size() == 1 && !(offer = second.Others().first()).isEmpty(); }, 10000),
+        "nothing was offered");
+    MouseTo(WindowGeometry(offer).center());
+    QVERIFY(AwaitFocus(offer, 10000));
+    Xdotool({"key", "Return"});
+    QVERIFY(AwaitAbsent([&] { return !second.Others().isEmpty(); }, 10000));
+    QVERIFY(WaitFor(
+        [&] {
+            const QStringList copies = Copies(second.StateFolder());
+            return copies.size() == 1 && CellLines(copies.first()) == QByteArrayList{"0,0,1,0,0,1,1,1,0"};
         },
         10000));
 }

@@ -114,6 +114,66 @@ TEST_F(Recovery, TheKernelFreesTheLockOfAProcessThatDies)
     EXPECT_EQ(orphan->Text, RecoveryText(OneCube, {"killed.tr1", 3}));
 }
 
+TEST_F(Recovery, AWriteItsWindowDidNotLiveToFinishIsFinishedAtTheNextStart)
+{
+    const auto now = fs::file_time_type::clock::now();
+    const auto put = [&](const std::string& name, const std::string& text, fs::file_time_type when) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        fs::last_write_time(dir / name, when);
+    };
+    const std::string older = RecoveryText(OneCube, {"older.tr1", 1}), newer = RecoveryText(OneCube, {"newer.tr1", 2});
+    // Killed after the flush and before the rename: the whole new copy beside the old one.
+    std::ofstream(dir / "scene-a.lock");
+    put("scene-a.tr1", older, now - std::chrono::hours(1));
+    put(".scene-a.tr1.Xy12Ab", newer, now);
+    // Killed while writing: a temporary cut short, and no copy yet.
+    std::ofstream(dir / "scene-b.lock");
+    put(".scene-b.tr1.q1w2e3", newer.substr(0, newer.size() - 3), now);
+    // A temporary older than its copy.
+    std::ofstream(dir / "scene-c.lock");
+    put("scene-c.tr1", older, now - std::chrono::hours(2));
+    put(".scene-c.tr1.zzzzzz", newer, now - std::chrono::hours(3));
+    // A living window's write under way is left alone.
+    RecoveryCopy living(dir.string());
+    std::string error;
+    ASSERT_TRUE(living.WriteNow(older, error)) << error;
+    const std::string livingTemporary = "." + fs::path(living.Path()).filename().string() + ".abcdef";
+    put(livingTemporary, newer, now + std::chrono::hours(1));
+
+    std::vector<std::string> aside;
+    int others = -1;
+    std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside, &others);
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(orphan->Path, (dir / "scene-a.tr1").string());
+    EXPECT_EQ(others, 1);  // scene-c waits for a later start
+    EXPECT_EQ(orphan->Info.SceneFile, "newer.tr1");
+    EXPECT_EQ(Slurp(dir / "scene-c.tr1"), older);
+    for (const char* gone : {".scene-a.tr1.Xy12Ab", ".scene-b.tr1.q1w2e3", ".scene-c.tr1.zzzzzz", "scene-b.lock"})
+        EXPECT_FALSE(fs::exists(dir / gone)) << gone;
+    EXPECT_TRUE(fs::exists(dir / livingTemporary));
+    EXPECT_TRUE(aside.empty());
+}
+
+TEST_F(Recovery, ACopyWhoseFileHoldsItsBlocksIsNotOfferedAndGoes)
+{
+    const std::string saved = (dir / "castle.tr1").string(), changed = (dir / "changed.tr1").string();
+    std::ofstream(saved, std::ios::binary) << OneCube;
+    std::ofstream(changed, std::ios::binary) << "# Trevalo version 1.0.1\r\n";
+    const auto now = fs::file_time_type::clock::now();
+    std::ofstream(dir / "scene-saved.tr1", std::ios::binary) << RecoveryText(OneCube, {saved, 1});
+    fs::last_write_time(dir / "scene-saved.tr1", now);
+    std::ofstream(dir / "scene-other.tr1", std::ios::binary) << RecoveryText(OneCube, {changed, 1});
+    fs::last_write_time(dir / "scene-other.tr1", now - std::chrono::hours(1));
+    std::vector<std::string> aside;
+    int others = -1;
+    const std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside, &others);
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(orphan->Info.SceneFile, changed);
+    EXPECT_EQ(others, 0);
+    EXPECT_FALSE(fs::exists(dir / "scene-saved.tr1"));
+    EXPECT_FALSE(fs::exists(dir / "scene-saved.lock"));
+}
+
 TEST_F(Recovery, CorruptCopiesAreSetAsideAndTheNewestWholeOneOffered)
 {
     const auto orphanOf = [&](const std::string& id, const std::string& text, fs::file_time_type when) {

@@ -150,9 +150,11 @@ TEST_F(Keeper, ARestoredOrphanGoesOnceThisWindowsOwnCopyHoldsItsScene)
     }
     RecoveryKeeper keeper = Make(dir);
     std::vector<std::string> setAside;
-    std::optional<OrphanCopy> orphan = keeper.TakeOrphan(setAside);
+    int others = -1;
+    std::optional<OrphanCopy> orphan = keeper.TakeOrphan(setAside, others);
     ASSERT_TRUE(orphan);
     EXPECT_TRUE(setAside.empty());
+    EXPECT_EQ(others, 0);
     const std::string orphanPath = orphan->Path;
     studio.RestoreCopy(orphan->Text, orphan->Info.SceneFile);
     keeper.Adopt(studio, std::move(*orphan));
