@@ -293,6 +293,14 @@ public:
     bool SplashCrisp = false;
 };
 
+// A file of that name and content in the folder; its path, or empty when it could not be written.
+QString WriteScene(const QTemporaryDir& folder, const QString& name, const QByteArray& text)
+{
+    const QString path = folder.filePath(name);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() ? path : QString();
+}
+
 // The cell lines of a scene file or recovery copy: its blocks, field for field, without its comments.
 QByteArrayList CellLines(const QString& path)
 {
@@ -560,11 +568,10 @@ void EndToEnd::undoBringsBackWhatNewCleared()
 {
     // Three red cubes in a row, opened from a file: NEW then has nothing unsaved to ask about.
     QTemporaryDir folder;
-    const QString scene = folder.filePath("row.tr1");
-    QFile f(scene);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n1,-1,1,1,-1,1,1,1,0\r\n2,-2,1,2,-2,1,1,1,0\r\n");
-    f.close();
+    const QString scene =
+        WriteScene(folder, "row.tr1",
+                   "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n1,-1,1,1,-1,1,1,1,0\r\n2,-2,1,2,-2,1,1,1,0\r\n");
+    QVERIFY(!scene.isEmpty());
     Program program({scene});
     QVERIFY(program.Ready());
     const QPoint view = WindowPosition(program.main) + QPoint(68, 56);
@@ -617,11 +624,8 @@ void EndToEnd::opensTheSceneItIsGiven()
     // The scale matrix runs once, under the window manager.
     if (factor.contains('.') && !UnderWindowManager()) QSKIP("fractional factors run under the window manager");
     QTemporaryDir folder;
-    const QString scene = folder.filePath("two.tr1");
-    QFile f(scene);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(TwoCubes);
-    f.close();
+    const QString scene = WriteScene(folder, "two.tr1", TwoCubes);
+    QVERIFY(!scene.isEmpty());
     const QImage expected = Rendered(scene, {"--scale", QString::number(scale)});
     QVERIFY(!expected.isNull());
     MouseTo(QPoint(0, 0));  // away from the view: no highlight, no ghost
@@ -674,11 +678,8 @@ void EndToEnd::opensTheSceneItIsGiven()
 void EndToEnd::reportsAMalformedSceneItIsGiven()
 {
     QTemporaryDir folder;
-    const QString scene = folder.filePath("bad.tr1");
-    QFile f(scene);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("# Trevalo version 1.0.1\r\n1,2,3\r\n");
-    f.close();
+    const QString scene = WriteScene(folder, "bad.tr1", "# Trevalo version 1.0.1\r\n1,2,3\r\n");
+    QVERIFY(!scene.isEmpty());
     Program program({scene});
     QVERIFY(program.Ready());
     QString box;
@@ -693,14 +694,9 @@ void EndToEnd::replacingUnsavedWorkAsksFirst()
     // The questions are answered with keys, which only a window manager gives the box.
     if (!UnderWindowManager()) QSKIP("the questions are answered under the window manager");
     QTemporaryDir folder;
-    const QString mine = folder.filePath("mine.tr1"), other = folder.filePath("other.tr1");
-    for (const auto& [path, text] :
-         {std::pair(mine, QByteArray("# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n")),
-          std::pair(other, QByteArray("# Trevalo version 1.0.1\r\n3,3,1,3,3,1,1,1,3\r\n"))}) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    const QString mine = WriteScene(folder, "mine.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n"),
+                  other = WriteScene(folder, "other.tr1", "# Trevalo version 1.0.1\r\n3,3,1,3,3,1,1,1,3\r\n");
+    QVERIFY(!mine.isEmpty() && !other.isEmpty());
     Program program({mine});
     QVERIFY(program.Ready());
     const QRect window = WindowGeometry(program.main);
@@ -801,13 +797,9 @@ void EndToEnd::savingOverAFileAsksFirst()
     if (!UnderWindowManager()) QSKIP("dialogs are driven under the window manager");
     QFETCH(QString, theme);
     QTemporaryDir folder;
-    const QString castle = folder.filePath("castle.tr1");
     const QByteArray old = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,2\r\n";
-    {
-        QFile f(castle);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(old);
-    }
+    const QString castle = WriteScene(folder, "castle.tr1", old);
+    QVERIFY(!castle.isEmpty());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORMTHEME");
     if (!theme.isEmpty()) env.insert("QT_QPA_PLATFORMTHEME", theme);
