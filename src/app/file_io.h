@@ -9,6 +9,10 @@
 
 namespace trevalo {
 
+// A file name as the core takes it (the system's encoding), and back.
+std::string SystemName(const QString& name);
+QString FromSystemName(const std::string& name);
+
 // The whole file, or nothing with the message for the user in `error`.
 std::optional<std::string> ReadSceneFile(const QString& path, QString& error,
                                          std::uint64_t maxBytes = MaxSceneFileBytes);

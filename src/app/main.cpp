@@ -1,12 +1,12 @@
 // Trevalo: build isometric scenes out of coloured blocks.
 #include <QApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/file_io.h"
 #include "app/mainform.h"
 #include "app/scale.h"
 #include "app/session_end.h"
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     mainform.SetSplash(&subform);
     // A scene to open, as the desktop's "Open with" passes it: the user named it, so it opens whatever
     // its name ends in, and its content decides.
-    if (!line.Scene.empty()) mainform.OpenOnceShown(QFile::decodeName(QByteArray::fromStdString(line.Scene)));
+    if (!line.Scene.empty()) mainform.OpenOnceShown(trevalo::FromSystemName(line.Scene));
     mainform.show();
     return QApplication::exec();
 }

@@ -1,7 +1,6 @@
 #include "app/mainform.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +17,7 @@
 
 #include "app/commands.h"
 #include "app/dialogs.h"
+#include "app/file_io.h"
 #include "app/fonts.h"
 #include "app/glyph_button.h"
 #include "app/qt_bridge.h"
@@ -66,8 +66,7 @@ Tmainform::OwnServices::OwnServices(const Services& given)
 
 Tmainform::Tmainform(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), services_(services),
-      keeper_(services.RecoveryFolder.isEmpty() ? RecoveryFolder()
-                                                : QFile::encodeName(services.RecoveryFolder).toStdString(),
+      keeper_(services.RecoveryFolder.isEmpty() ? RecoveryFolder() : SystemName(services.RecoveryFolder),
               services.Clock)
 {
     recoveryTimer_ = new QTimer(this);
@@ -285,11 +284,7 @@ void Tmainform::OpenAsDropped(const QString& path, bool anyName)
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
     const QDropEvent drop(QPointF(0, 0), Qt::CopyAction, &files, Qt::NoButton, Qt::NoModifier);
-    Handle([&] {
-        if (!anyName) return WMDropFiles(drop);
-        dd.ReadDrop(drop);
-        if (MayReplaceScene(OpenQuestion)) LoadScene(dd.FileName);
-    });
+    Handle([&] { WMDropFiles(drop, anyName); });
 }
 
 void Tmainform::RunCommand(const Command& command)

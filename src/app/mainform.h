@@ -123,7 +123,8 @@ public:
     void Image1MouseUp(Qt::MouseButton Button);
     void SpeedButton5MouseUp(int X, int Y);
     void LoadScene(const QString& path);
-    void WMDropFiles(const QDropEvent& drop);
+    // With `anyName`, the first file opens whatever its name ends in (a name the user gave).
+    void WMDropFiles(const QDropEvent& drop, bool anyName = false);
 
     // --- commands: each is a row of the table of commands (commands.cpp), with its keys -----------
     void RunCommand(const Command& command);
@@ -186,6 +187,8 @@ public:
     // A save to the scene's own file, without a dialog; the dialog where the scene has no file, or after
     // telling the user why its file cannot be written. True once the scene is written.
     bool SaveToSceneFile();
+    // Writes the scene to `path`, which becomes its file; false after telling the user why not.
+    bool WriteScene(const QString& path);
     // Before the scene is replaced or cleared: an unsaved scene is offered to be saved first, with
     // `question`. True to go on: the scene is saved, the user discarded it, or it was not unsaved.
     bool MayReplaceScene(const QString& question);

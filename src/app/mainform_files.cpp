@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QDropEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 
@@ -45,29 +44,27 @@ bool Tmainform::SaveScene()
     const std::optional<QString> path = SaveTarget([this] { return services_.Dialogs->SaveScene(this); });
     if (!path) return false;
     SettleAfterDialog();
+    return WriteScene(*path);
+}
+
+bool Tmainform::WriteScene(const QString& path)
+{
     QString error;
-    if (!WriteWholeFile(*path, QByteArray::fromStdString(studio.SceneText()), error)) {
+    if (!WriteWholeFile(path, QByteArray::fromStdString(studio.SceneText()), error)) {
         services_.Messages->Error(this, error);
         return false;
     }
     // The file holds the scene now: no copy is needed, and none still on its way may come back.
-    studio.MarkSaved(QFile::encodeName(QFileInfo(*path).absoluteFilePath()).toStdString());
+    studio.MarkSaved(SystemName(QFileInfo(path).absoluteFilePath()));
     keeper_.Saved();
     return true;
 }
 
 bool Tmainform::SaveToSceneFile()
 {
-    const QString file = QFile::decodeName(QByteArray::fromStdString(studio.SceneFile()));
-    if (file.isEmpty()) return SaveScene();
-    QString error;
-    if (!WriteWholeFile(file, QByteArray::fromStdString(studio.SceneText()), error)) {
-        services_.Messages->Error(this, error);
-        return SaveScene();
-    }
-    studio.MarkSaved(studio.SceneFile());
-    keeper_.Saved();
-    return true;
+    // Where the file can no longer be written, the error comes first, then the dialog.
+    const QString file = FromSystemName(studio.SceneFile());
+    return (!file.isEmpty() && WriteScene(file)) || SaveScene();
 }
 
 bool Tmainform::MayReplaceScene(const QString& question)
@@ -109,7 +106,7 @@ void Tmainform::LoadScene(const QString& path)
         studio.MarkOpened(std::string());
         return;
     }
-    studio.MarkOpened(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    studio.MarkOpened(SystemName(QFileInfo(path).absoluteFilePath()));
 }
 
 void Tmainform::SpeedButton7Click()
@@ -207,11 +204,12 @@ void Tmainform::dropEvent(QDropEvent* event)
     Handle([&] { WMDropFiles(*event); });
 }
 
-void Tmainform::WMDropFiles(const QDropEvent& drop)
+void Tmainform::WMDropFiles(const QDropEvent& drop, bool anyName)
 {
     dd.ReadDrop(drop);
     // Only the first file counts, and only a scene file; anything else is ignored without a word.
-    if (dd.FileExt.compare(".tr1", Qt::CaseInsensitive) == 0 && MayReplaceScene(OpenQuestion)) LoadScene(dd.FileName);
+    if ((anyName || dd.FileExt.compare(".tr1", Qt::CaseInsensitive) == 0) && MayReplaceScene(OpenQuestion))
+        LoadScene(dd.FileName);
 }
 
 }  // namespace trevalo

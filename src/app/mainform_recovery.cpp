@@ -3,7 +3,6 @@
 // normally, and the ends of a session (logout, a signal). When the copy is written is the keeper's.
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 #include <QTimer>
 
@@ -12,17 +11,12 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/file_io.h"
 #include "app/mainform.h"
 
 namespace trevalo {
 
-namespace {
-
-QString FromSystem(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
-
-}  // namespace
-
-QString Tmainform::RecoveryCopyPath() const { return FromSystem(keeper_.CopyPath()); }
+QString Tmainform::RecoveryCopyPath() const { return FromSystemName(keeper_.CopyPath()); }
 
 void Tmainform::FlushRecovery() { keeper_.Flush(); }
 
@@ -49,7 +43,7 @@ void Tmainform::ShowRecoveryTrouble()
     services_.Messages->Error(this,
                               QString("Cannot keep a recovery copy of the scene in \"%1\": %2. Unsaved changes will be "
                                       "lost if Trevalo does not close normally.")
-                                  .arg(FromSystem(keeper_.Folder()), FromSystem(*reason)));
+                                  .arg(FromSystemName(keeper_.Folder()), FromSystemName(*reason)));
 }
 
 void Tmainform::SessionEnding() { keeper_.SessionEnding(studio); }
@@ -58,7 +52,7 @@ void Tmainform::SessionEnding() { keeper_.SessionEnding(studio); }
 
 QString Tmainform::SceneDescription() const
 {
-    const QString file = FromSystem(studio.SceneFile());
+    const QString file = FromSystemName(studio.SceneFile());
     if (file.isEmpty()) return "The scene has never been saved.";
     return QString(studio.SceneFileWritten() ? "The scene was last saved as \"%1\"."
                                              : "The scene was opened from \"%1\".")
@@ -102,7 +96,7 @@ bool Tmainform::OfferRecovery()
     std::optional<OrphanCopy> orphan = keeper_.TakeOrphan(setAside, others);
     if (!setAside.empty()) {
         QStringList names;
-        for (const std::string& name : setAside) names << "\"" + FromSystem(name) + "\"";
+        for (const std::string& name : setAside) names << "\"" + FromSystemName(name) + "\"";
         services_.Messages->Error(
             this,
             setAside.size() == 1
@@ -117,7 +111,7 @@ bool Tmainform::OfferRecovery()
     QString detail =
         orphan->Info.SceneFile.empty()
             ? QString("The scene had never been saved. It was last changed on %1.").arg(changed)
-            : QString("The scene of \"%1\", last changed on %2.").arg(FromSystem(orphan->Info.SceneFile), changed);
+            : QString("The scene of \"%1\", last changed on %2.").arg(FromSystemName(orphan->Info.SceneFile), changed);
     if (others == 1) detail += "\n1 other unsaved scene waits for a later start.";
     if (others > 1) detail += QString("\n%1 other unsaved scenes wait for later starts.").arg(others);
     if (!startupFile_.isEmpty()) detail += QString("\nRestoring it does not open \"%1\".").arg(startupFile_);

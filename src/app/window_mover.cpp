@@ -63,14 +63,14 @@ bool WindowMover::eventFilter(QObject* watched, QEvent* event)
         parts_.PenReleased(QPoint(qFloor(mouse->position().x()), qFloor(mouse->position().y())));
         return false;
     }
-    return LabelEvent(watched, *mouse);
+    return LabelEvent(*mouse);
 }
 
 bool WindowMover::WindowEvent(QWindow* window, QMouseEvent& m)
 {
     exactPointer_ = m.position();
     if (m.type() != QEvent::MouseMove) {
-        // Any press or release ends a move by hand: a press elsewhere means its release was lost.
+        // A press ends a move by hand, whose release was lost; a press or release ends the system's.
         if (m.type() == QEvent::MouseButtonPress || state_ == State::SystemMove) state_ = State::Still;
         return false;
     }
@@ -91,9 +91,8 @@ bool WindowMover::WindowEvent(QWindow* window, QMouseEvent& m)
     return true;
 }
 
-bool WindowMover::LabelEvent(QObject* watched, const QMouseEvent& m)
+bool WindowMover::LabelEvent(const QMouseEvent& m)
 {
-    Q_UNUSED(watched);
     switch (m.type()) {
     case QEvent::MouseButtonPress:
         if (state_ == State::Following) state_ = State::Still;

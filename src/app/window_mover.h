@@ -63,7 +63,7 @@ protected:
 
 private:
     bool WindowEvent(QWindow* window, QMouseEvent& mouse);
-    bool LabelEvent(QObject* watched, const QMouseEvent& mouse);
+    bool LabelEvent(const QMouseEvent& mouse);
     // A mouse event on the outline whose position lies inside the view goes to the view; true when it
     // did.
     bool ForwardToView(const QMouseEvent& mouse);

@@ -24,6 +24,8 @@ struct Candidate {
     std::int64_t ModifiedNs = 0;
 };
 
+std::int64_t Nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
+
 std::vector<Candidate> CopiesNewestFirst(const std::string& folder, std::vector<std::string>& lockFiles)
 {
     std::vector<Candidate> copies;
@@ -37,7 +39,7 @@ std::vector<Candidate> CopiesNewestFirst(const std::string& folder, std::vector<
         if (!name.ends_with(RecoveryCopySuffix)) continue;
         struct stat info {};
         if (stat((base + std::string(RecoveryCopySuffix)).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        copies.push_back({base, std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec});
+        copies.push_back({base, Nanoseconds(info.st_mtim)});
     }
     closedir(dir);
     std::sort(copies.begin(), copies.end(), [](const Candidate& a, const Candidate& b) {
@@ -49,8 +51,7 @@ std::vector<Candidate> CopiesNewestFirst(const std::string& folder, std::vector<
 std::int64_t ModifiedNs(const std::string& path)
 {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) return -1;
-    return std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+    return stat(path.c_str(), &info) == 0 ? Nanoseconds(info.st_mtim) : -1;
 }
 
 // A write of a copy that its window did not live to finish: the atomic write's temporary, hidden beside
@@ -93,11 +94,9 @@ void FinishLeftWrites(const std::string& folder)
 bool SavedSince(const std::string& copyText, const RecoveryInfo& info)
 {
     if (info.SceneFile.empty()) return false;
-    std::string reason;
-    const std::optional<std::string> file = ReadWholeFile(info.SceneFile, reason);
-    if (!file) return false;
     const std::unique_ptr<CellGrid> copied = CellGrid::Create(), saved = CellGrid::Create();
-    return ReadSceneText(copyText, *copied).Valid && ReadSceneText(*file, *saved).Valid && SameBlocks(*copied, *saved);
+    return ReadSceneFileBlocks(info.SceneFile, *saved) && ReadSceneText(copyText, *copied).Valid &&
+           SameBlocks(*copied, *saved);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/whole_file.h"
+
 namespace trevalo {
 
 namespace {
@@ -223,6 +225,16 @@ std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch)
     }
     if (!result.Valid) return std::nullopt;
     return piece;
+}
+
+bool ReadSceneFileBlocks(const std::string& path, CellGrid& cells)
+{
+    cells.ClearWorkingRange();
+    std::string reason;
+    const std::optional<std::string> text = ReadWholeFile(path, reason);
+    if (text && ReadSceneText(*text, cells).Valid) return true;
+    cells.ClearWorkingRange();  // what a bad line left behind
+    return false;
 }
 
 }  // namespace trevalo

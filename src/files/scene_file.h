@@ -49,4 +49,8 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
 // range must be empty, and is empty again afterwards.
 std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch);
 
+// The blocks of the scene file at `path`, read whole into `cells` (emptied first). False, with `cells`
+// left empty, when the file cannot be read or holds no valid scene.
+bool ReadSceneFileBlocks(const std::string& path, CellGrid& cells);
+
 }  // namespace trevalo

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "files/whole_file.h"
 #include "scene/edit.h"
 #include "studio/studio.h"
 
@@ -56,14 +55,14 @@ bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector
 
 void Studio::AskUndo()
 {
-    if (!modes_.DropPaste()) Undo();
-    else Refresh();
+    if (Pasting()) EndPaste();
+    else Undo();
 }
 
 void Studio::AskRedo()
 {
-    if (!modes_.DropPaste()) Redo();
-    else Refresh();
+    if (Pasting()) EndPaste();
+    else Redo();
 }
 
 bool Studio::ChangedGroupsNear() const
@@ -229,11 +228,8 @@ SceneReadResult Studio::LoadText(std::string_view text, const std::function<void
 void Studio::RestoreCopy(std::string_view text, std::string file)
 {
     LoadText(text);  // one step, which undo takes back
-    std::unique_ptr<CellGrid> saved = CellGrid::Create();
-    std::string reason;
-    if (const std::optional<std::string> bytes = file.empty() ? std::nullopt : ReadWholeFile(file, reason);
-        bytes && !ReadSceneText(*bytes, *saved).Valid)
-        saved = CellGrid::Create();
+    const std::unique_ptr<CellGrid> saved = CellGrid::Create();
+    if (!file.empty()) ReadSceneFileBlocks(file, *saved);
     saved_.Mark(*cells_, *saved, std::move(file), true);
 }
 

@@ -35,7 +35,7 @@ public:
     bool Select(const std::optional<SceneBox>& box);
     bool DropSelection();  // ends a drag too; true when something was selected
 
-    // The outline of the selection at `level`, made anew; whether it was made for another level.
+    // The outline of the selection at `level`, made anew, and whether the one made last was for it.
     void MakeOutline(const Pictures& pictures, int level);
     bool OutlineIsFor(int level) const { return outlineLevel_ == level; }
 

@@ -21,7 +21,7 @@ void SavedScene::Mark(const CellGrid& scene, const CellGrid& saved, std::string 
     file_ = std::move(file);
     written_ = written;
     generation_ = scene.Generation();
-    unsaved_ = !SameBlocks(scene, *saved_);
+    unsaved_ = &saved != &scene && !SameBlocks(scene, *saved_);  // the scene itself, just copied, is the same
 }
 
 }  // namespace trevalo

@@ -17,9 +17,6 @@ using namespace trevalo;
 
 namespace {
 
-// A view pixel over floor cell (x, y): inside its highlight diamond, whose box lies at the projection.
-QPoint Over(int x, int y) { return {60 + 6 * (x - y), 133 + 3 * (x + y)}; }
-
 QString ClipboardScene()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();

@@ -5,6 +5,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+// A view pixel over floor cell (x, y) on level 1: inside its highlight diamond, whose box lies at the
+// projection.
+inline QPoint Over(int x, int y) { return {60 + 6 * (x - y), 133 + 3 * (x + y)}; }
+
 inline void MoveTo(QWidget* w, int x, int y, Qt::MouseButtons held = Qt::NoButton)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, held,

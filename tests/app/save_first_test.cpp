@@ -19,9 +19,6 @@ using namespace trevalo;
 
 namespace {
 
-// A view pixel over floor cell (x, y).
-QPoint Over(int x, int y) { return {60 + 6 * (x - y), 133 + 3 * (x + y)}; }
-
 const QByteArray NextScene = "# Trevalo version 1.0.1\r\n# Size=2\r\n2,2,1,2,2,1,1,1,3\r\n";
 
 }  // namespace

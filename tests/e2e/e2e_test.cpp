@@ -333,6 +333,23 @@ QString AwaitCopy(const QString& folder, int cells, int ms)
     return Copies(folder).size() == 1 && CellLines(copy).size() == cells ? copy : QString();
 }
 
+// The offer of a scene left by a run that did not end normally, once it is up; its window, or empty.
+QString AwaitOffer(const Program& program)
+{
+    QString offer;
+    WaitFor([&] { return program.Others().size() == 1 && !(offer = program.Others().first()).isEmpty(); }, 10000);
+    return program.Others().size() == 1 ? offer : QString();
+}
+
+// Return on the offer takes its default answer, Restore; true once the offer has gone.
+bool RestoreOffered(const Program& program, const QString& offer)
+{
+    MouseTo(WindowGeometry(offer).center());
+    if (!AwaitFocus(offer, 10000)) return false;
+    Xdotool({"key", "Return"});
+    return AwaitAbsent([&] { return !program.Others().isEmpty(); }, 10000);
+}
+
 // Left clicks on view pixels, each placing a cube on the floor cell under it.
 void PlaceCubes(const QString& main, const QList<QPoint>& at)
 {
@@ -886,15 +903,10 @@ void EndToEnd::aKilledSceneIsOfferedAtTheNextStart()
     }
     Program second({}, QProcessEnvironment::systemEnvironment(), {}, home.path());
     QVERIFY(second.Ready());
-    QString offer;
-    QVERIFY(
-        WaitFor([&] { return second.Others().size() == 1 && !(offer = second.Others().first()).isEmpty(); }, 10000));
+    const QString offer = AwaitOffer(second);
+    QVERIFY(!offer.isEmpty());
     QVERIFY(WaitFor([&] { return WindowGeometry(second.main).contains(WindowGeometry(offer).center()); }, 5000));
-    // Return takes the default answer, Restore.
-    MouseTo(WindowGeometry(offer).center());
-    QVERIFY(AwaitFocus(offer, 10000));
-    Xdotool({"key", "Return"});
-    QVERIFY(AwaitAbsent([&] { return !second.Others().isEmpty(); }, 10000));
+    QVERIFY(RestoreOffered(second, offer));
     // The restored scene is the killed one, field for field: the new window's own copy, which has
     // replaced the old one, holds it.
     QVERIFY(WaitFor(
@@ -930,14 +942,9 @@ void EndToEnd::aCopyKilledBeforeItWasInPlaceIsOfferedAtTheNextStart()
     }
     Program second({}, QProcessEnvironment::systemEnvironment(), {}, home.path());
     QVERIFY(second.Ready());
-    QString offer;
-    QVERIFY2(
-        WaitFor([&] { return second.Others().size() == 1 && !(offer = second.Others().first()).isEmpty(); }, 10000),
-        "nothing was offered");
-    MouseTo(WindowGeometry(offer).center());
-    QVERIFY(AwaitFocus(offer, 10000));
-    Xdotool({"key", "Return"});
-    QVERIFY(AwaitAbsent([&] { return !second.Others().isEmpty(); }, 10000));
+    const QString offer = AwaitOffer(second);
+    QVERIFY2(!offer.isEmpty(), "nothing was offered");
+    QVERIFY(RestoreOffered(second, offer));
     QVERIFY(WaitFor(
         [&] {
             const QStringList copies = Copies(second.StateFolder());
