@@ -1,5 +1,6 @@
 // The whole scene as an artist exports it: every cell's box on the 948 x 614 canvas, transparent,
-// cropped to the blocks, at 1x, drawn and encoded as a PNG, as the window's export and trevalo-render do.
+// cropped to the blocks, drawn and encoded as a PNG, as the window's export and trevalo-render do: at 1x,
+// and the largest picture the options allow (the widest margin, 8x).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,7 +14,8 @@ namespace {
 void Export(benchmark::State& state, Studio& s)
 {
     const PictureFormat& png = *PictureFormatOfSuffix("png");
-    const ExportOptions options{true, true, 0, 1};
+    const int scale = static_cast<int>(state.range(0));
+    const ExportOptions options{true, true, scale == 1 ? 0 : MaxCropMargin, scale};
     for (auto _ : state) {
         const Studio::Exported e = s.Export(png, options);
         if (e.Bytes.empty()) state.SkipWithError("no picture");
@@ -44,7 +46,7 @@ void BM_ExportWholeFull(benchmark::State& state)
 const bool registered = [] {
     for (auto* b : {benchmark::RegisterBenchmark("BM_ExportWhole/Dense", BM_ExportWholeDense),
                     benchmark::RegisterBenchmark("BM_ExportWhole/Full", BM_ExportWholeFull)})
-        b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+        b->Arg(1)->Arg(MaxExportScale)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -120,7 +120,7 @@ void Tmainform::SpeedButton7Click()
     // highlight and ghost.
     ExportOptions options = RememberedExportOptions();
     // The size does not depend on transparency, which a format without it leaves out.
-    if (!services_.Dialogs->ChooseExportOptions(this, options, format.EncodeCovered != nullptr,
+    if (!services_.Dialogs->ChooseExportOptions(this, options, format.KeepsTransparency,
                                                 [this](const ExportOptions& o) { return studio.ExportSize(o); }))
         return;
     RememberExportOptions(options);

@@ -149,7 +149,7 @@ Options Parse(const std::vector<std::string>& args)
         o.Output = positional[1];
         o.Format = PictureFormatOfName(o.Output);
         if (!o.Format) throw UsageError{"OUTPUT must end in .png or .bmp"};
-        if (o.Transparent && !o.Format->EncodeCovered)
+        if (o.Transparent && !o.Format->KeepsTransparency)
             throw UsageError{"--transparent needs an OUTPUT whose format has transparency (.png)"};
         // The size of a cropped picture is known once the scene is read.
         if (!o.Crop) {
@@ -239,6 +239,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
     }
 
     std::vector<std::uint8_t> bytes;
+    std::string reason;
     if (ExportOptionsGiven(o)) {
         // The export's own path, as the window's export with these options writes it.
         ExportOptions options{o.Whole, o.Transparent, o.Crop, 1};
@@ -255,14 +256,25 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
             err << "trevalo-render: " << *message << "\n";
             return ExitCode::Usage;
         }
-        bytes = studio->Export(*o.Format, options).Bytes;
+        // Written as it is encoded: the enlarged picture is never held whole, nor its file.
+        const Studio::ExportJob job = studio->PrepareExport(*o.Format, options);
+        AtomicFileWriter file;
+        reason = file.Open(o.Output);
+        if (reason.empty()) {
+            const bool written = job.Write(
+                {[&](std::span<const std::uint8_t> piece) {
+                     return file.Write(std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
+                 },
+                 {}});
+            reason = written ? file.Commit() : !file.Error().empty() ? file.Error() : "out of memory";
+        }
     } else {
         bytes = studio->Picture(*o.Format, ScaleOf(o), o.Hover.has_value());
+        reason = bytes.empty()
+                     ? "out of memory"
+                     : WriteFileAtomically(o.Output,
+                                           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
-    const std::string reason =
-        bytes.empty() ? "out of memory"
-                      : WriteFileAtomically(
-                            o.Output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!reason.empty()) {
         err << "trevalo-render: cannot write " << o.Output << ": " << reason << "\n";
         return ExitCode::FileError;

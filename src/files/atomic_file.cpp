@@ -47,75 +47,119 @@ int CreateTemporary(const std::string& pattern, std::string& name, mode_t mode)
 
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode)
 {
-    const std::string target = Target(path);
+    AtomicFileWriter writer;
+    if (std::string reason = writer.Open(path, newFileMode); !reason.empty()) return reason;
+    if (!writer.Write(bytes)) return writer.Error();
+    return writer.Commit();
+}
+
+std::string AtomicFileWriter::Open(const std::string& path, mode_t newFileMode)
+{
+    Abandon();
+    error_.clear();
+    target_ = Target(path);
     struct stat info {};
-    const bool replacing = stat(target.c_str(), &info) == 0;
+    const bool replacing = stat(target_.c_str(), &info) == 0;
     if (replacing) {
-        if (S_ISDIR(info.st_mode)) return Reason(EISDIR);
+        if (S_ISDIR(info.st_mode)) return error_ = Reason(EISDIR);
         // A FIFO, a device or a socket stays what it is.
-        if (!S_ISREG(info.st_mode)) return "Not a regular file";
+        if (!S_ISREG(info.st_mode)) return error_ = "Not a regular file";
         // A file the user may not write is not replaced behind its back, even in a folder they may
         // write; root may, as a direct write would let it.
-        if (access(target.c_str(), W_OK) != 0) {
+        if (access(target_.c_str(), W_OK) != 0) {
             const int error = errno;
-            if (error == EACCES || error == EPERM || error == EROFS) return Reason(error) + " (the file is read-only)";
-            return Reason(error);
+            if (error == EACCES || error == EPERM || error == EROFS)
+                return error_ = Reason(error) + " (the file is read-only)";
+            return error_ = Reason(error);
         }
         // Its other names would keep the old content while this one got the new.
         if (info.st_nlink > 1)
-            return "The file has other names (hard links), which replacing it would separate from it";
+            return error_ = "The file has other names (hard links), which replacing it would separate from it";
     }
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    const std::string pattern = folder + (folder.back() == '/' ? "" : "/") + "." + name + "." + std::string(6, '\x01');
-    std::string temp;
-    const int fd = CreateTemporary(pattern, temp, newFileMode);
+    const std::size_t slash = target_.rfind('/');
+    folder_ = slash == std::string::npos ? "." : target_.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    const std::string pattern =
+        folder_ + (folder_.back() == '/' ? "" : "/") + "." + name + "." + std::string(6, '\x01');
+    const int fd = CreateTemporary(pattern, temp_, newFileMode);
     if (fd < 0) {
         const int error = errno;
         if (error == EACCES || error == EPERM || error == EROFS)
-            return Reason(error) + " (the folder cannot be written)";
-        return Reason(error);
+            return error_ = Reason(error) + " (the folder cannot be written)";
+        return error_ = Reason(error);
     }
-    const auto fail = [&](int error) {
-        close(fd);
-        unlink(temp.c_str());
-        return Reason(error);
-    };
+    fd_ = fd;
     // A file that is replaced keeps its owner and group where this process may give them, then its mode
     // (after the owner, which may clear set-id bits).
     if (replacing) {
-        if (fchown(fd, info.st_uid, info.st_gid) != 0 && errno != EPERM) return fail(errno);
-        if (fchmod(fd, info.st_mode & 07777) != 0) return fail(errno);
+        if (fchown(fd_, info.st_uid, info.st_gid) != 0 && errno != EPERM) return Fail(errno);
+        if (fchmod(fd_, info.st_mode & 07777) != 0) return Fail(errno);
+    }
+    return {};
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (fd_ < 0) {
+        if (error_.empty()) error_ = Reason(EBADF);
+        return false;
     }
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail(n < 0 ? errno : EIO);
+        if (n <= 0) {
+            Fail(n < 0 ? errno : EIO);
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+std::string AtomicFileWriter::Commit()
+{
+    if (fd_ < 0) return error_.empty() ? Reason(EBADF) : error_;
     // Write, flush the file, rename, flush the folder: after a crash the name holds the old file or the
     // whole new one.
-    if (fsync(fd) != 0) return fail(errno);
+    if (fsync(fd_) != 0) return Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
     if (close(fd) != 0) {
         const int error = errno;
-        unlink(temp.c_str());
-        return Reason(error);
+        unlink(temp_.c_str());
+        temp_.clear();
+        return error_ = Reason(error);
     }
-    if (rename(temp.c_str(), target.c_str()) != 0) {
+    if (rename(temp_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
-        unlink(temp.c_str());
-        return Reason(error);
+        unlink(temp_.c_str());
+        temp_.clear();
+        return error_ = Reason(error);
     }
+    temp_.clear();
     // The rename is done and cannot be taken back; a folder that cannot be flushed leaves it to the
     // system's own time.
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         close(dir);
     }
     return {};
+}
+
+void AtomicFileWriter::Abandon()
+{
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) unlink(temp_.c_str());
+    temp_.clear();
+}
+
+std::string AtomicFileWriter::Fail(int error)
+{
+    Abandon();
+    return error_ = Reason(error);
 }
 
 }  // namespace trevalo

@@ -16,4 +16,31 @@ namespace trevalo {
 // the umask.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode = 0666);
 
+// The same write in pieces, for a file too large to hold whole: Open, Write as often as needed, then
+// Commit. Until Commit succeeds the target is untouched; a writer dropped or abandoned before that
+// removes its temporary file.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    ~AtomicFileWriter() { Abandon(); }
+
+    // The checks and the temporary file of WriteFileAtomically; an empty string when it is open.
+    std::string Open(const std::string& path, mode_t newFileMode = 0666);
+    // False when a write failed; Error() then says why, and the writer is abandoned.
+    bool Write(std::string_view bytes);
+    // Flushes the file, renames it over the target and flushes the folder; an empty string on success.
+    std::string Commit();
+    // Removes the temporary file; the target stays as it was.
+    void Abandon();
+    const std::string& Error() const { return error_; }
+
+private:
+    std::string Fail(int error);
+
+    int fd_ = -1;
+    std::string target_, folder_, temp_, error_;
+};
+
 }  // namespace trevalo

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/surface.h"
+#include "files/picture_encoding.h"
 
 namespace trevalo {
+
+// False when the sink stopped it. A bitmap has no alpha channel: a coverage is left out.
+bool WriteBmp(const PictureToEncode& picture, const EncodeSink& sink);
 
 std::vector<std::uint8_t> EncodeBmp(const Surface& picture);
 

@@ -12,9 +12,8 @@ namespace trevalo {
 namespace {
 
 constexpr std::array<PictureFormat, 2> Formats{{
-    {"bmp", "Save Bitmap(*.bmp)", [](const Surface& s) { return EncodeBmp(s); }, nullptr},
-    {"png", "PNG image (*.png)", [](const Surface& s) { return EncodePng(s); },
-     [](const Surface& s, const Surface& coverage) { return EncodePngCovered(s, coverage); }},
+    {"bmp", "Save Bitmap(*.bmp)", false, WriteBmp},
+    {"png", "PNG image (*.png)", true, WritePng},
 }};
 
 bool SameLetters(std::string_view a, std::string_view b)
@@ -27,6 +26,13 @@ bool SameLetters(std::string_view a, std::string_view b)
 }  // namespace
 
 std::span<const PictureFormat> PictureFormats() { return Formats; }
+
+std::vector<std::uint8_t> Encode(const PictureFormat& format, const PictureToEncode& picture)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!format.Write(picture, IntoMemory(bytes))) return {};
+    return bytes;
+}
 
 const PictureFormat* PictureFormatOfSuffix(std::string_view suffix)
 {

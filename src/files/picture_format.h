@@ -7,19 +7,23 @@
 #include <string_view>
 #include <vector>
 
-#include "gfx/surface.h"
+#include "files/picture_encoding.h"
 
 namespace trevalo {
 
 struct PictureFormat {
     const char* Suffix;       // lower case, without the dot: "bmp"
     const char* FilterLabel;  // the save dialog's filter for it
-    // The encoded file; empty only when there was no memory for it.
-    std::vector<std::uint8_t> (*Encode)(const Surface& picture);
-    // The same with an alpha channel, clear where `coverage` is black; nullptr for a format that has
-    // none, which writes such a picture opaque.
-    std::vector<std::uint8_t> (*EncodeCovered)(const Surface& picture, const Surface& coverage);
+    // Whether the format has an alpha channel; one that has none writes a picture with a coverage
+    // opaque.
+    bool KeepsTransparency;
+    // The encoded file into the sink, a piece at a time; false when the sink stopped it or there was
+    // no memory.
+    bool (*Write)(const PictureToEncode& picture, const EncodeSink& sink);
 };
+
+// The encoded file in memory; empty only when there was no memory for it.
+std::vector<std::uint8_t> Encode(const PictureFormat& format, const PictureToEncode& picture);
 
 // Every format, the default first.
 std::span<const PictureFormat> PictureFormats();

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/surface.h"
+#include "files/picture_encoding.h"
 
 namespace trevalo {
 
-// Empty only when zlib could not get the memory it needs.
+// RGBA when the picture has a coverage, otherwise RGB. False when the sink stopped it or zlib could
+// not get the memory it needs.
+bool WritePng(const PictureToEncode& picture, const EncodeSink& sink);
+
+// The same into memory; empty only when zlib could not get the memory it needs.
 std::vector<std::uint8_t> EncodePng(const Surface& picture);
 // With an alpha channel: pixels of the transparent colour are fully transparent, all others opaque.
 std::vector<std::uint8_t> EncodePng(const Surface& picture, Pixel transparent);

@@ -100,10 +100,7 @@ std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& p
         DrawScene(cells, pictures, drawn, OriginOf(options));
         picture.Pixels = Cut(drawn, *area, White);
     }
-    if (options.Scale > 1) {
-        picture.Pixels = Enlarged(picture.Pixels, options.Scale);
-        if (picture.Coverage) picture.Coverage = Enlarged(*picture.Coverage, options.Scale);
-    }
+    picture.Scale = options.Scale;
     return picture;
 }
 

@@ -27,10 +27,15 @@ struct ExportOptions {
     bool operator==(const ExportOptions&) const = default;
 };
 
+// The picture at 1x; each of its pixels is a Scale × Scale square of the file. The enlarged picture is
+// never drawn: the encoders enlarge a row at a time as they write.
 struct ExportPicture {
     Surface Pixels;
     // When transparent: White where a block's mask covers the pixel, Black where nothing does.
     std::optional<Surface> Coverage;
+    int Scale = 1;
+    int Width() const { return Pixels.Width() * Scale; }
+    int Height() const { return Pixels.Height() * Scale; }
 };
 
 // Surfaces an export draws in and then drops; kept between exports, they spare a large fresh
@@ -45,8 +50,8 @@ struct ExportScratch {
 std::optional<Rect> ExportSize(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options,
                                ExportScratch* scratch = nullptr);
 
-// The picture; nothing when cropping finds no block. The view's floor is pictures.bg; the whole scene's
-// is the same tiles, on white where no tile reaches.
+// The picture, at 1x with the options' scale; nothing when cropping finds no block. The view's floor is pictures.bg;
+// the whole scene's is the same tiles, on white where no tile reaches.
 std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options,
                                         ExportScratch* scratch = nullptr);
 

@@ -144,28 +144,46 @@ std::vector<std::uint8_t> Studio::Picture(const PictureFormat& format, int scale
 {
     if (withOverlay) Refresh();
     else ShowViewWithoutOverlay();
-    return format.Encode(scale == 1 ? pictures_.Image1 : Enlarged(pictures_.Image1, scale));
+    return Encode(format, {pictures_.Image1, nullptr, scale});
+}
+
+Studio::ExportJob Studio::PrepareExport(const PictureFormat& format, ExportOptions options) const
+{
+    if (!format.KeepsTransparency) options.Transparent = false;
+    ExportJob job;
+    job.Format = &format;
+    // Drawn at 1x, which is small whatever the options; the size is known from it.
+    std::optional<ExportPicture> picture = DrawExport(*cells_, pictures_, options, &exportScratch_);
+    if (!picture) {
+        job.Why = Exported::Failure::NothingToCrop;
+        return job;
+    }
+    job.Size = {0, 0, picture->Width(), picture->Height()};
+    if (!FitsPictureLimit(job.Size.W, job.Size.H)) {
+        job.Why = Exported::Failure::TooLarge;
+        return job;
+    }
+    job.Picture = std::move(*picture);
+    return job;
+}
+
+bool Studio::ExportJob::Write(const EncodeSink& sink) const
+{
+    const Surface* coverage = Picture.Coverage ? &*Picture.Coverage : nullptr;
+    return Format->Write({Picture.Pixels, coverage, Picture.Scale}, sink);
 }
 
 Studio::Exported Studio::Export(const PictureFormat& format, ExportOptions options) const
 {
-    if (!format.EncodeCovered) options.Transparent = false;
+    const ExportJob job = PrepareExport(format, options);
     Exported out;
-    // Within the options' ranges the largest picture (the whole canvas, the widest margin, eight times)
-    // fits the limit, so it is drawn before it is measured.
-    std::optional<ExportPicture> picture = DrawExport(*cells_, pictures_, options, &exportScratch_);
-    if (!picture) {
-        out.Why = Exported::Failure::NothingToCrop;
-        return out;
+    out.Why = job.Why;
+    out.Size = job.Size;
+    if (job.Why != Exported::Failure::None) return out;
+    if (!job.Write(IntoMemory(out.Bytes))) {
+        out.Bytes.clear();
+        out.Why = Exported::Failure::NoMemory;
     }
-    out.Size = {0, 0, picture->Pixels.Width(), picture->Pixels.Height()};
-    if (!FitsPictureLimit(out.Size.W, out.Size.H)) {
-        out.Why = Exported::Failure::TooLarge;
-        return out;
-    }
-    out.Bytes =
-        picture->Coverage ? format.EncodeCovered(picture->Pixels, *picture->Coverage) : format.Encode(picture->Pixels);
-    if (out.Bytes.empty()) out.Why = Exported::Failure::NoMemory;
     return out;
 }
 

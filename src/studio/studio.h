@@ -114,6 +114,18 @@ public:
         Rect Size;  // the picture's size, also when it was too large
     };
     Exported Export(const PictureFormat& format, ExportOptions options) const;
+    // The same export drawn and ready to encode. It holds its own copy of the picture at 1x, so it may
+    // be encoded on another thread while the scene changes, and the enlarged picture is never held
+    // whole.
+    struct ExportJob {
+        Exported::Failure Why = Exported::Failure::None;  // None, NothingToCrop or TooLarge
+        Rect Size;                                        // the picture's size, also when it is too large
+        const PictureFormat* Format = nullptr;
+        ExportPicture Picture;
+        // The file into the sink; false when the sink stopped it or there was no memory.
+        bool Write(const EncodeSink& sink) const;
+    };
+    ExportJob PrepareExport(const PictureFormat& format, ExportOptions options) const;
     // The size the export will have; nothing when cropping finds no block.
     std::optional<Rect> ExportSize(const ExportOptions& options) const;
     // The largest picture a write makes: no side above MaxPictureSide, at most MaxPictureBytes of pixels.

@@ -136,7 +136,7 @@ void ExportTest::optionsAreRememberedAndWritten()
     QCOMPARE(dialogs.offeredExport, ExportOptions{});
     QVERIFY(messages.shown.isEmpty());
     const PictureFormat& format = *PictureFormatOfName(name.toStdString());
-    QCOMPARE(dialogs.transparentWasPossible, format.EncodeCovered != nullptr);
+    QCOMPARE(dialogs.transparentWasPossible, format.KeepsTransparency);
     QCOMPARE(ReadAll(folder.filePath(name)), Bytes(form->studio.Export(format, chosen).Bytes));
     // The next starts from these, also in a new window.
     dialogs.exportChoice.reset();

@@ -85,6 +85,49 @@ TEST_F(RenderCommand, PngDecodesToTheSamePixelsAndScales)
         }
 }
 
+// The encoders enlarge a row at a time: every pixel of the file is its 1x pixel, and clear exactly
+// where the 1x coverage is black; a sink that says stop ends the encode at once.
+TEST_F(RenderCommand, EncodedExportsAreTheirPixelsEnlargedAndStopWhenAsked)
+{
+    auto s = std::make_unique<Studio>();
+    s->StartUp();
+    s->Load(OneCube);
+    for (const PictureFormat& format : PictureFormats()) {
+        const int scale = 5;
+        const Studio::ExportJob job = s->PrepareExport(format, {true, true, 3, scale});
+        ASSERT_EQ(job.Why, Studio::Exported::Failure::None);
+        const Surface& small = job.Picture.Pixels;
+        ASSERT_EQ(job.Picture.Coverage.has_value(), format.KeepsTransparency);
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(job.Write(IntoMemory(bytes)));
+        const QImage picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+        ASSERT_EQ(picture.size(), QSize(small.Width() * scale, small.Height() * scale)) << format.Suffix;
+        int mismatches = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                const bool clear = job.Picture.Coverage && job.Picture.Coverage->Get(x / scale, y / scale) == Black;
+                mismatches +=
+                    clear ? qAlpha(c) != 0
+                          : qAlpha(c) != 255 || Rgb(qRed(c), qGreen(c), qBlue(c)) != small.Get(x / scale, y / scale);
+            }
+        EXPECT_EQ(mismatches, 0) << format.Suffix;
+
+        // Stopped by the sink's writes, or before the tenth row.
+        int written = 0;
+        EXPECT_FALSE(job.Write({[&](std::span<const std::uint8_t>) { return ++written < 3; }, {}}));
+        EXPECT_EQ(written, 3);
+        int asked = 0;
+        EXPECT_FALSE(job.Write({[](std::span<const std::uint8_t>) { return true; },
+                                [&](int done, int rows) {
+                                    EXPECT_EQ(rows, picture.height());
+                                    EXPECT_EQ(done, asked * scale);
+                                    return ++asked < 10;
+                                }}));
+        EXPECT_EQ(asked, 10);
+    }
+}
+
 TEST_F(RenderCommand, SizePicksTheLargestWholeFactorThatFits)
 {
     struct Case {

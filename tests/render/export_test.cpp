@@ -152,17 +152,19 @@ TEST(Export, TransparentPixelsAreExactlyThoseNoMaskCovers)
             }
         EXPECT_EQ(mismatches, 0) << scene.Name;
 
-        // Cropped with a margin and enlarged: the same pixels, cut around the blocks and each a square.
+        // Cropped with a margin and enlarged: the same pixels, cut around the blocks, each to be a
+        // square that the encoders draw.
         const int left = covered.Left, top = covered.Top, right = covered.Right, bottom = covered.Bottom;
         for (const auto& [margin, scale] : {std::pair{0, 1}, std::pair{5, 3}}) {
             const std::optional<ExportPicture> cropped = DrawExport(*d.cells, d.pictures, {true, true, margin, scale});
             ASSERT_TRUE(cropped && cropped->Coverage);
-            ASSERT_EQ(cropped->Pixels.Width(), (right - left + 1 + 2 * margin) * scale) << scene.Name;
-            ASSERT_EQ(cropped->Pixels.Height(), (bottom - top + 1 + 2 * margin) * scale) << scene.Name;
+            ASSERT_EQ(cropped->Scale, scale);
+            ASSERT_EQ(cropped->Width(), (right - left + 1 + 2 * margin) * scale) << scene.Name;
+            ASSERT_EQ(cropped->Height(), (bottom - top + 1 + 2 * margin) * scale) << scene.Name;
             mismatches = 0;
             for (int y = 0; y < cropped->Pixels.Height(); ++y)
                 for (int x = 0; x < cropped->Pixels.Width(); ++x) {
-                    const int cx = left - margin + x / scale, cy = top - margin + y / scale;
+                    const int cx = left - margin + x, cy = top - margin + y;
                     const bool opaque = cropped->Coverage->Get(x, y) == White;
                     mismatches += opaque != covered.count({cx, cy});
                     if (opaque) mismatches += cropped->Pixels.Get(x, y) != clear->Pixels.Get(cx, cy);

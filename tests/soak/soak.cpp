@@ -782,7 +782,7 @@ private:
         // With the options as they start, the view as it shows after the export; with others, the
         // export's own drawing of them.
         const std::vector<std::uint8_t> bytes = exportOptions_ == ExportOptions{}
-                                                    ? format.Encode(form_->studio.Image1())
+                                                    ? Encode(format, {form_->studio.Image1()})
                                                     : form_->studio.Export(format, exportOptions_).Bytes;
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     }
