@@ -35,8 +35,13 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error
     // the truncated file in place of the old one.
     const std::string reason = WriteFileAtomically(SystemName(path), std::string_view(bytes.constData(), bytes.size()));
     if (reason.empty()) return true;
-    error = Sentence(QString("Cannot create file \"%1\": %2").arg(path, QString::fromLocal8Bit(reason.c_str())));
+    error = CannotCreate(path, QString::fromLocal8Bit(reason.c_str()));
     return false;
+}
+
+QString CannotCreate(const QString& path, const QString& reason)
+{
+    return Sentence(QString("Cannot create file \"%1\": %2").arg(path, reason));
 }
 
 }  // namespace trevalo

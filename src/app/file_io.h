@@ -21,4 +21,7 @@ std::optional<std::string> ReadSceneFile(const QString& path, QString& error,
 // leaves the file that was there. False with the message for the user in `error`.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error);
 
+// The message for a file that could not be written: "Cannot create file "…": <reason>."
+QString CannotCreate(const QString& path, const QString& reason);
+
 }  // namespace trevalo

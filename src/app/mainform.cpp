@@ -17,6 +17,7 @@
 
 #include "app/commands.h"
 #include "app/dialogs.h"
+#include "app/export_runner.h"
 #include "app/file_io.h"
 #include "app/fonts.h"
 #include "app/glyph_button.h"
@@ -72,6 +73,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setInterval(RecoveryLook);
     connect(recoveryTimer_, &QTimer::timeout, this, &Tmainform::RecoveryTick);
+    exports_ = new ExportRunner(this, services_.Messages);
     setObjectName("mainform");
     setWindowTitle("Trevalo");
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ApplicationIcon(), Black))));
@@ -90,7 +92,11 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     CentreOnScreen();
 }
 
-Tmainform::~Tmainform() { studio.SetObserver(nullptr); }
+Tmainform::~Tmainform()
+{
+    delete exports_;  // waits for exports under way, while the services are here
+    studio.SetObserver(nullptr);
+}
 
 void Tmainform::ViewChanged(std::span<const Rect> areas)
 {

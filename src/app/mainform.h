@@ -25,6 +25,7 @@ class QToolButton;
 namespace trevalo {
 
 struct Command;
+class ExportRunner;
 class SoundOutput;
 class SurfaceView;
 class Tsubform;
@@ -201,6 +202,8 @@ public:
     // Where this window's copy is written (empty before its first write), and waiting for its writer.
     QString RecoveryCopyPath() const;
     void FlushRecovery();
+    // Picture exports and clipboard copies under way or waiting.
+    ExportRunner& Exports() { return *exports_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -246,9 +249,9 @@ private:
                                       QString* filterSuffix = nullptr);
     // The picture format an export to `path` writes, chosen with the filter of that suffix.
     static const PictureFormat& ExportFormat(const QString& path, const QString& filterSuffix);
-    // The export's picture file, or nothing after telling the user why there is none.
-    std::optional<std::vector<std::uint8_t>> ExportBytes(const PictureFormat& format, const ExportOptions& options,
-                                                         const QString& path);
+    // The export drawn, ready to encode, or nothing after telling the user why there is none.
+    std::optional<Studio::ExportJob> PrepareExport(const PictureFormat& format, const ExportOptions& options,
+                                                   const QString& path);
 
     // The outside services: those given, or the real ones, owned here.
     struct OwnServices {
@@ -283,6 +286,7 @@ private:
     QString startupFile_;
     bool shown_ = false;
     WindowMover* mover_ = nullptr;  // moves by hand, and the pointer's true place
+    ExportRunner* exports_ = nullptr;
 };
 
 }  // namespace trevalo

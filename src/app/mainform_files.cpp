@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/dialogs.h"
+#include "app/export_runner.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
 #include "app/settings.h"
@@ -125,24 +126,20 @@ void Tmainform::SpeedButton7Click()
         return;
     RememberExportOptions(options);
     SettleAfterDialog();
-    const std::optional<std::vector<std::uint8_t>> bytes = ExportBytes(format, options, *path);
-    if (!bytes) return;
+    std::optional<Studio::ExportJob> job = PrepareExport(format, options, *path);
+    if (!job) return;
     // As the export always did, the view then shows the scene without the highlight and ghost until
-    // the next move.
+    // the next move. The picture is encoded and written while the window goes on.
     studio.ShowViewWithoutOverlay();
-    QString error;
-    if (!WriteWholeFile(*path,
-                        QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())),
-                        error))
-        services_.Messages->Error(this, error);
+    exports_->ToFile(std::move(*job), *path);
 }
 
-std::optional<std::vector<std::uint8_t>> Tmainform::ExportBytes(const PictureFormat& format,
-                                                                const ExportOptions& options, const QString& path)
+std::optional<Studio::ExportJob> Tmainform::PrepareExport(const PictureFormat& format, const ExportOptions& options,
+                                                          const QString& path)
 {
-    Studio::Exported exported = studio.Export(format, options);
-    switch (exported.Why) {
-    case Studio::Exported::Failure::None: return std::move(exported.Bytes);
+    Studio::ExportJob job = studio.PrepareExport(format, options);
+    switch (job.Why) {
+    case Studio::Exported::Failure::None: return job;
     case Studio::Exported::Failure::NothingToCrop:
         services_.Messages->Information(this, "There is nothing to crop: no block is drawn.", "Trevalo");
         break;
@@ -151,28 +148,23 @@ std::optional<std::vector<std::uint8_t>> Tmainform::ExportBytes(const PictureFor
             this, QString("Cannot create file \"%1\": the picture would be %2 \u00D7 %3 pixels, more than "
                           "%4 on a side or %5 MiB of pixels.")
                       .arg(path)
-                      .arg(exported.Size.W)
-                      .arg(exported.Size.H)
+                      .arg(job.Size.W)
+                      .arg(job.Size.H)
                       .arg(Studio::MaxPictureSide)
                       .arg(Studio::MaxPictureBytes >> 20));
         break;
-    case Studio::Exported::Failure::NoMemory:
-        services_.Messages->Error(this, QString("Cannot create file \"%1\": out of memory.").arg(path));
-        break;
+    case Studio::Exported::Failure::NoMemory: break;  // not before it is encoded
     }
     return std::nullopt;
 }
 
 void Tmainform::CopyPicture()
 {
-    // Always a PNG, which keeps transparency; the view is not touched.
-    const std::optional<std::vector<std::uint8_t>> bytes =
-        ExportBytes(*PictureFormatOfSuffix("png"), RememberedExportOptions(), "clipboard");
-    if (!bytes) return;
-    auto* picture = new QMimeData;
-    picture->setData("image/png",
-                     QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())));
-    QGuiApplication::clipboard()->setMimeData(picture);
+    // Always a PNG, which keeps transparency; the view is not touched. The clipboard gets it once it
+    // is encoded.
+    std::optional<Studio::ExportJob> job =
+        PrepareExport(*PictureFormatOfSuffix("png"), RememberedExportOptions(), "clipboard");
+    if (job) exports_->ToClipboard(std::move(*job));
 }
 
 ExportOptions Tmainform::RememberedExportOptions() { return trevalo::RememberedExportOptions(); }

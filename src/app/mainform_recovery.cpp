@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/export_runner.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
 
@@ -61,6 +62,8 @@ QString Tmainform::SceneDescription() const
 
 void Tmainform::closeEvent(QCloseEvent* event)
 {
+    // An export asked for is finished first, and its error told while the window is there.
+    exports_->Finish();
     studio.EndPaste();  // whether or not the window then closes
     if (keeper_.Ending()) {
         event->accept();  // the copy stays for the next start

@@ -6,19 +6,25 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 #include "app/export_dialog.h"
+#include "app/export_runner.h"
 #include "app/mainform.h"
 #include "app/settings.h"
 #include "app/surface_view.h"
 #include "files/picture_format.h"
 #include "pointer.h"
 #include "support/real_files.h"
+#include "support/studio_access.h"
 #include "support/shell_fakes.h"
 
 using namespace trevalo;
@@ -54,7 +60,11 @@ private slots:
         form->LoadScene(Scene());
         MoveTo(form->Image1, 60, 133);  // hovered: the view shows its highlight and ghost
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        allowedRows = 1 << 30;  // nothing held, or the window's end would wait for ever
+        form.reset();
+    }
 
     void theDialogShowsTheOptionsAndTheirSize();
     void optionsAreRememberedAndWritten_data();
@@ -62,6 +72,8 @@ private slots:
     void cancellingTheOptionsChangesNothing();
     void nothingToCropIsSaidAndNothingWritten();
     void ctrlShiftCCopiesTheExportLeavingTheView();
+    void aLongExportShowsProgressAndItsCancelWritesNothing();
+    void exportsAskedWhileOneRunsWaitAndNeverMix();
 
 private:
     QString Scene()
@@ -70,12 +82,23 @@ private:
         testing::Write(path, "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n30,-30,12,30,-30,12,1,1,4\r\n");
         return path;
     }
-    void Export(const QString& name)
+    void Export(const QString& name, bool wait = true)
     {
         dialogs.answer = folder.filePath(name);
         dialogs.pictureFilter = name.endsWith(".png") ? "png" : "bmp";
         QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+        if (wait) form->Exports().Finish();
     }
+    // From now on every export stops before its row `allowedRows` until the test lets it go on.
+    void HoldExports()
+    {
+        allowedRows = 0;
+        form->Exports().SetRowHook([this] {
+            ++rowsAsked;
+            while (rowsAsked > allowedRows) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+    std::atomic<int> allowedRows{1 << 30}, rowsAsked{0};
 
     SilentSound sound;
     ScriptedDialogs dialogs;
@@ -176,10 +199,74 @@ void ExportTest::ctrlShiftCCopiesTheExportLeavingTheView()
     Tmainform::RememberExportOptions(options);
     const Surface hovered = form->studio.Image1();
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    form->Exports().Finish();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied && copied->hasFormat("image/png"));
     QCOMPARE(copied->data("image/png"), Bytes(form->studio.Export(*PictureFormatOfSuffix("png"), options).Bytes));
     QVERIFY(form->studio.Image1() == hovered);
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void ExportTest::aLongExportShowsProgressAndItsCancelWritesNothing()
+{
+    const QString path = folder.filePath("kept.png");
+    testing::Write(path, "old picture");
+    messages.replace = true;
+    dialogs.exportChoice = ExportOptions{true, true, MaxCropMargin, MaxExportScale};
+    HoldExports();
+    QElapsedTimer clock;
+    clock.start();
+    Export("kept.png", false);
+    QVERIFY(form->Exports().Busy());
+    // The window goes on: the pointer still moves the highlight.
+    MoveTo(form->Image1, 120, 80);
+    const int hovered = form->studio.State().HoverX;
+    MoveTo(form->Image1, 150, 100);
+    QVERIFY(form->studio.State().HoverX != hovered);
+    if (clock.elapsed() < 400) QVERIFY(!form->Exports().Progress());  // not at once
+    QTRY_VERIFY_WITH_TIMEOUT(form->Exports().Progress() && form->Exports().Progress()->isVisible(), 5000);
+    QProgressDialog* progress = form->Exports().Progress();
+    QCOMPARE(progress->windowTitle(), QString("Export"));
+    QCOMPARE(progress->labelText(), QString("Exporting the picture to \"%1\"\u2026").arg(path));
+    QCOMPARE(progress->windowModality(), Qt::WindowModal);
+    allowedRows = 40;  // some rows written, then held again
+    QTRY_VERIFY(progress->value() > 0);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel && cancel->text() == "Cancel");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    allowedRows = 1 << 30;
+    QTRY_VERIFY(!form->Exports().Busy());
+    QVERIFY(!form->Exports().Progress());
+    QCOMPARE(ReadAll(path), QByteArray("old picture"));
+    QCOMPARE(QDir(folder.path()).entryList({"*kept.png*"}, QDir::Files | QDir::Hidden), QStringList{"kept.png"});
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void ExportTest::exportsAskedWhileOneRunsWaitAndNeverMix()
+{
+    const ExportOptions options{true, false, 2, 2};
+    dialogs.exportChoice = options;
+    HoldExports();
+    QGuiApplication::clipboard()->setText("before");
+    Export("first.bmp", false);
+    const std::vector<std::uint8_t> first = form->studio.Export(*PictureFormatOfSuffix("bmp"), options).Bytes;
+    // The scene changes, then a copy (twice: the second replaces the first) and another export.
+    testing::Cells(form->studio).Mutable(5, 5, 2) = {5, 5, 2, true, 1, 4};
+    const std::vector<std::uint8_t> second = form->studio.Export(*PictureFormatOfSuffix("png"), options).Bytes;
+    QVERIFY(form->studio.Export(*PictureFormatOfSuffix("bmp"), options).Bytes != first);
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    Export("second.png", false);
+    QTest::qWait(100);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));  // only once it is ready
+    QVERIFY(!QFileInfo::exists(folder.filePath("first.bmp")));
+    allowedRows = 1 << 30;
+    QTRY_VERIFY(!form->Exports().Busy());
+    QCOMPARE(ReadAll(folder.filePath("first.bmp")), Bytes(first));
+    QCOMPARE(ReadAll(folder.filePath("second.png")), Bytes(second));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasFormat("image/png"));
+    QCOMPARE(copied->data("image/png"), Bytes(second));
     QVERIFY(messages.shown.isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/dialogs.h"
+#include "app/export_runner.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
 #include "support/scenes.h"
@@ -152,6 +153,7 @@ void FilesTest::replacingAFileIsAskedOnce()
     dialogs.answers = {dialogs.answer, std::nullopt};
     dialogs.shown = 0;
     QTest::mouseClick(picture ? form->SpeedButton7 : form->SpeedButton2, Qt::LeftButton);
+    form->Exports().Finish();
     // Asked exactly when the completed name is taken, and about that name.
     const QString completed = CompletedFileName(folder.filePath(typed), filter);
     const bool taken = !existing.isEmpty() && folder.filePath(existing) == completed;
@@ -234,6 +236,7 @@ void FilesTest::theDiskChangingBeforeTheWriteKeepsWhatIsThere()
         std::optional<testing::FileSizeLimit> full;
         if (change == "the disk fills up") full.emplace(64);
         QTest::mouseClick(picture ? form->SpeedButton7 : form->SpeedButton2, Qt::LeftButton);
+        form->Exports().Finish();  // under the limit
     }
     QCOMPARE(messages.questions, QStringList{path});
     QCOMPARE(messages.shown.size(), 1);
@@ -393,6 +396,7 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
     const EditState before = form->studio.State();
     dialogs.answer = dir.filePath("picture");  // completed by the chosen filter, the bitmap
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    form->Exports().Finish();
     const QByteArray bmp = ReadAll(dir.filePath("picture.bmp"));
     QCOMPARE(bmp.size(), 54 + 240 * 160 * 3);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
@@ -419,6 +423,7 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
     dialogs.answer = dir.filePath("picture");
     dialogs.pictureFilter = "png";
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    form->Exports().Finish();
     const QByteArray png = ReadAll(dir.filePath("picture.png"));
     QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32),
              QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32));
@@ -428,6 +433,7 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
 
     dialogs.answer = dir.filePath("missing/picture.bmp");
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    form->Exports().Finish();
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY(messages.shown[0].startsWith("error: Cannot create file"));
 }

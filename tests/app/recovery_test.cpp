@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "app/dialogs.h"
+#include "app/export_runner.h"
 #include "app/mainform.h"
 #include "app/surface_view.h"
 #include "files/recovery.h"
@@ -150,7 +151,10 @@ void RecoveryTest::closingAsksOnlyForAnUnsavedScene()
         if (step == "load") form.LoadScene(files.filePath("load.tr1"));
         dialogs.answer = files.filePath(step + ".tr1");
         if (step == "save") QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
-        if (step == "export") QTest::mouseClick(form.SpeedButton7, Qt::LeftButton);
+        if (step == "export") {
+            QTest::mouseClick(form.SpeedButton7, Qt::LeftButton);
+            form.Exports().Finish();
+        }
     }
     now += Tmainform::RecoveryDeadline;
     const bool unsaved = form.studio.Unsaved();

@@ -27,6 +27,7 @@
 #include <random>
 
 #include "app/dialogs.h"
+#include "app/export_runner.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
 #include "app/qt_bridge.h"
@@ -808,6 +809,7 @@ private:
             std::optional<testing::FileSizeLimit> cap;
             if (cut) cap.emplace(limit);
             QTest::mouseClick(button ? button : scene ? form_->SpeedButton2 : form_->SpeedButton7, Qt::LeftButton);
+            form_->Exports().Finish();  // an export is written while the window goes on
         }
         dialogs_.answers.clear();
         const PathState after = StateOf(path);
@@ -879,6 +881,7 @@ private:
         if (!choice) {
             Note("export cancelled");
             QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
+            form_->Exports().Finish();
             return;
         }
         // Now and then other options in the "Export" dialog, which it remembers, or a cancelled one.
@@ -898,6 +901,7 @@ private:
             Note(QString("export to %1, %2").arg(path.right(60), nothing ? "nothing to crop" : "options cancelled"));
             if (!messages_.replace && before.Kind == PathState::File) dialogs_.answers = {choice->Name, std::nullopt};
             QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
+            form_->Exports().Finish();
             dialogs_.answers.clear();
             const bool declined = before.Kind == PathState::File && !messages_.replace;
             const bool cancelled = std::exchange(dialogs_.exportCancelled, false);

@@ -25,8 +25,7 @@ void* Take(std::size_t bytes)
     *static_cast<std::size_t*>(block) = bytes;
     const std::size_t now = inUse += bytes;
     std::size_t high = peak.load();
-    while (now > high && !peak.compare_exchange_weak(high, now)) {
-    }
+    while (now > high && !peak.compare_exchange_weak(high, now)) {}
     return static_cast<char*>(block) + 16;
 }
 
