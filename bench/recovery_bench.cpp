@@ -8,7 +8,10 @@
 #include <string>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "bench/scenes.h"
+#include "files/orphans.h"
 #include "files/recovery.h"
 
 namespace trevalo::bench {
@@ -65,7 +68,36 @@ void BM_RecoveryWriteNow(benchmark::State& state)
     std::filesystem::remove_all(Folder());
 }
 
+// A start's look at a folder of 1,000 orphans, each a scene of 1,000 blocks last saved to a file that
+// now holds other blocks: the offer of the newest and the count of the others, as the window asks
+// for it before it shows. Nothing is taken, so every run sees the same folder.
+void BM_OrphanOffer(benchmark::State& state)
+{
+    const std::filesystem::path folder = Folder();
+    std::filesystem::create_directories(folder);
+    const std::string saved = (folder / "saved.scene").string();
+    std::ofstream(saved, std::ios::binary) << DenseSceneText({-5, 5, -5, 5, 1, 2});
+    const std::string scene = DenseSceneText({-10, 10, -10, 10, 1, 3});
+    for (int i = 0; i < state.range(0); ++i) {
+        const std::string id = "orphan-" + std::to_string(i);
+        std::ofstream(folder / (id + ".tr1"), std::ios::binary) << RecoveryText(scene, {saved, 1765000000 + i});
+        std::ofstream(folder / (id + ".lock"));
+    }
+    for (auto _ : state) {
+        std::vector<std::string> setAside;
+        int others = 0;
+        const std::optional<OrphanCopy> newest = TakeNewestOrphan(folder.string(), setAside, &others);
+        if (!newest || others != state.range(0) - 1) state.SkipWithError("the orphans were not all found");
+    }
+    std::filesystem::remove_all(folder);
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_OrphanOffer", BM_OrphanOffer)
+        ->Arg(1000)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
     for (auto* b : {benchmark::RegisterBenchmark("BM_RecoveryWrite/Full", BM_RecoveryWrite),
                     benchmark::RegisterBenchmark("BM_RecoveryWriteNow/Full", BM_RecoveryWriteNow)})
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

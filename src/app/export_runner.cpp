@@ -51,11 +51,11 @@ void ExportRunner::Work::Run()
     AtomicFileWriter file;
     Error = file.Open(SystemName(Path));
     if (!Error.empty()) return;
-    const bool written = Job.Write({[&file](std::span<const std::uint8_t> piece) {
-                                        return file.Write(std::string_view(
-                                            reinterpret_cast<const char*>(piece.data()), piece.size()));
-                                    },
-                                    going});
+    const bool written =
+        Job.Write({[&file](std::span<const std::uint8_t> piece) {
+                       return file.Write(std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
+                   },
+                   going});
     if (!written) {
         Error = file.Error();
         NoMemory = Error.empty() && !Cancelled;
@@ -115,7 +115,8 @@ void ExportRunner::StartNext()
     work->Thread = std::thread([this, work, id] {
         work->Run();
         // Dropped if this runner is gone; ignored if its work was ended by a wait.
-        QMetaObject::invokeMethod(this, [this, id] { Ended(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { Ended(id); }, Qt::QueuedConnection);
     });
     running_.start();
     timer_->start();
@@ -177,8 +178,7 @@ void ExportRunner::Tick()
         connect(progress_, &QProgressDialog::canceled, this, &ExportRunner::Cancel);
         progress_->show();
     }
-    if (progress_)
-        progress_->setValue(static_cast<int>(1000LL * current_->Done / std::max(1, current_->Rows.load())));
+    if (progress_) progress_->setValue(static_cast<int>(1000LL * current_->Done / std::max(1, current_->Rows.load())));
 }
 
 void ExportRunner::Cancel()

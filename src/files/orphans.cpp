@@ -99,6 +99,16 @@ bool SavedSince(const std::string& copyText, const RecoveryInfo& info)
            SameBlocks(*copied, *saved);
 }
 
+// A copy that does not read as a whole one is renamed aside, for the user to look at, and its lock file
+// goes.
+void SetAside(const std::string& base, std::vector<std::string>& setAside)
+{
+    const std::string path = base + std::string(RecoveryCopySuffix);
+    const std::string aside = path + std::string(CorruptSuffix);
+    if (rename(path.c_str(), aside.c_str()) == 0) setAside.push_back(aside);
+    unlink((base + std::string(RecoveryLockSuffix)).c_str());
+}
+
 }  // namespace
 
 std::string RecoveryFolder()
@@ -130,13 +140,20 @@ std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vecto
         if (!lock.Held()) continue;  // a living window's, or one we may not lock
         const std::string path = copy.Base + std::string(RecoveryCopySuffix);
         std::string reason;
+        RecoveryInfo info;
+        if (found) {
+            // Older orphans wait for later starts and are only counted: their closing lines are read,
+            // not their scenes, which are read in full when their turn comes.
+            const std::optional<std::string> tail = ReadFileTail(path, RecoveryTailBytes, reason);
+            if (!tail) continue;  // gone meanwhile
+            if (!ReadRecoveryTail(*tail, info)) SetAside(copy.Base, setAside);
+            else if (others) ++*others;
+            continue;
+        }
         std::optional<std::string> text = ReadWholeFile(path, reason);
         if (!text) continue;  // gone meanwhile: its window closed after all
-        RecoveryInfo info;
         if (!ReadRecoveryText(*text, info)) {
-            const std::string aside = path + std::string(CorruptSuffix);
-            if (rename(path.c_str(), aside.c_str()) == 0) setAside.push_back(aside);
-            unlink((copy.Base + std::string(RecoveryLockSuffix)).c_str());
+            SetAside(copy.Base, setAside);
             continue;
         }
         OrphanCopy orphan{path, std::move(*text), std::move(info), std::move(lock)};
@@ -144,10 +161,7 @@ std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vecto
             orphan.Discard();
             continue;
         }
-        // Older whole orphans are read too, so that a corrupt one among them is found now, and are
-        // left for later starts.
-        if (!found) found = std::move(orphan);
-        else if (others) ++*others;
+        found = std::move(orphan);
     }
     // Lock files whose window died while its scene was saved.
     for (const std::string& base : lockFiles) {

@@ -34,11 +34,12 @@ struct OrphanCopy {
 
 // The newest orphan in the folder that reads as a whole copy, locked for the caller. A copy whose window
 // died after writing it whole but before putting it in place is put in place first; a copy whose
-// blocks its scene's file holds now is removed, not offered. Every orphan is read
-// in full: those that do not read as whole copies are renamed aside and their new names added to
-// `setAside`; lock files left without a copy are removed. Nothing when there is no whole orphan or no
-// folder.
-// `others`, when given, is set to the number of whole orphans left for later starts.
+// blocks its scene's file holds now is removed, not offered. Orphans are read in full from the newest
+// down until one is offered; those that do not read as whole copies are renamed aside and their new
+// names added to `setAside`. Older orphans are only counted into `others`, when given: each whose
+// closing lines are whole (one that lacks them is set aside too). Their scenes are read when their turn
+// comes, so a count may include a copy that then proves unreadable or saved. Lock files left without a
+// copy are removed. Nothing when there is no whole orphan or no folder.
 std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside,
                                            int* others = nullptr);
 

@@ -97,6 +97,16 @@ std::string RecoveryText(std::string_view sceneText, const RecoveryInfo& info)
 
 bool ReadRecoveryText(std::string_view text, RecoveryInfo& info)
 {
+    RecoveryInfo read;
+    if (!ReadRecoveryTail(text, read)) return false;
+    const std::unique_ptr<CellGrid> cells = CellGrid::Create();
+    if (!ReadSceneText(text, *cells).Valid) return false;
+    info = std::move(read);
+    return true;
+}
+
+bool ReadRecoveryTail(std::string_view text, RecoveryInfo& info)
+{
     const std::vector<std::string_view> lines = Lines(text);
     if (lines.size() < 3 || lines.back() != EndLine || !text.ends_with("\r\n")) return false;
     const std::string_view file = lines[lines.size() - 3], changed = lines[lines.size() - 2];
@@ -109,8 +119,6 @@ bool ReadRecoveryText(std::string_view text, RecoveryInfo& info)
     errno = 0;
     const long long when = std::strtoll(seconds.c_str(), &end, 10);
     if (seconds.empty() || *end != '\0' || errno != 0) return false;
-    const std::unique_ptr<CellGrid> cells = CellGrid::Create();
-    if (!ReadSceneText(text, *cells).Valid) return false;
     info = {*name, when};
     return true;
 }

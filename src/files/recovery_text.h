@@ -17,5 +17,9 @@ struct RecoveryInfo {
 std::string RecoveryText(std::string_view sceneText, const RecoveryInfo& info);
 // Whether the text is a whole copy: a valid scene whose last line closes it. The info is read from it.
 bool ReadRecoveryText(std::string_view text, RecoveryInfo& info);
+// The same for the copy's closing lines alone, read from its last RecoveryTailBytes (or all of a
+// shorter copy): the scene before them is not looked at.
+constexpr std::size_t RecoveryTailBytes = 16 * 1024;  // the closing lines with the longest file name
+bool ReadRecoveryTail(std::string_view tail, RecoveryInfo& info);
 
 }  // namespace trevalo

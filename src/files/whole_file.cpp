@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -68,6 +69,36 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& r
     }
     close(fd);
     return text;
+}
+
+std::optional<std::string> ReadFileTail(const std::string& path, std::size_t bytes, std::string& reason)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> tail;
+    if (fstat(fd, &info) != 0) reason = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode)) reason = NotARegularFile;
+    else {
+        const auto size = static_cast<std::size_t>(info.st_size);
+        const std::size_t want = std::min(size, bytes);
+        std::string text(want, '\0');
+        std::size_t done = 0;
+        while (done < want) {
+            const ssize_t n = pread(fd, text.data() + done, want - done, static_cast<off_t>(size - want + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        text.resize(done);
+        if (done == want) tail = std::move(text);
+        else reason = std::strerror(EIO);
+    }
+    close(fd);
+    return tail;
 }
 
 }  // namespace trevalo

@@ -15,6 +15,8 @@ constexpr std::uint64_t MaxSceneFileBytes = 256ull << 20;
 // maxBytes and a file that grows past it while it is read are refused too.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& reason,
                                          std::uint64_t maxBytes = MaxSceneFileBytes);
+// The last `bytes` of a regular file (all of it when it is shorter), or nothing with the reason.
+std::optional<std::string> ReadFileTail(const std::string& path, std::size_t bytes, std::string& reason);
 // The same for what a stream holds, such as standard input.
 std::optional<std::string> ReadWholeStream(std::istream& in, std::string& reason,
                                            std::uint64_t maxBytes = MaxSceneFileBytes);

@@ -185,21 +185,33 @@ TEST_F(Recovery, CorruptCopiesAreSetAsideAndTheNewestWholeOneOffered)
     orphanOf("scene-old", whole, now - std::chrono::hours(2));
     orphanOf("scene-cut", whole.substr(0, whole.size() - 5), now - std::chrono::hours(1));
     orphanOf("scene-bad", RecoveryText("1,2\r\n", {}), now);
+    // Older than the one offered: only their closing lines are read now.
+    orphanOf("scene-older-cut", whole.substr(0, whole.size() - 1), now - std::chrono::hours(3));
+    orphanOf("scene-older-bad", RecoveryText("1,2\r\n", {}), now - std::chrono::hours(4));
     std::ofstream(dir / "scene-gone.lock");  // a lock file whose window died with its scene saved
 
     std::vector<std::string> aside;
-    std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside);
+    int others = -1;
+    std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside, &others);
     ASSERT_TRUE(orphan);
     EXPECT_EQ(orphan->Info.SceneFile, "old.tr1");
-    EXPECT_EQ(
-        std::set<std::string>(aside.begin(), aside.end()),
-        (std::set<std::string>{(dir / "scene-cut.tr1.corrupt").string(), (dir / "scene-bad.tr1.corrupt").string()}));
-    orphan.reset();  // kept for a later start
+    EXPECT_EQ(std::set<std::string>(aside.begin(), aside.end()),
+              (std::set<std::string>{(dir / "scene-cut.tr1.corrupt").string(), (dir / "scene-bad.tr1.corrupt").string(),
+                                     (dir / "scene-older-cut.tr1.corrupt").string()}));
+    EXPECT_EQ(others, 1);  // scene-older-bad, whose scene is read at its turn
+    orphan.reset();        // kept for a later start
     aside.clear();
-    ASSERT_TRUE(TakeNewestOrphan(dir.string(), aside));
+    orphan = TakeNewestOrphan(dir.string(), aside);
+    ASSERT_TRUE(orphan);
     EXPECT_TRUE(aside.empty());  // reported once
     EXPECT_EQ(Names(dir), (std::set<std::string>{"scene-old.tr1", "scene-old.lock", "scene-cut.tr1.corrupt",
-                                                 "scene-bad.tr1.corrupt"}));
+                                                 "scene-bad.tr1.corrupt", "scene-older-cut.tr1.corrupt",
+                                                 "scene-older-bad.tr1", "scene-older-bad.lock"}));
+    // Its turn: read in full, and set aside.
+    orphan->Discard();
+    EXPECT_FALSE(TakeNewestOrphan(dir.string(), aside, &others));
+    EXPECT_EQ(aside, std::vector<std::string>{(dir / "scene-older-bad.tr1.corrupt").string()});
+    EXPECT_EQ(others, 0);
 }
 
 TEST_F(Recovery, ARemovalAfterAWriteIsNeverUndoneByIt)

@@ -96,7 +96,8 @@ TEST(Session, PicturesInEachFormatWithoutTheOverlay)
     EXPECT_NE(bare, hovered);  // the export shows no highlight and no ghost, and the view with it
     EXPECT_EQ(bmp, EncodeBmp(bare));
     EXPECT_EQ(studio.Picture(*PictureFormatOfSuffix("png")), EncodePng(bare));
-    EXPECT_EQ(studio.Picture(*PictureFormatOfSuffix("png"), 3), EncodePng(Enlarged(bare, 3)));
+    // Enlarged a row at a time, every pixel a square (the PNG's pixels are compared in the window's tests).
+    EXPECT_EQ(studio.Picture(*PictureFormatOfSuffix("bmp"), 3), EncodeBmp(Enlarged(bare, 3)));
     EXPECT_EQ(studio.Picture(*PictureFormatOfSuffix("bmp"), 1, true), EncodeBmp(hovered));
     EXPECT_EQ(studio.Image1(), hovered);
 }
