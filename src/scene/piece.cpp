@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <tuple>
 #include <unordered_set>
 
 namespace trevalo {
@@ -103,6 +105,40 @@ PieceCorner CornerOf(const Piece& piece)
         corner.Z = std::min(corner.Z, c.Z);
     }
     return piece.empty() ? PieceCorner{} : corner;
+}
+
+void KeepWholeBlocks(Piece& piece)
+{
+    struct Group {
+        int Cells = 0, Anchors = 0, AnchorKind = 0, Color = -1;
+        bool AnchorAtTriple = false, Mixed = false;
+        int MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, Z = 0;
+    };
+    std::map<std::tuple<int, int, int>, Group> groups;
+    for (const PieceCell& c : piece) {
+        Group& g = groups[{c.Cell.GroupX, c.Cell.GroupY, c.Cell.GroupZ}];
+        if (g.Cells++ == 0) g.MinX = g.MaxX = c.X, g.MinY = g.MaxY = c.Y, g.Z = c.Z, g.Color = c.Cell.ColorIndex;
+        g.MinX = std::min(g.MinX, c.X), g.MaxX = std::max(g.MaxX, c.X);
+        g.MinY = std::min(g.MinY, c.Y), g.MaxY = std::max(g.MaxY, c.Y);
+        g.Mixed |= c.Z != g.Z || c.Cell.ColorIndex != g.Color;
+        if (c.Cell.IsAnchor) {
+            ++g.Anchors;
+            g.AnchorKind = c.Cell.Kind;
+            g.AnchorAtTriple = c.X == c.Cell.GroupX && c.Y == c.Cell.GroupY && c.Z == c.Cell.GroupZ;
+        }
+    }
+    const auto whole = [](const Group& g) {
+        if (g.Anchors != 1 || !g.AnchorAtTriple || g.Mixed) return false;
+        const int k = g.AnchorKind;
+        const int w = g.MaxX - g.MinX + 1, h = g.MaxY - g.MinY + 1;
+        if (k == BlockKind::FaceLeft || k == BlockKind::FaceRight) return g.Cells == 2 && w == 2 && h == 1;
+        if (k == BlockKind::SlabCube || k == BlockKind::RampRight || k == BlockKind::RampLeft)
+            return g.Cells == 4 && w == 2 && h == 2;
+        return g.Cells == 1;
+    };
+    std::erase_if(piece, [&](const PieceCell& c) {
+        return !whole(groups.at({c.Cell.GroupX, c.Cell.GroupY, c.Cell.GroupZ}));
+    });
 }
 
 void TurnPiece(Piece& piece)

@@ -46,6 +46,12 @@ struct PieceCorner {
 };
 PieceCorner CornerOf(const Piece& piece);
 
+// Drops the cells of every block that is not whole in the piece, as text cut short or edited by hand
+// may leave it: a block is whole when the cells naming its group triple are one anchor, at the triple,
+// and the cells of its shape around it on its level (two side by side in x for a Face Block, 2 × 2 for
+// a slab or a ramp, one for any other kind), all in one colour.
+void KeepWholeBlocks(Piece& piece);
+
 // Half a turn about the vertical axis through the centre of the piece's bounding box, as the whole
 // scene turns: each cell takes the opposite place, kinds are mirrored and triples turned with them.
 // The bounding box, and so its corner, stays where it was; two turns give the piece back exactly.

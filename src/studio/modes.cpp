@@ -66,6 +66,8 @@ EditModes::PasteStart EditModes::StartPaste(std::string_view text, const Picture
 {
     std::optional<Piece> piece = ReadPieceText(text, Scratch());
     if (!piece) return PasteStart::NoScene;
+    // Text cut short, or edited by hand, may hold part of a block; only whole blocks are put down.
+    KeepWholeBlocks(*piece);
     if (piece->empty()) return PasteStart::NoCells;
     paste_ = std::move(*piece);
     pasteCorner_ = CornerOf(*paste_);

@@ -211,6 +211,43 @@ TEST_F(Pieces, ATurnedPasteIsTheBlockTheSceneTurnWouldMake)
     EXPECT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
 }
 
+// Text cut at a line's end, or edited by hand, may hold part of a block: only whole blocks are put down.
+TEST_F(Pieces, APasteKeepsOnlyWholeBlocks)
+{
+    const auto source = CellGrid::Create();
+    PlaceFootprint(*source, 10, 10, 1, BlockKind::SlabCube, 1);
+    PlaceFootprint(*source, 14, 10, 1, BlockKind::FaceLeft, 2);
+    PlaceFootprint(*source, 17, 10, 1, BlockKind::Cube, 5);
+    const std::string whole = WriteSceneText(*source);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t cells;  // what the paste puts down; 0 when it starts nothing
+    };
+    const std::size_t cutAt = whole.find("\r\n", whole.find("10,9,1")) + 2;  // after the slab's first cell
+    for (const Case& c : {
+             Case{"all whole", whole, 7},
+             Case{"a slab cut short", whole.substr(0, cutAt), 0},
+             Case{"a cube without its anchor mark", "0,0,1,0,0,1,0,1,2\r\n", 0},
+             Case{"half a Face Block beside a whole cube", "0,0,1,0,0,1,1,30,2\r\n3,0,1,3,0,1,1,1,4\r\n", 1},
+             Case{"a slab of two colours",
+                  "5,5,1,5,5,1,1,2,0\r\n5,4,1,5,5,1,0,2,0\r\n6,5,1,5,5,1,0,2,3\r\n6,4,1,5,5,1,0,2,0", 0},
+             Case{"a cube whose anchor is not at its triple", "0,0,1,1,0,1,1,1,2\r\n", 0},
+         }) {
+        studio.Clear();
+        const Studio::PasteStart started = studio.StartPaste(c.text);
+        if (c.cells == 0) {
+            EXPECT_EQ(started, Studio::PasteStart::NoCells) << c.what;
+            continue;
+        }
+        ASSERT_EQ(started, Studio::PasteStart::Started) << c.what;
+        studio.HoverCell(0, 0);
+        ASSERT_TRUE(studio.PlacePaste()) << c.what;
+        EXPECT_EQ(testing::Occupied(studio.Cells()).size(), c.cells) << c.what;
+        EXPECT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt) << c.what;
+    }
+}
+
 TEST_F(Pieces, TextThatIsNoSceneOrHoldsNoBlockStartsNothing)
 {
     ASSERT_EQ(studio.StartPaste("0,0,1,0,0,1,1,1,2"), Studio::PasteStart::Started);
