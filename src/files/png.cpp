@@ -27,10 +27,17 @@ bool Chunk(const EncodeSink& sink, std::string_view type, std::span<const std::u
     return sink.Write(head) && sink.Write(data) && sink.Write(tail);
 }
 
-// The compressed rows, handed on as IDAT chunks of up to 64 KiB.
+// The compressed rows, handed on as IDAT chunks of 64 KiB, the last one shorter.
 class Deflater {
 public:
-    bool Start() { return deflateInit(&z_, 3) == Z_OK && (started_ = true); }
+    bool Start()
+    {
+        if (deflateInit(&z_, 3) != Z_OK) return false;
+        started_ = true;
+        z_.next_out = out_.data();
+        z_.avail_out = static_cast<uInt>(out_.size());
+        return true;
+    }
     ~Deflater()
     {
         if (started_) deflateEnd(&z_);
@@ -39,16 +46,18 @@ public:
     {
         z_.next_in = const_cast<Bytef*>(bytes.data());
         z_.avail_in = static_cast<uInt>(bytes.size());
-        int result = Z_OK;
-        do {
-            z_.next_out = out_.data();
-            z_.avail_out = static_cast<uInt>(out_.size());
-            result = deflate(&z_, flush);
+        for (;;) {
+            const int result = deflate(&z_, flush);
             if (result == Z_STREAM_ERROR) return false;
-            const std::size_t have = out_.size() - z_.avail_out;
-            if (have && !Chunk(sink, "IDAT", std::span(out_.data(), have))) return false;
-        } while (z_.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
-        return true;
+            const bool done = flush == Z_FINISH ? result == Z_STREAM_END : z_.avail_in == 0 && z_.avail_out != 0;
+            if (z_.avail_out == 0 || (done && flush == Z_FINISH)) {
+                const std::size_t have = out_.size() - z_.avail_out;
+                if (have && !Chunk(sink, "IDAT", std::span(out_.data(), have))) return false;
+                z_.next_out = out_.data();
+                z_.avail_out = static_cast<uInt>(out_.size());
+            }
+            if (done) return true;
+        }
     }
 
 private:
