@@ -201,8 +201,9 @@ void Tmainform::ConnectControls()
             [this](Qt::MouseButton b, int, int) { Handle([&] { Image1MouseUp(b); }); });
     connect(pre, &SurfaceView::Pressed, this,
             [this](Qt::MouseButton b, int x, int y) { Handle([&] { preMouseDown(b, x, y); }); });
-    connect(Image6, &SurfaceView::Pressed, this,
-            [this](Qt::MouseButton b, int x, int y) { Handle([&] { Image6MouseDown(b, x, y); }); });
+    connect(Image6, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m) {
+        Handle([&] { Image6MouseDown(b, x, y, m); });
+    });
     // The buttons' commands.
     for (const Command& command : Commands()) {
         if (!command.Button) continue;
@@ -330,7 +331,10 @@ void Tmainform::Image1MouseMove(int X, int Y)
 
 void Tmainform::preMouseDown(Qt::MouseButton, int, int Y) { studio.PressPalette(Y); }
 
-void Tmainform::Image6MouseDown(Qt::MouseButton, int X, int Y) { studio.PressSwatch(X, Y); }
+void Tmainform::Image6MouseDown(Qt::MouseButton, int X, int Y, Qt::KeyboardModifiers Shift)
+{
+    studio.PressSwatch(X, Y, {false, Shift.testFlag(Qt::ControlModifier)});
+}
 
 namespace {
 
@@ -343,7 +347,7 @@ ViewButton ViewButtonOf(Qt::MouseButton button)
 
 void Tmainform::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
 {
-    studio.PressView(ViewButtonOf(Button), {Shift.testFlag(Qt::ShiftModifier)});
+    studio.PressView(ViewButtonOf(Button), {Shift.testFlag(Qt::ShiftModifier), Shift.testFlag(Qt::ControlModifier)});
 }
 
 void Tmainform::Image1MouseUp(Qt::MouseButton Button) { studio.ReleaseView(ViewButtonOf(Button)); }

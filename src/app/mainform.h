@@ -116,7 +116,7 @@ public:
     void FormKeyDown(const QKeyEvent& key);  // the command of the key, then the coordinate text
     void Image1MouseMove(int X, int Y);
     void preMouseDown(Qt::MouseButton Button, int X, int Y);
-    void Image6MouseDown(Qt::MouseButton Button, int X, int Y);
+    void Image6MouseDown(Qt::MouseButton Button, int X, int Y, Qt::KeyboardModifiers Shift = Qt::NoModifier);
     void Label1MouseDown(Qt::MouseButton Button);
     // Shift and a left press start a selection instead of placing; during a paste, the left button
     // places it and any other ends it.

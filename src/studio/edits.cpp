@@ -55,13 +55,15 @@ bool Studio::UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector
 
 void Studio::AskUndo()
 {
-    if (Pasting()) EndPaste();
+    if (BoxDragging() != BoxDrag::None) CancelBoxDrag();
+    else if (Pasting()) EndPaste();
     else Undo();
 }
 
 void Studio::AskRedo()
 {
-    if (Pasting()) EndPaste();
+    if (BoxDragging() != BoxDrag::None) CancelBoxDrag();
+    else if (Pasting()) EndPaste();
     else Redo();
 }
 
@@ -111,16 +113,21 @@ void Studio::Remove()
 
 void Studio::PressView(ViewButton button, PressModifiers modifiers)
 {
-    if (Pasting()) {
+    if (BoxDragging() != BoxDrag::None) CancelBoxDrag();
+    else if (Pasting()) {
         if (button == ViewButton::Left) PlacePaste();
         else EndPaste();
-    } else if (button != ViewButton::Left) Remove();
+    } else if (modifiers.Ctrl) StartBoxDrag(button == ViewButton::Left ? BoxDrag::Fill : BoxDrag::Clear);
+    else if (button != ViewButton::Left) Remove();
     else if (modifiers.Shift) StartSelecting();
     else Place();
 }
 
 void Studio::ReleaseView(ViewButton button)
 {
+    const BoxDrag drag = BoxDragging();
+    if ((drag == BoxDrag::Fill && button == ViewButton::Left) || (drag == BoxDrag::Clear && button != ViewButton::Left))
+        FinishBoxDrag();
     // The view already shows the refreshed picture, the selection's outline too; a release changes
     // nothing on screen.
     if (button == ViewButton::Left) StopSelecting();
@@ -128,8 +135,95 @@ void Studio::ReleaseView(ViewButton button)
 
 void Studio::Escape()
 {
-    if (Pasting()) EndPaste();
+    if (BoxDragging() != BoxDrag::None) CancelBoxDrag();
+    else if (Pasting()) EndPaste();
     else ClearSelection();
+}
+
+void Studio::StartBoxDrag(BoxDrag what)
+{
+    const std::optional<FloorCell> pressed =
+        state_.HasHover() ? std::optional<FloorCell>(FloorCell{state_.HoverX, state_.HoverY}) : std::nullopt;
+    if (!modes_.StartBoxDrag(what, pressed, state_.CurrentZ)) return;
+    UpdateOutline();
+    Refresh();
+}
+
+void Studio::CancelBoxDrag()
+{
+    if (!modes_.EndBoxDrag()) return;
+    UpdateOutline();
+    Refresh();
+}
+
+void Studio::FinishBoxDrag()
+{
+    const BoxDrag drag = BoxDragging();
+    const std::optional<SceneBox> box = modes_.DraggedBox();
+    const std::optional<FloorCell> from = modes_.DragStart();
+    modes_.EndBoxDrag();
+    UpdateOutline();
+    // A drag that passed no cell does nothing; one that changes nothing only takes its outline away.
+    if (!box) Refresh();
+    else if (drag == BoxDrag::Fill) FillBox(*box, *from);
+    else if (!ClearBox(*box)) Refresh();
+}
+
+void Studio::FillBox(const SceneBox& box, FloorCell pressed)
+{
+    {
+        Edit edit(*this);
+        const int z = state_.CurrentZ, kind = state_.PlaceKind, color = state_.CurrentColor;
+        const auto put = [&](int x, int y) { PlaceFootprint(*cells_, x, y, z, kind, color, edit.Changed()); };
+        // Footprints are 2 wide in x but for the cube, and 2 deep in y, reaching down from the anchor,
+        // for a slab or a ramp.
+        const int wide = kind == BlockKind::Cube ? 1 : 2;
+        const int deep =
+            kind == BlockKind::SlabCube || kind == BlockKind::RampRight || kind == BlockKind::RampLeft ? 2 : 1;
+        if (box.MaxX - box.MinX + 1 < wide || box.MaxY - box.MinY + 1 < deep) put(pressed.X, pressed.Y);
+        else
+            for (int y = box.MaxY; y - (deep - 1) >= box.MinY; y -= deep)
+                for (int x = box.MinX; x + (wide - 1) <= box.MaxX; x += wide) put(x, y);
+    }
+    // The fill sounds once, as a click does, whether or not anything was placed.
+    if (observer_) observer_->PlaySound("X1");
+}
+
+bool Studio::ClearBox(const SceneBox& box)
+{
+    bool removed = false;
+    {
+        Edit edit(*this);
+        const int z = state_.CurrentZ;
+        for (int x = std::max(box.MinX, WorkMinXY); x <= std::min(box.MaxX, WorkMaxXY); ++x)
+            for (int y = std::max(box.MinY, WorkMinXY); y <= std::min(box.MaxY, WorkMaxXY); ++y)
+                if (CellGrid::InWorkingRange(x, y, z) && BlockKind::IsBlock(cells_->At(x, y, z).Kind))
+                    removed |= RemoveBlockAt(*cells_, x, y, z, edit.Changed(), edit.GroupsNear());
+        if (!removed) edit.Cancel();
+    }
+    if (removed && observer_) observer_->PlaySound("X2");
+    return removed;
+}
+
+bool Studio::RecolorSelection(int color)
+{
+    // The colour first, so that the view drawn after the change shows the ghost in it too.
+    ChooseColor(color);
+    if (!Selection() || color < 0 || color >= ColorCount) return false;
+    const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *Selection());
+    bool recolored = false;
+    Edit edit(*this);
+    for (const std::uint32_t index : cells) {
+        TBlockCell& cell = cells_->MutableAt(index);
+        if (cell.ColorIndex == color) continue;
+        ChangedCell changed{0, 0, 0, cell};
+        CellGrid::PositionOf(index, changed.X, changed.Y, changed.Z);
+        edit.Changed()->push_back(changed);
+        cell.ColorIndex = color;
+        recolored = true;
+    }
+    if (!recolored) edit.Cancel();
+    return recolored;
 }
 
 // A move of the whole scene goes into the history as the move itself, not as every cell it wrote: its
@@ -162,6 +256,7 @@ void Studio::Clear()
     wholeStep_ = true;
     DropSelection();
     modes_.DropPaste();
+    if (modes_.EndBoxDrag()) UpdateOutline();
     cells_->ClearWorkingRange();
     NoteGroups(true);
     Refresh();
@@ -173,6 +268,7 @@ SceneReadResult Studio::Load(std::string_view text)
     wholeStep_ = true;
     DropSelection();
     modes_.DropPaste();
+    if (modes_.EndBoxDrag()) UpdateOutline();
     cells_->ClearWorkingRange();
     // Whoever watches sees the scene build up from the emptied floor; with nobody watching (the
     // renderer) only the end is drawn.

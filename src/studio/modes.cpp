@@ -18,8 +18,47 @@ bool EditModes::StartSelecting(std::optional<FloorCell> pressed, int level)
     return dropped || started;
 }
 
+bool EditModes::StartBoxDrag(BoxDrag what, std::optional<FloorCell> pressed, int level)
+{
+    const bool shown = EndBoxDrag() || selection_;
+    dragging_ = what;
+    dragLevel_ = level;
+    if (pressed) DragOver(pressed->X, pressed->Y);
+    return shown || pressed;
+}
+
+bool EditModes::DragOver(int x, int y)
+{
+    if (!dragFrom_) dragFrom_ = FloorCell{x, y};
+    if (dragTo_ && dragTo_->X == x && dragTo_->Y == y) return false;
+    dragTo_ = FloorCell{x, y};
+    return true;  // the caller makes the outline anew
+}
+
+std::optional<SceneBox> EditModes::DraggedBox() const
+{
+    if (!dragFrom_ || !dragTo_) return std::nullopt;
+    return SceneBox{std::min(dragFrom_->X, dragTo_->X),
+                    std::max(dragFrom_->X, dragTo_->X),
+                    std::min(dragFrom_->Y, dragTo_->Y),
+                    std::max(dragFrom_->Y, dragTo_->Y),
+                    dragLevel_,
+                    dragLevel_};
+}
+
+bool EditModes::EndBoxDrag()
+{
+    if (dragging_ == BoxDrag::None) return false;
+    dragging_ = BoxDrag::None;
+    dragFrom_.reset();
+    dragTo_.reset();
+    dragOutline_.Clear();
+    return true;
+}
+
 bool EditModes::Hover(int x, int y)
 {
+    if (dragging_ != BoxDrag::None) return DragOver(x, y);
     if (!selecting_) return false;
     if (!selectFrom_) selectFrom_ = FloorCell{x, y};
     const SceneBox box{std::min(selectFrom_->X, x),
@@ -51,6 +90,15 @@ bool EditModes::DropSelection()
 void EditModes::MakeOutline(const Pictures& pictures, int level)
 {
     outlineLevel_ = level;
+    // While a fill's or a clear's drag goes on only its outline shows, at the current level, whichever
+    // it is by the release; the selection's is made when it shows again.
+    if (dragging_ != BoxDrag::None) {
+        dragLevel_ = level;
+        if (const std::optional<SceneBox> box = DraggedBox())
+            dragOutline_.Make(pictures, box->MinX, box->MaxX, box->MinY, box->MaxY, level);
+        outlineLevel_ = -1;  // the selection's was not made
+        return;
+    }
     if (selection_ && selection_->MinZ <= level && level <= selection_->MaxZ)
         outline_.Make(pictures, selection_->MinX, selection_->MaxX, selection_->MinY, selection_->MaxY, level);
     else outline_.Clear();
@@ -94,7 +142,9 @@ bool EditModes::DropPaste()
 ViewMarks EditModes::Marks() const
 {
     ViewMarks shown;
-    if (selection_) shown.Outline = &outline_;
+    if (dragging_ != BoxDrag::None) {
+        if (dragTo_) shown.Outline = &dragOutline_;
+    } else if (selection_) shown.Outline = &outline_;
     if (paste_) shown.Paste = &pasteGhost_;
     return shown;
 }
@@ -102,6 +152,10 @@ ViewMarks EditModes::Marks() const
 void EditModes::CopyFrom(const EditModes& other, bool marks, const Pictures& pictures, int level)
 {
     selection_ = marks ? other.selection_ : std::nullopt;
+    dragging_ = marks ? other.dragging_ : BoxDrag::None;
+    dragFrom_ = marks ? other.dragFrom_ : std::nullopt;
+    dragTo_ = marks ? other.dragTo_ : std::nullopt;
+    dragOutline_.Clear();
     MakeOutline(pictures, level);
     paste_ = marks ? other.paste_ : std::nullopt;
     pasteCorner_ = other.pasteCorner_;

@@ -28,16 +28,32 @@ public:
     bool StartSelecting(std::optional<FloorCell> pressed, int level);
     void StopSelecting() { selecting_ = false; }
     bool Selecting() const { return selecting_; }
-    // The pointer over floor cell (x, y) during a drag; true when the box changed.
+    // The pointer over floor cell (x, y) during a selecting drag, or a fill's or a clear's; true when
+    // the box changed.
     bool Hover(int x, int y);
     const std::optional<SceneBox>& Selection() const { return selection_; }
     // True when the selection changed. Ends any drag under way only when dropping.
     bool Select(const std::optional<SceneBox>& box);
     bool DropSelection();  // ends a drag too; true when something was selected
 
-    // The outline of the selection at `level`, made anew, and whether the one made last was for it.
+    // The outline of the selection at `level`, or during a fill's or a clear's drag that of its
+    // rectangle, made anew; and whether the one made last was the selection's for it.
     void MakeOutline(const Pictures& pictures, int level);
     bool OutlineIsFor(int level) const { return outlineLevel_ == level; }
+
+    // --- the drag of a fill or a clear -------------------------------------------------------------
+    // A drag with Ctrl held: a rectangle of floor cells at one level, from the first cell the drag
+    // passes (the pressed one) to the last, which a fill fills or a clear empties at the release. While
+    // it goes on, its outline is shown in place of the selection's.
+    enum class BoxDrag { None, Fill, Clear };
+    // True when the view's marks changed.
+    // The outline is made by MakeOutline.
+    bool StartBoxDrag(BoxDrag what, std::optional<FloorCell> pressed, int level);
+    BoxDrag Dragging() const { return dragging_; }
+    // The rectangle so far, as a box at its level; nothing before the drag has passed a cell.
+    std::optional<SceneBox> DraggedBox() const;
+    std::optional<FloorCell> DragStart() const { return dragFrom_; }
+    bool EndBoxDrag();  // true when one went on
 
     // --- the paste ------------------------------------------------------------------------------
     enum class PasteStart {
@@ -65,6 +81,12 @@ public:
 
 private:
     CellGrid& Scratch();
+
+    BoxDrag dragging_ = BoxDrag::None;
+    std::optional<FloorCell> dragFrom_, dragTo_;
+    int dragLevel_ = 0;
+    SelectionOutline dragOutline_;
+    bool DragOver(int x, int y);  // true when the rectangle changed
 
     bool selecting_ = false;
     std::optional<FloorCell> selectFrom_;  // the first cell the drag passed

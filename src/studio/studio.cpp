@@ -115,14 +115,19 @@ void Studio::PressPalette(int y)
     if (const std::optional<int> kind = KindBandAt(y)) ChooseKind(*kind);
 }
 
-void Studio::PressSwatch(int x, int y) { ChooseColor(SwatchAt(x, y)); }
+void Studio::PressSwatch(int x, int y, PressModifiers modifiers)
+{
+    const std::optional<int> color = SwatchAt(x, y);
+    if (modifiers.Ctrl && color && Selection()) RecolorSelection(*color);
+    else ChooseColor(color);
+}
 
 void Studio::StepLevel(int step) { SetLevel(state_.CurrentZ + step); }
 
 void Studio::SetLevel(int level)
 {
     state_.CurrentZ = std::clamp(level, LowestLevel, HighestLevel);
-    if (Selection() && !modes_.OutlineIsFor(state_.CurrentZ)) UpdateOutline();
+    if ((Selection() || BoxDragging() != BoxDrag::None) && !modes_.OutlineIsFor(state_.CurrentZ)) UpdateOutline();
 }
 
 void Studio::NextFloorScheme()

@@ -44,6 +44,7 @@ public:
 enum class ViewButton { Left, Other };
 struct PressModifiers {
     bool Shift = false;
+    bool Ctrl = false;
 };
 
 class Studio {
@@ -142,7 +143,8 @@ public:
     // A press on the kind palette at row y (panel pixels): the kind of the band there, if any.
     void PressPalette(int y);
     // A press on the colour swatches at (x, y): that colour, or none; the palette is redrawn either way.
-    void PressSwatch(int x, int y);
+    // With Ctrl, a colour recolours the selected blocks too.
+    void PressSwatch(int x, int y, PressModifiers modifiers = {});
     // The level, and the ghost at the next refresh. StepLevel goes one up (+1) or down (−1); both keep
     // the level within LowestLevel..HighestLevel.
     void StepLevel(int step);
@@ -177,12 +179,35 @@ public:
     // --- what the user does on the view, as the user means it ---------------------------------------
     // A press on the view: during a paste the left button places it and any other ends it; else the
     // left button places a block, or with Shift starts a selecting drag, and any other removes one.
+    // With Ctrl, the left button starts a fill's drag and any other a clear's. Any press during a
+    // fill's or a clear's drag cancels it, and does nothing else.
     void PressView(ViewButton button, PressModifiers modifiers = {});
-    void ReleaseView(ViewButton button);  // the left button's release ends a selecting drag
-    void Escape();                        // ends a paste, or else clears the selection
-    // The undo and redo keys: during a paste they only end it.
+    // The left button's release ends a selecting drag; the release of the button that started a fill's
+    // or a clear's drag fills or clears its rectangle.
+    void ReleaseView(ViewButton button);
+    void Escape();  // cancels a fill's or a clear's drag, or ends a paste, or else clears the selection
+    // The undo and redo keys: during a paste or a fill's or a clear's drag they only end it.
     void AskUndo();
     void AskRedo();
+
+    // --- many blocks at once (studio/edits.cpp) ----------------------------------------------------
+    // Blocks of the current kind and colour over the rectangle box (its z range is not read) at the
+    // current level: a cube on every cell; a slab or ramp with anchors from (MinX, MaxY) every second x
+    // and every second y downwards, where the whole footprint lies in the rectangle; a Face Block every
+    // second x on every y. Each is placed where a click at its anchor would place it, the others are
+    // skipped. A rectangle that holds no footprint of the kind places what a click on `pressed` places.
+    // One undo step, and "X1" once, whatever was placed.
+    void FillBox(const SceneBox& box, FloorCell pressed);
+    // Removes, whole, every block with a cell in the rectangle at the current level: one undo step and
+    // "X2"; false, and nothing happens, when none has.
+    bool ClearBox(const SceneBox& box);
+    // A fill's or a clear's drag under way.
+    using BoxDrag = EditModes::BoxDrag;
+    BoxDrag BoxDragging() const { return modes_.Dragging(); }
+    void CancelBoxDrag();  // without a change
+    // Every selected block in `color`, as one undo step without a sound; the colour becomes the current
+    // one, as a swatch makes it. False, and only the colour is chosen, when no block is selected.
+    bool RecolorSelection(int color);
 
     // --- selecting, copying and pasting parts of the scene (studio/pieces.cpp) --------------------
     // None of these is a change of the scene, except removing the selected blocks and placing a paste.
@@ -272,6 +297,8 @@ private:
     // The selection's outline made anew for the box and the level.
     void UpdateOutline();
     void DropSelection();  // without a refresh, for the verbs that refresh anyway
+    void StartBoxDrag(BoxDrag what);
+    void FinishBoxDrag();
     // A change of the scene by cells: an undo step (unless made by the history itself) that notes the
     // cells its edit writes into Changed(), tells the view cache of them, and refreshes the view when it
     // closes.

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
 {
-    std::mt19937 random(2026);
+    std::mt19937 random(2027);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     std::vector<Snapshot> timeline{Take(studio)};
     studio.Load(RandomSceneText(random));
@@ -38,8 +38,8 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
     std::size_t now = timeline.front() == timeline.back() ? 0 : 1;
     timeline.resize(now + 1);
     int pasted = 0;
-    for (int round = 0; round < 600; ++round) {
-        const int action = pick(0, 17);
+    for (int round = 0; round < 800; ++round) {
+        const int action = pick(0, 19);
         if (action <= 2) {
             const bool undone = action == 0 ? studio.Undo() : studio.Redo();
             ASSERT_EQ(undone, action == 0 ? now > 0 : now + 1 < timeline.size()) << "round " << round;
@@ -97,6 +97,22 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
             pasted += studio.PlacePaste();
             break;
+        case 18: {
+            // A fill or a clear dragged with Ctrl over a rectangle (during a paste, the press would
+            // place or end the paste).
+            if (studio.Pasting()) break;
+            const ViewButton button = pick(0, 1) ? ViewButton::Left : ViewButton::Other;
+            testing::State(studio).PlaceKind = std::array{1, 2, 21, 22, 30}[pick(0, 4)];
+            testing::State(studio).CurrentColor = pick(0, 5);
+            testing::State(studio).CurrentZ = pick(1, 12);
+            const int x = pick(-27, 19), y = pick(-37, 10);
+            studio.HoverCell(x, y);
+            studio.PressView(button, {false, true});
+            studio.HoverCell(x + pick(-6, 6), y + pick(-6, 6));
+            studio.ReleaseView(button);
+            break;
+        }
+        case 19: studio.RecolorSelection(pick(0, 5)); break;
         default: {
             // A file that breaks off in the middle of a line: the load and the clearing after it are
             // one step, as the window makes them.

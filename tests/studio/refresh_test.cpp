@@ -67,7 +67,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
     for (int scene = 0; scene < 6; ++scene) {
         studio.Load(RandomSceneText(random));
         for (int step = 0; step < 400; ++step) {
-            const int action = pick(0, 119);
+            const int action = pick(0, 129);
             watcher.refreshed = false;
             if (action < 45) studio.HoverAt(pick(-20, 260), pick(-20, 180));
             else if (action < 60) studio.Place();
@@ -100,9 +100,16 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
                 studio.StartPaste(own && pick(0, 1) ? *own : RandomSceneText(random));
             } else if (action < 113) studio.TurnPaste();
             else if (action < 118) studio.PlacePaste();
-            else studio.EndPaste();
-            // Choosing a kind, colour or level changes the ghost only at the next refresh.
-            if (action >= 88 && action < 98) studio.Refresh();
+            else if (action < 120) studio.EndPaste();
+            // A fill's or a clear's drag: pressed with Ctrl, then the moves above, then released (or
+            // cancelled by Esc or another press); and a recolour of the selection.
+            else if (action < 123) studio.PressView(pick(0, 1) ? ViewButton::Left : ViewButton::Other, {false, true});
+            else if (action < 127) studio.ReleaseView(pick(0, 1) ? ViewButton::Left : ViewButton::Other);
+            else if (action < 128) studio.Escape();
+            else studio.RecolorSelection(pick(0, 5));
+            // Choosing a kind, colour or level changes the ghost only at the next refresh; so does a
+            // recolour that finds nothing to recolour.
+            if ((action >= 88 && action < 98) || action >= 128) studio.Refresh();
             if (watcher.refreshed && (action < 98 || action >= 100)) overlayShown = true;
             const Surface shown = studio.Image1();
             const Surface composed = StudioTestAccess::Composed(studio);
