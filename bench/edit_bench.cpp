@@ -140,6 +140,37 @@ void BM_PastePlace(benchmark::State& state)
     }
 }
 
+// One fill of cubes over the whole floor at level 1 on the empty scene: 6,241 blocks and the view's
+// redraw, against a full refresh.
+void BM_FillBox(benchmark::State& state)
+{
+    auto s = std::make_unique<Studio>();
+    StartUp(*s);
+    s->HoverCell(0, 0);
+    const SceneBox floor{WorkMinXY, WorkMaxXY, WorkMinXY, WorkMaxXY, 1, 1};
+    for (auto _ : state) {
+        s->FillBox(floor, {WorkMinXY, WorkMinXY});
+        benchmark::DoNotOptimize(s->Image1().Data());
+        state.PauseTiming();
+        if (!s->Undo()) state.SkipWithError("nothing was filled");
+        state.ResumeTiming();
+    }
+}
+
+// A fill's drag on the densest scene: its outline following the pointer by one cell, against a
+// pointer move.
+void BM_FillOutlineMove(benchmark::State& state)
+{
+    auto s = DenseAtTheTopOfCellZero();
+    s->HoverCell(-10, -10);
+    s->PressView(ViewButton::Left, {false, true});
+    int i = 0;
+    for (auto _ : state) {
+        s->HoverCell(5 + i++ % 2, 5);
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
 const bool registered = [] {
     for (auto* b : {benchmark::RegisterBenchmark("BM_Click/Dense", BM_Click),
                     benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift),
@@ -147,7 +178,9 @@ const bool registered = [] {
                     benchmark::RegisterBenchmark("BM_Undo/Dense", BM_Undo),
                     benchmark::RegisterBenchmark("BM_UndoStep/Dense", BM_UndoStep),
                     benchmark::RegisterBenchmark("BM_PasteMove/500", BM_PasteMove),
-                    benchmark::RegisterBenchmark("BM_PastePlace/500", BM_PastePlace)})
+                    benchmark::RegisterBenchmark("BM_PastePlace/500", BM_PastePlace),
+                    benchmark::RegisterBenchmark("BM_FillBox/Full", BM_FillBox),
+                    benchmark::RegisterBenchmark("BM_FillOutlineMove/Dense", BM_FillOutlineMove)})
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
     return true;
 }();

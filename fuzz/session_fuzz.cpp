@@ -2,9 +2,11 @@
 // malformed file is cleared after it, in the same step); then undone, which must give the empty grid
 // it started from, and redone, which must give exactly the cells of the load again. Then moved and
 // turned, whatever the group fields hold (a file may put the integer limits there): undone, the cells
-// are the loaded ones again, field for field; redone, the moved ones.
+// are the loaded ones again, field for field; redone, the moved ones. Then a fill, a clear and a
+// recolour, each taken back and made again exactly.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < moves; ++i)
         if (!studio.Redo()) std::abort();
     if (Occupied(studio) != moved) std::abort();
+
+    // A fill, a clear and a recolour of every block, over rectangles and with a kind, colour and level
+    // that the input's own bytes choose: each undone gives the cells before it, redone those after it.
+    const auto byte = [&](std::size_t i) { return size ? static_cast<int>(data[(i * 7919) % size]) : 0; };
+    const auto coordinate = [&](std::size_t i) { return byte(i) % 79 - 39; };
+    const auto box = [&](std::size_t i) {
+        const int x0 = coordinate(i), x1 = coordinate(i + 1), y0 = coordinate(i + 2), y1 = coordinate(i + 3);
+        return trevalo::SceneBox{std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1), 0, 0};
+    };
+    studio.SetLevel(1 + byte(0) % 12);
+    const int kind =
+        trevalo::BlockKind::Placeable[static_cast<std::size_t>(byte(1)) % trevalo::BlockKind::Placeable.size()];
+    if (kind == trevalo::BlockKind::FaceLeft) studio.ChooseFaceBlock();
+    else studio.ChooseKind(kind);
+    studio.ChooseColor(byte(2) % 6);
+    std::vector<trevalo::testing::Snapshot> states{moved};
+    const std::size_t stepsMoved = studio.UndoHistory().UndoCount();
+    // One step more and its cells, or no step and no change.
+    const auto after = [&] {
+        trevalo::testing::Snapshot now = Occupied(studio);
+        const std::size_t steps = studio.UndoHistory().UndoCount() - stepsMoved;
+        if (steps == states.size()) states.push_back(std::move(now));
+        else if (steps + 1 != states.size() || now != states.back()) std::abort();
+    };
+    const trevalo::SceneBox filled = box(3);
+    studio.FillBox(filled, {filled.MinX, filled.MinY});
+    after();
+    studio.ClearBox(box(7));
+    after();
+    studio.SelectAll();
+    studio.RecolorSelection(byte(11) % 6);
+    after();
+    const std::size_t edits = studio.UndoHistory().UndoCount() - stepsMoved;
+    if (edits + 1 != states.size()) std::abort();
+    for (std::size_t i = edits; i > 0; --i)
+        if (!studio.Undo() || Occupied(studio) != states[i - 1]) std::abort();
+    for (std::size_t i = 1; i <= edits; ++i)
+        if (!studio.Redo() || Occupied(studio) != states[i]) std::abort();
+    for (std::size_t i = 0; i < edits; ++i)
+        if (!studio.Undo()) std::abort();
+
     for (std::size_t i = 0; i <= moves; ++i)  // empty again for the next input
         if (!studio.Undo()) std::abort();
     if (!Occupied(studio).empty()) std::abort();

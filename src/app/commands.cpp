@@ -89,7 +89,7 @@ std::vector<Command> MakeCommands()
          .Keys = {Exact(Qt::Key_Delete, {}, "Delete")}},
         {.Name = "escape",
          .Run = [](F& f) { f.EditEscape(); },
-         .Description = "end the paste, or clear the selection",
+         .Description = "cancel a fill's drag, end the paste, or clear the selection",
          .Keys = {Exact(Qt::Key_Escape, {}, "Esc")}},
         {.Name = "turnPaste",
          .Run = [](F& f) { f.TurnPaste(); },

@@ -17,6 +17,7 @@
 #include "app/fonts.h"
 #include "assets/catalogue.h"
 #include "pictures.h"
+#include "files/scene_file.h"
 #include "scene/grid.h"
 #include "scene/projection.h"
 #include "shown_cursor.h"
@@ -383,6 +384,7 @@ private slots:
     void ctrlShiftCPutsThePictureOnTheClipboard();
     void blocksCopiedInOneProgramPasteInAnother();
     void zoomKeysEnlargeByWholeFactorsAndAreRemembered();
+    void aCtrlDragFillsABox();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -1141,6 +1143,51 @@ void EndToEnd::zoomKeysEnlargeByWholeFactorsAndAreRemembered()
     QVERIFY(again.Focused());
     Xdotool({"key", "ctrl+0"});
     QVERIFY2(shows(again, 1), "Ctrl+0");
+}
+
+void EndToEnd::aCtrlDragFillsABox()
+{
+    QTemporaryDir folder;
+    const QString scene = WriteScene(folder, "fill.tr1", "# Trevalo version 1.0.1\r\n");
+    QVERIFY(!scene.isEmpty());
+    // A view pixel over floor cell (x, y), inside its highlight.
+    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
+    QCOMPARE(trevalo::PickCell(over(3, 2).x(), over(3, 2).y()), (trevalo::FloorCell{3, 2}));
+    Program program({scene});
+    QVERIFY(program.Ready());
+    const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
+    MouseTo(view.topLeft() + over(0, 0));
+    QVERIFY(program.Focused());
+    // Ctrl and a drag from cell (0, 0) to cell (3, 2): cubes of the first colour on all 12 cells.
+    Xdotool({"keydown", "ctrl"});
+    Xdotool({"mousedown", "1"});
+    MouseTo(view.topLeft() + over(0, 0) + QPoint(1, 0));
+    MouseTo(view.topLeft() + over(3, 2));
+    Xdotool({"mouseup", "1"});
+    Xdotool({"keyup", "ctrl"});
+    Xdotool({"key", "ctrl+s"});  // into the file it came from, without a dialog
+    std::unique_ptr<trevalo::CellGrid> saved = trevalo::CellGrid::Create();
+    QVERIFY2(WaitFor(
+                 [&] {
+                     QFile f(scene);
+                     if (!f.open(QIODevice::ReadOnly)) return false;
+                     saved->ClearWorkingRange();
+                     if (!trevalo::ReadSceneText(f.readAll().toStdString(), *saved).Valid) return false;
+                     int blocks = 0;
+                     trevalo::ForEachWorkingCell(
+                         [&](int x, int y, int z) { blocks += saved->At(x, y, z).Kind != trevalo::BlockKind::Empty; });
+                     return blocks == 12;
+                 },
+                 10000),
+             "the saved file does not hold twelve blocks");
+    for (int x = 0; x <= 3; ++x)
+        for (int y = 0; y <= 2; ++y)
+            QCOMPARE(saved->At(x, y, 1), (trevalo::TBlockCell{x, y, 1, true, trevalo::BlockKind::Cube, 0}));
+    // The view shows what trevalo-render draws of the saved file, hovered where the drag ended.
+    const QImage expected = Rendered(scene, {"--hover", "3,2"});
+    QVERIFY(!expected.isNull());
+    QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
+             "the view is not the filled box");
 }
 
 QTEST_MAIN(EndToEnd)

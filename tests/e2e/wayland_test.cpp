@@ -191,6 +191,7 @@ private slots:
     void pointerAndKeysReachItThroughTheCompositor();
     void theCursorIsCrispOnAnOutputAtTwo();
     void blocksCopiedInOneProgramPasteInAnother();
+    void aCtrlDragFillsABox();
 };
 
 void WaylandTest::startsWithTheSamePictureAsOnX_data()
@@ -496,6 +497,44 @@ void WaylandTest::blocksCopiedInOneProgramPasteInAnother()
                                          .toLatin1());
     const QImage wanted = Rendered(pasted, 1, inView);
     QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == b + QPoint(68, 56); }, 10000), "the pasted cubes");
+}
+
+void WaylandTest::aCtrlDragFillsABox()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
+    QTemporaryDir files;
+    const QString empty = WriteFile(files, "empty.tr1", "# Trevalo version 1.0.1\r\n");
+    QByteArray cubes = "# Trevalo version 1.0.1\r\n";
+    for (int x = 0; x <= 3; ++x)
+        for (int y = 0; y <= 2; ++y) cubes += QString("%1,%2,1,%1,%2,1,1,1,0\r\n").arg(x).arg(y).toLatin1();
+    const QString filled = WriteFile(files, "filled.tr1", cubes);
+    QVERIFY(!empty.isEmpty() && !filled.isEmpty());
+    Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
+    QVERIFY(weston.Ready());
+    const QPoint panel(512, 2);
+    MouseTo(panel);
+    Client program(TREVALO_BINARY, {empty}, weston.Client("program"));
+    QVERIFY(program.Started());
+    std::optional<QPoint> at;
+    QVERIFY2(WaitFor([&] { return (at = Find(Screen(), Rendered(empty, 1))).has_value(); }, 20000),
+             "the view never showed");
+    const QPoint view = *at;
+    MouseTo(view - QPoint(68, 56) + QPoint(150, 226));  // the frame's foot: the window gets the keyboard
+    Xdotool({"click", "1"});
+    QTest::qWait(300);
+    // A view pixel over floor cell (x, y), inside its highlight.
+    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
+    MouseTo(view + over(0, 0) + QPoint(1, 1));
+    MouseTo(view + over(0, 0));
+    Xdotool({"keydown", "ctrl"});
+    Xdotool({"mousedown", "1"});
+    MouseTo(view + over(0, 0) + QPoint(1, 0));
+    MouseTo(view + over(3, 2));
+    Xdotool({"mouseup", "1"});
+    Xdotool({"keyup", "ctrl"});
+    MouseTo(panel);
+    const QImage wanted = Rendered(filled, 1, over(3, 2));
+    QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == view; }, 10000), "the filled box");
 }
 
 QTEST_MAIN(WaylandTest)

@@ -245,11 +245,27 @@ private:
         QTest::mouseRelease(form_->Image1, b, Qt::NoModifier, QPoint(x, y));
     }
 
-    // A Shift drag over the view, a key of the clipboard's, or text that another program put there.
+    // A Shift drag over the view, a key of the clipboard's, or text that another program put there; a
+    // fill's or a clear's Ctrl drag (now and then cancelled by Esc or another button), or Ctrl and a
+    // swatch, which recolours the selection.
     void Pieces()
     {
-        const int k = Pick(0, 9);
-        if (k < 3) {
+        const int k = Pick(0, 11);
+        if (k == 10) {
+            const int x = Pick(0, 239), y = Pick(0, 159);
+            const Qt::MouseButton b = Chance(60) ? Qt::LeftButton : Chance(50) ? Qt::RightButton : Qt::MiddleButton;
+            Note(QString("ctrl drag %1 from %2,%3").arg(int(b)).arg(x).arg(y));
+            Move(form_->Image1, x, y);
+            QTest::mousePress(form_->Image1, b, Qt::ControlModifier, QPoint(x, y));
+            for (int i = 0, n = Pick(0, 4); i < n; ++i) Move(form_->Image1, Pick(-20, 260), Pick(-20, 180), b);
+            if (Chance(10)) QTest::keyClick(form_.get(), Qt::Key_Escape);
+            else if (Chance(10)) QTest::mouseClick(form_->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+            QTest::mouseRelease(form_->Image1, b, Qt::ControlModifier, QPoint(Pick(0, 239), Pick(0, 159)));
+        } else if (k == 11) {
+            const int x = Pick(0, form_->Image6->width() - 1), y = Pick(0, form_->Image6->height() - 1);
+            Note(QString("ctrl press on the swatches at %1,%2").arg(x).arg(y));
+            QTest::mouseClick(form_->Image6, Qt::LeftButton, Qt::ControlModifier, QPoint(x, y));
+        } else if (k < 3) {
             const int x = Pick(0, 239), y = Pick(0, 159);
             Note(QString("shift drag from %1,%2").arg(x).arg(y));
             Move(form_->Image1, x, y);
