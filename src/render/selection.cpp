@@ -27,40 +27,74 @@ void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int mi
     minX = std::max(minX, WorkMinXY), maxX = std::min(maxX, WorkMaxXY);
     minY = std::max(minY, WorkMinXY), maxY = std::min(maxY, WorkMaxXY);
     if (minX > maxX || minY > maxY) return;
-    // Which pixels the faces cover, over the view and one pixel around it, so that a face running on
-    // past the view's edge has no border there.
     const Surface& face = pictures.HighlightMask;
     const int tileWidth = pictures.Image2.Width();
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
-    const Rect area{-1, -1, view.W + 2, view.H + 2};
-    std::vector<std::uint8_t> covered(static_cast<std::size_t>(area.W) * area.H, 0);
+    // Only the faces' own part of the view is looked at: the rectangle's corners bound it, since a
+    // face box moves right with x − y and down with x + y. One pixel around it is worked out too, so
+    // that a face running on past the view's edge has no border there.
+    const ScreenPoint left = BoxPosition(minX, maxY, level - 1, tileWidth),
+                      right = BoxPosition(maxX, minY, level - 1, tileWidth),
+                      top = BoxPosition(minX, minY, level - 1, tileWidth),
+                      bottom = BoxPosition(maxX, maxY, level - 1, tileWidth);
+    const Rect faces{left.X, top.Y, right.X + face.Width() - left.X, bottom.Y + face.Height() - top.Y};
+    const Rect area = faces.Intersected({-1, -1, view.W + 2, view.H + 2});
+    if (area.Empty()) return;
+    // Which pixels of the area the faces cover, a row of the face mask at a time, with a margin of one
+    // uncovered pixel all round so that every pixel's neighbours can be read without a check.
+    const int stride = area.W + 2;
+    covered_.assign(static_cast<std::size_t>(stride) * (area.H + 2), 0);
+    const auto cell = [&](int px, int py) {
+        return &covered_[static_cast<std::size_t>(py - area.Y + 1) * stride + (px - area.X + 1)];
+    };
+    struct Run {
+        int Y, From, To;  // a row of the mask and its black pixels [From, To)
+    };
+    std::vector<Run> runs;
+    for (int y = 0; y < face.Height(); ++y)
+        for (int x = 0; x < face.Width();) {
+            if (face.Get(x, y) != Black) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < face.Width() && face.Get(x, y) == Black) ++x;
+            runs.push_back({y, from, x});
+        }
     for (int x = minX; x <= maxX; ++x)
         for (int y = minY; y <= maxY; ++y) {
             const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
-            const Rect r = Rect{box.X, box.Y, face.Width(), face.Height()}.Intersected(area);
-            for (int py = r.Y; py < r.Bottom(); ++py)
-                for (int px = r.X; px < r.Right(); ++px)
-                    if (face.Get(px - box.X, py - box.Y) == Black)
-                        covered[static_cast<std::size_t>(py - area.Y) * area.W + (px - area.X)] = 1;
+            if (box.X >= area.Right() || box.Y >= area.Bottom() || box.X + face.Width() <= area.X ||
+                box.Y + face.Height() <= area.Y)
+                continue;
+            for (const Run& run : runs) {
+                const int py = box.Y + run.Y;
+                if (py < area.Y || py >= area.Bottom()) continue;
+                const int from = std::max(box.X + run.From, area.X), to = std::min(box.X + run.To, area.Right());
+                if (from < to) std::fill_n(cell(from, py), to - from, std::uint8_t{1});
+            }
         }
-    const auto at = [&](int px, int py) {
-        return covered[static_cast<std::size_t>(py - area.Y) * area.W + (px - area.X)];
-    };
     // The border: covered pixels of the view beside one that is not.
-    std::vector<std::uint8_t> border(static_cast<std::size_t>(view.W) * view.H, 0);
-    int left = view.W, right = -1, top = view.H, bottom = -1;
-    for (int py = 0; py < view.H; ++py)
-        for (int px = 0; px < view.W; ++px) {
-            if (!at(px, py) || (at(px - 1, py) && at(px + 1, py) && at(px, py - 1) && at(px, py + 1))) continue;
-            border[static_cast<std::size_t>(py) * view.W + px] = static_cast<std::uint8_t>(1 + (px / DashWidth) % 2);
-            left = std::min(left, px), right = std::max(right, px);
-            top = std::min(top, py), bottom = std::max(bottom, py);
+    const Rect inView = area.Intersected(view);
+    border_.assign(static_cast<std::size_t>(inView.W) * inView.H, 0);
+    int l = view.W, r = -1, t = view.H, btm = -1;
+    for (int py = inView.Y; py < inView.Bottom(); ++py) {
+        const std::uint8_t* here = cell(inView.X, py);
+        std::uint8_t* out = &border_[static_cast<std::size_t>(py - inView.Y) * inView.W];
+        for (int i = 0; i < inView.W; ++i) {
+            const std::uint8_t* c = here + i;
+            if (!*c || (c[-1] && c[1] && c[-stride] && c[stride])) continue;
+            const int px = inView.X + i;
+            out[i] = static_cast<std::uint8_t>(1 + (px / DashWidth) % 2);
+            l = std::min(l, px), r = std::max(r, px);
+            t = std::min(t, py), btm = std::max(btm, py);
         }
-    if (right < 0) return;
-    bounds_ = {left, top, right - left + 1, bottom - top + 1};
+    }
+    if (r < 0) return;
+    bounds_ = {l, t, r - l + 1, btm - t + 1};
     pixels_.resize(static_cast<std::size_t>(bounds_.W) * bounds_.H);
     for (int py = 0; py < bounds_.H; ++py)
-        std::copy_n(&border[static_cast<std::size_t>(py + top) * view.W + left], bounds_.W,
+        std::copy_n(&border_[static_cast<std::size_t>(py + t - inView.Y) * inView.W + (l - inView.X)], bounds_.W,
                     &pixels_[static_cast<std::size_t>(py) * bounds_.W]);
 }
 

@@ -28,7 +28,8 @@ public:
 
 private:
     Rect bounds_;
-    std::vector<std::uint8_t> pixels_;  // over bounds_: 0 none, else the colour's number
+    std::vector<std::uint8_t> pixels_;            // over bounds_: 0 none, else the colour's number
+    std::vector<std::uint8_t> covered_, border_;  // worked in by Make, kept for the next
 };
 
 // The pasted blocks as the compositor draws them, in its order and with its masks, made once per

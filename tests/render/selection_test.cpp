@@ -2,6 +2,8 @@
 // at half opacity as the overlay blends its ghosts.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "render/blend.h"
 #include "render/selection.h"
 #include "support/drawing.h"
@@ -68,6 +70,41 @@ TEST(SelectionOutline, ABoxOfCellsHasOneBorderAroundAllOfThem)
     // Cells past the working range are left out; a range with none makes no outline.
     outline.Make(d.pictures, WorkMaxXY + 1, WorkMaxXY + 5, 0, 0, 1);
     EXPECT_TRUE(outline.Bounds().Empty());
+}
+
+// Any box, also one whose faces run past the view's edges: the outline is the set of view pixels that a
+// face covers and that have a 4-neighbour no face covers, worked out here face by face over the whole
+// plane, in dashes by column.
+TEST(SelectionOutline, IsTheBorderOfTheUnionOfTheFacesWhereverTheBoxLies)
+{
+    testing::Drawing d(false);
+    const Surface& face = d.pictures.HighlightMask;
+    struct Box {
+        int MinX, MaxX, MinY, MaxY, Level;
+    };
+    for (const Box& b : {Box{-3, 4, -2, 6, 1}, Box{WorkMinXY, 0, 0, 2, 1}, Box{0, 2, WorkMinXY, WorkMaxXY, 7},
+                         Box{-20, 20, -20, 20, 12}, Box{10, WorkMaxXY, 10, WorkMaxXY, 1}, Box{-8, -8, 8, 8, 2}}) {
+        std::set<std::pair<int, int>> covered;
+        for (int x = b.MinX; x <= b.MaxX; ++x)
+            for (int y = b.MinY; y <= b.MaxY; ++y) {
+                const ScreenPoint box = BoxPosition(x, y, b.Level - 1);
+                for (int fy = 0; fy < face.Height(); ++fy)
+                    for (int fx = 0; fx < face.Width(); ++fx)
+                        if (face.Get(fx, fy) == Black) covered.insert({box.X + fx, box.Y + fy});
+            }
+        const auto in = [&](int x, int y) { return covered.count({x, y}) > 0; };
+        Surface expected(ViewWidth, ViewHeight, Hex(0x336699));
+        for (int y = 0; y < ViewHeight; ++y)
+            for (int x = 0; x < ViewWidth; ++x)
+                if (in(x, y) && !(in(x - 1, y) && in(x + 1, y) && in(x, y - 1) && in(x, y + 1)))
+                    expected.Set(x, y, (x / 4) % 2 ? White : Black);
+        SelectionOutline outline;
+        outline.Make(d.pictures, b.MinX, b.MaxX, b.MinY, b.MaxY, b.Level);
+        Surface drawn(ViewWidth, ViewHeight, Hex(0x336699));
+        outline.DrawIn(drawn, {0, 0, ViewWidth, ViewHeight});
+        EXPECT_EQ(drawn, expected) << b.MinX << ".." << b.MaxX << " x " << b.MinY << ".." << b.MaxY << " at "
+                                   << b.Level;
+    }
 }
 
 TEST(PasteGhost, IsTheBlocksBlendedAtOneHalfWithTheirCornerOnTheGivenBox)
