@@ -18,7 +18,8 @@ constexpr Pixel DashColors[] = {Black, White};
 void SelectionOutline::Clear()
 {
     bounds_ = {};
-    pixels_.clear();
+    rows_.clear();
+    dots_.clear();
 }
 
 void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int minY, int maxY, int level)
@@ -74,38 +75,52 @@ void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int mi
                 if (from < to) std::fill_n(cell(from, py), to - from, std::uint8_t{1});
             }
         }
-    // The border: covered pixels of the view beside one that is not.
+    // The border: covered pixels of the view beside one that is not. The faces tile the box without a
+    // gap, so such a pixel lies on a face of a cell on the box's edge: only those faces are looked at.
     const Rect inView = area.Intersected(view);
-    border_.assign(static_cast<std::size_t>(inView.W) * inView.H, 0);
-    int l = view.W, r = -1, t = view.H, btm = -1;
-    for (int py = inView.Y; py < inView.Bottom(); ++py) {
-        const std::uint8_t* here = cell(inView.X, py);
-        std::uint8_t* out = &border_[static_cast<std::size_t>(py - inView.Y) * inView.W];
-        for (int i = 0; i < inView.W; ++i) {
-            const std::uint8_t* c = here + i;
-            if (!*c || (c[-1] && c[1] && c[-stride] && c[stride])) continue;
-            const int px = inView.X + i;
-            out[i] = static_cast<std::uint8_t>(1 + (px / DashWidth) % 2);
-            l = std::min(l, px), r = std::max(r, px);
-            t = std::min(t, py), btm = std::max(btm, py);
+    std::vector<std::pair<int, int>> found;  // (y, x)
+    const auto look = [&](int x, int y) {
+        const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
+        const Rect r = Rect{box.X, box.Y, face.Width(), face.Height()}.Intersected(inView);
+        for (int py = r.Y; py < r.Bottom(); ++py) {
+            std::uint8_t* c = cell(r.X, py);
+            for (int px = r.X; px < r.Right(); ++px, ++c) {
+                // 1: covered, 2: covered and already found to be border.
+                if (*c != 1 || (c[-1] && c[1] && c[-stride] && c[stride])) continue;
+                *c = 2;
+                found.emplace_back(py, px);
+            }
         }
+    };
+    for (int x = minX; x <= maxX; ++x) {
+        look(x, minY);
+        if (maxY != minY) look(x, maxY);
     }
-    if (r < 0) return;
-    bounds_ = {l, t, r - l + 1, btm - t + 1};
-    pixels_.resize(static_cast<std::size_t>(bounds_.W) * bounds_.H);
-    for (int py = 0; py < bounds_.H; ++py)
-        std::copy_n(&border_[static_cast<std::size_t>(py + t - inView.Y) * inView.W + (l - inView.X)], bounds_.W,
-                    &pixels_[static_cast<std::size_t>(py) * bounds_.W]);
+    for (int y = minY + 1; y < maxY; ++y) {
+        look(minX, y);
+        if (maxX != minX) look(maxX, y);
+    }
+    if (found.empty()) return;
+    std::sort(found.begin(), found.end());
+    bounds_.Y = found.front().first;
+    int l = view.W, r = -1;
+    for (const auto& [py, px] : found) {
+        while (static_cast<int>(rows_.size()) <= py - bounds_.Y) rows_.push_back(dots_.size());
+        dots_.push_back({static_cast<std::int16_t>(px), static_cast<std::uint8_t>(px / DashWidth % 2)});
+        l = std::min(l, px), r = std::max(r, px);
+    }
+    rows_.push_back(dots_.size());
+    bounds_ = {l, bounds_.Y, r - l + 1, static_cast<int>(rows_.size()) - 1};
 }
 
 void SelectionOutline::DrawIn(Surface& target, const Rect& clip) const
 {
     const Rect r = bounds_.Intersected(clip).Intersected({0, 0, target.Width(), target.Height()});
     for (int py = r.Y; py < r.Bottom(); ++py) {
-        const std::uint8_t* from = &pixels_[static_cast<std::size_t>(py - bounds_.Y) * bounds_.W];
         Pixel* row = target.Row(py);
-        for (int px = r.X; px < r.Right(); ++px)
-            if (const std::uint8_t c = from[px - bounds_.X]) row[px] = DashColors[c - 1];
+        const std::size_t end = rows_[static_cast<std::size_t>(py - bounds_.Y) + 1];
+        for (std::size_t i = rows_[static_cast<std::size_t>(py - bounds_.Y)]; i < end; ++i)
+            if (dots_[i].X >= r.X && dots_[i].X < r.Right()) row[dots_[i].X] = DashColors[dots_[i].Color];
     }
 }
 

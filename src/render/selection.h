@@ -28,8 +28,14 @@ public:
 
 private:
     Rect bounds_;
-    std::vector<std::uint8_t> pixels_;            // over bounds_: 0 none, else the colour's number
-    std::vector<std::uint8_t> covered_, border_;  // worked in by Make, kept for the next
+    // The outline's pixels row by row: those of row bounds_.Y + i are dots_[rows_[i] .. rows_[i + 1]).
+    struct Dot {
+        std::int16_t X;
+        std::uint8_t Color;  // into the dashes' colours
+    };
+    std::vector<std::size_t> rows_;
+    std::vector<Dot> dots_;
+    std::vector<std::uint8_t> covered_;  // worked in by Make, kept for the next
 };
 
 // The pasted blocks as the compositor draws them, in its order and with its masks, made once per
