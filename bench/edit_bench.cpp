@@ -171,6 +171,22 @@ void BM_FillOutlineMove(benchmark::State& state)
     }
 }
 
+// A placing click at the top level of the densest scene with both mirrors on: the block at (12, 12) and
+// its three images across x 8 and y 8, all four in the view, against a click.
+void BM_MirrorClick(benchmark::State& state)
+{
+    auto s = DenseAtTheTopOfCellZero();
+    s->SetMirror({MirrorAxis{8, false}, MirrorAxis{8, false}});
+    s->HoverCell(12, 12);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->Remove();  // the block and its images: their cells at the top level are free again
+        state.ResumeTiming();
+        s->Place();
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
 const bool registered = [] {
     for (auto* b : {benchmark::RegisterBenchmark("BM_Click/Dense", BM_Click),
                     benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift),
@@ -180,7 +196,8 @@ const bool registered = [] {
                     benchmark::RegisterBenchmark("BM_PasteMove/500", BM_PasteMove),
                     benchmark::RegisterBenchmark("BM_PastePlace/500", BM_PastePlace),
                     benchmark::RegisterBenchmark("BM_FillBox/Full", BM_FillBox),
-                    benchmark::RegisterBenchmark("BM_FillOutlineMove/Dense", BM_FillOutlineMove)})
+                    benchmark::RegisterBenchmark("BM_FillOutlineMove/Dense", BM_FillOutlineMove),
+                    benchmark::RegisterBenchmark("BM_MirrorClick/Dense", BM_MirrorClick)})
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
     return true;
 }();

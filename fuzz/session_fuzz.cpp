@@ -75,6 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kind == trevalo::BlockKind::FaceLeft) studio.ChooseFaceBlock();
     else studio.ChooseKind(kind);
     studio.ChooseColor(byte(2) % 6);
+    // Now and then a mirror, whose images the fill and the clear make too.
+    trevalo::Mirror mirror;
+    if (byte(12) % 3 == 0) mirror.X = trevalo::MirrorAxis{coordinate(13), byte(14) % 2 == 1};
+    if (byte(15) % 3 == 0) mirror.Y = trevalo::MirrorAxis{coordinate(16), byte(17) % 2 == 1};
+    studio.SetMirror(mirror);
     std::vector<trevalo::testing::Snapshot> states{moved};
     const std::size_t stepsMoved = studio.UndoHistory().UndoCount();
     // One step more and its cells, or no step and no change.

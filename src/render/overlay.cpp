@@ -6,7 +6,8 @@
 
 namespace trevalo {
 
-OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int hx, int hy)
+OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int hx, int hy,
+                                 std::span<const Placement> images)
 {
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
     const int tileWidth = pictures.Image2.Width();
@@ -16,21 +17,32 @@ OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int
     BlendSprite(pictures.ura, floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height(), pictures.Highlight,
                 pictures.HighlightMask, 1.0f);
 
+    area.Ghost = DrawGhost(pictures, state, state.PlaceKind, hx, hy);
+    for (std::size_t i = 0; i < images.size() && i < area.Images.size(); ++i)
+        area.Images[i] = DrawGhost(pictures, state, images[i].Kind, images[i].X, images[i].Y);
+    return area;
+}
+
+Rect OverlayPainter::DrawGhost(Pictures& pictures, const EditState& state, int kind, int x, int y)
+{
+    const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
+    const int tileWidth = pictures.Image2.Width();
+    Rect drawn;
     for (std::size_t g = 0; g < pictures.Ghosts.size(); ++g) {
         const GhostPicture& ghost = pictures.Ghosts[g];
-        if (ghost.Kind != state.PlaceKind) continue;
+        if (ghost.Kind != kind) continue;
         const ColorPreset tint = ghost.FixedColors ? ColorPreset{} : state.ColorPresets[state.CurrentColor];
         Tinted& kept = ghosts_[g][ghost.FixedColors ? 0 : state.CurrentColor];
         if (!kept.Made || !(kept.Preset == tint)) {
             TintSprite(pictures.blocktemp, *ghost.Sprite, tint);
             kept = {true, tint, pictures.blocktemp};
         }
-        const ScreenPoint at = BoxPosition(hx, hy, state.CurrentZ, tileWidth);
-        area.Ghost = Rect{at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height}.Intersected(view);
+        const ScreenPoint at = BoxPosition(x, y, state.CurrentZ, tileWidth);
+        drawn = Rect{at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height}.Intersected(view);
         BlendSprite(pictures.ura, at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height, kept.Picture, *ghost.Mask,
                     ghost.Opacity);
     }
-    return area;
+    return drawn;
 }
 
 }  // namespace trevalo

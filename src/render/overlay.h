@@ -2,7 +2,11 @@
 // The highlight of the hovered cell and the ghost of the block a left click would place, blended over
 // the composed view.
 #include "render/pictures.h"
+#include <array>
+#include <span>
+
 #include "scene/edit_state.h"
+#include "scene/mirror.h"
 
 namespace trevalo {
 
@@ -10,6 +14,7 @@ namespace trevalo {
 struct OverlayArea {
     Rect Highlight;
     Rect Ghost;
+    std::array<Rect, 3> Images{};  // the ghost's mirror images
 };
 
 // Highlight and ghost for the hovered cell (hx, hy) into ura, with the kind, level and colour of state.
@@ -17,9 +22,13 @@ struct OverlayArea {
 // each time. Returns where it drew.
 class OverlayPainter {
 public:
-    OverlayArea Draw(Pictures& pictures, const EditState& state, int hx, int hy);
+    // With `images`, also the ghosts of those blocks (at most three), each like the hovered cell's.
+    OverlayArea Draw(Pictures& pictures, const EditState& state, int hx, int hy,
+                     std::span<const Placement> images = {});
 
 private:
+    // The ghost of a block of `kind` placed at (x, y) at the state's level and colour; where it went.
+    Rect DrawGhost(Pictures& pictures, const EditState& state, int kind, int x, int y);
     struct Tinted {
         bool Made = false;
         ColorPreset Preset;

@@ -15,12 +15,7 @@ constexpr Pixel DashColors[] = {Black, White};
 
 }  // namespace
 
-void SelectionOutline::Clear()
-{
-    bounds_ = {};
-    rows_.clear();
-    dots_.clear();
-}
+void SelectionOutline::Clear() { dots_.Clear(); }
 
 void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int minY, int maxY, int level)
 {
@@ -100,28 +95,79 @@ void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int mi
         look(minX, y);
         if (maxX != minX) look(maxX, y);
     }
-    if (found.empty()) return;
-    std::sort(found.begin(), found.end());
-    bounds_.Y = found.front().first;
-    int l = view.W, r = -1;
-    for (const auto& [py, px] : found) {
-        while (static_cast<int>(rows_.size()) <= py - bounds_.Y) rows_.push_back(dots_.size());
-        dots_.push_back({static_cast<std::int16_t>(px), static_cast<std::uint8_t>(px / DashWidth % 2)});
-        l = std::min(l, px), r = std::max(r, px);
-    }
-    rows_.push_back(dots_.size());
-    bounds_ = {l, bounds_.Y, r - l + 1, static_cast<int>(rows_.size()) - 1};
+    std::vector<ViewDots::Dot> dots;
+    dots.reserve(found.size());
+    for (const auto& [py, px] : found) dots.push_back({py, px, DashColors[px / DashWidth % 2]});
+    dots_.Set(std::move(dots));
 }
 
-void SelectionOutline::DrawIn(Surface& target, const Rect& clip) const
+void ViewDots::Clear()
+{
+    bounds_ = {};
+    rows_.clear();
+    dots_.clear();
+}
+
+void ViewDots::Set(std::vector<Dot> dots)
+{
+    Clear();
+    if (dots.empty()) return;
+    std::stable_sort(dots.begin(), dots.end(),
+                     [](const Dot& a, const Dot& b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+    const int top = dots.front().Y;
+    int left = dots.front().X, right = left;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const Dot& d = dots[i];
+        if (i > 0 && d.Y == dots[i - 1].Y && d.X == dots[i - 1].X) continue;
+        while (static_cast<int>(rows_.size()) <= d.Y - top) rows_.push_back(dots_.size());
+        dots_.emplace_back(static_cast<std::int16_t>(d.X), d.Color);
+        left = std::min(left, d.X), right = std::max(right, d.X);
+    }
+    rows_.push_back(dots_.size());
+    bounds_ = {left, top, right - left + 1, static_cast<int>(rows_.size()) - 1};
+}
+
+void ViewDots::DrawIn(Surface& target, const Rect& clip) const
 {
     const Rect r = bounds_.Intersected(clip).Intersected({0, 0, target.Width(), target.Height()});
     for (int py = r.Y; py < r.Bottom(); ++py) {
         Pixel* row = target.Row(py);
         const std::size_t end = rows_[static_cast<std::size_t>(py - bounds_.Y) + 1];
         for (std::size_t i = rows_[static_cast<std::size_t>(py - bounds_.Y)]; i < end; ++i)
-            if (dots_[i].X >= r.X && dots_[i].X < r.Right()) row[dots_[i].X] = DashColors[dots_[i].Color];
+            if (dots_[i].first >= r.X && dots_[i].first < r.Right()) row[dots_[i].first] = dots_[i].second;
     }
+}
+
+void MirrorLines::Make(const Pictures& pictures, const Mirror& mirror, int level)
+{
+    const int tileWidth = pictures.Image2.Width();
+    const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
+    std::vector<ViewDots::Dot> dots;
+    const auto dot = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < view.W && y < view.H) dots.push_back({y, x, Color});
+    };
+    // The middle of a cell's top face at the level is the middle of its highlight's diamond one level
+    // down; each step along y moves it 6 pixels left and 3 down, each step along x 6 right and 3 down.
+    // An even axis lies half a cell further on: 3 pixels across and 1 down.
+    const auto middle = [&](int x, int y) {
+        const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
+        return ScreenPoint{box.X + tileWidth / 2, box.Y + 2};
+    };
+    if (mirror.X) {
+        for (int y = WorkMinXY; y < WorkMaxXY; ++y) {
+            ScreenPoint p = middle(mirror.X->At, y);
+            if (mirror.X->Even) p.X += 3, p.Y += 1;
+            for (int k = 0; k < 6; ++k) dot(p.X - k, p.Y + (k + 1) / 2);
+        }
+    }
+    if (mirror.Y) {
+        for (int x = WorkMinXY; x < WorkMaxXY; ++x) {
+            ScreenPoint p = middle(x, mirror.Y->At);
+            if (mirror.Y->Even) p.X -= 3, p.Y += 1;
+            for (int k = 0; k < 6; ++k) dot(p.X + k, p.Y + (k + 1) / 2);
+        }
+    }
+    dots_.Set(std::move(dots));
 }
 
 void PasteGhost::Clear()

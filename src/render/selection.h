@@ -8,10 +8,33 @@
 #include "gfx/surface.h"
 #include "render/pictures.h"
 #include "scene/grid.h"
+#include "scene/mirror.h"
 #include "scene/piece.h"
 #include "scene/projection.h"
 
 namespace trevalo {
+
+// Single pixels over the view, kept row by row, so that drawing them into a clip touches only their own.
+class ViewDots {
+public:
+    struct Dot {
+        int Y, X;
+        Pixel Color;
+    };
+    // Replaces the dots; those at one place after the first are left out.
+    void Set(std::vector<Dot> dots);
+    void Clear();
+    // The smallest rectangle holding them; empty for none.
+    const Rect& Bounds() const { return bounds_; }
+    // Those inside clip.
+    void DrawIn(Surface& target, const Rect& clip) const;
+
+private:
+    Rect bounds_;
+    // Those of row bounds_.Y + i are dots_[rows_[i] .. rows_[i + 1]).
+    std::vector<std::size_t> rows_;
+    std::vector<std::pair<std::int16_t, Pixel>> dots_;
+};
 
 // The border of the top faces of floor cells MinX..MaxX, MinY..MaxY one level below `level`, where the
 // blocks of that level stand: at level 1 it lies on the floor tiles, around the highlight's diamonds.
@@ -22,20 +45,28 @@ public:
     void Make(const Pictures& pictures, int minX, int maxX, int minY, int maxY, int level);
     void Clear();
     // The smallest rectangle of the view holding the outline; empty for none.
-    const Rect& Bounds() const { return bounds_; }
+    const Rect& Bounds() const { return dots_.Bounds(); }
     // The outline's pixels that lie inside clip.
-    void DrawIn(Surface& target, const Rect& clip) const;
+    void DrawIn(Surface& target, const Rect& clip) const { dots_.DrawIn(target, clip); }
 
 private:
-    Rect bounds_;
-    // The outline's pixels row by row: those of row bounds_.Y + i are dots_[rows_[i] .. rows_[i + 1]).
-    struct Dot {
-        std::int16_t X;
-        std::uint8_t Color;  // into the dashes' colours
-    };
-    std::vector<std::size_t> rows_;
-    std::vector<Dot> dots_;
+    ViewDots dots_;
     std::vector<std::uint8_t> covered_;  // worked in by Make, kept for the next
+};
+
+// The axes of a mirror as lines of one plain colour along the top faces of the current level's cells,
+// across the whole floor that the view shows: through the middle of the axis's column, or along the
+// boundary between it and the next one up. Never part of an exported picture.
+class MirrorLines {
+public:
+    static constexpr Pixel Color = Rgb(255, 0, 255);  // far from every floor scheme and block colour
+    void Make(const Pictures& pictures, const Mirror& mirror, int level);
+    void Clear() { dots_.Clear(); }
+    const Rect& Bounds() const { return dots_.Bounds(); }
+    void DrawIn(Surface& target, const Rect& clip) const { dots_.DrawIn(target, clip); }
+
+private:
+    ViewDots dots_;
 };
 
 // The pasted blocks as the compositor draws them, in its order and with its masks, made once per

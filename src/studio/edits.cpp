@@ -86,13 +86,23 @@ void Studio::NoteGroups(bool near)
     groupsNearGeneration_ = cells_->Generation();
 }
 
+void Studio::PlaceMirrored(const Placement& block, int color, std::vector<ChangedCell>* changed)
+{
+    const int z = state_.CurrentZ;
+    PlaceFootprint(*cells_, block.X, block.Y, z, block.Kind, color, changed);
+    if (!mirror_.On()) return;
+    // Each image where a click on its anchor would place it, whatever became of the others.
+    for (const Placement& image : MirrorImages(mirror_, block))
+        if (CellGrid::InWorkingRange(image.X, image.Y, z))
+            PlaceFootprint(*cells_, image.X, image.Y, z, image.Kind, color, changed);
+}
+
 void Studio::Place()
 {
     {
         Edit edit(*this);
         if (state_.HasHover())
-            PlaceFootprint(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, state_.PlaceKind,
-                           state_.CurrentColor, edit.Changed());
+            PlaceMirrored({state_.HoverX, state_.HoverY, state_.PlaceKind}, state_.CurrentColor, edit.Changed());
     }
     // The click sounds whether or not anything was placed.
     if (observer_) observer_->PlaySound("X1");
@@ -101,14 +111,36 @@ void Studio::Place()
 void Studio::Remove()
 {
     if (!state_.HasHover()) return;
+    bool removed = false;
     {
         Edit edit(*this);
-        if (!RemoveBlockAt(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ, edit.Changed(), edit.GroupsNear())) {
-            edit.Cancel();
-            return;
-        }
+        const int z = state_.CurrentZ;
+        std::vector<FloorCell> at{{state_.HoverX, state_.HoverY}};
+        if (mirror_.On())
+            for (const FloorCell& c : MirrorCells(mirror_, state_.HoverX, state_.HoverY)) at.push_back(c);
+        for (const FloorCell& c : at)
+            if (CellGrid::InWorkingRange(c.X, c.Y, z) && BlockKind::IsBlock(cells_->At(c.X, c.Y, z).Kind))
+                removed |= RemoveBlockAt(*cells_, c.X, c.Y, z, edit.Changed(), edit.GroupsNear());
+        if (!removed) edit.Cancel();
     }
-    if (observer_) observer_->PlaySound("X2");
+    if (removed && observer_) observer_->PlaySound("X2");
+}
+
+void Studio::SwitchMirror(bool acrossY)
+{
+    if (!state_.HasHover()) return;
+    Mirror next = mirror_;
+    std::optional<MirrorAxis>& axis = acrossY ? next.Y : next.X;
+    axis = SwitchedAxis(axis, acrossY ? state_.HoverY : state_.HoverX);
+    SetMirror(next);
+}
+
+void Studio::SetMirror(const Mirror& mirror)
+{
+    if (mirror_ == mirror) return;
+    mirror_ = mirror;
+    UpdateOutline();  // the axes are drawn with the outline
+    Refresh();
 }
 
 void Studio::PressView(ViewButton button, PressModifiers modifiers)
@@ -173,8 +205,8 @@ void Studio::FillBox(const SceneBox& box, FloorCell pressed)
 {
     {
         Edit edit(*this);
-        const int z = state_.CurrentZ, kind = state_.PlaceKind, color = state_.CurrentColor;
-        const auto put = [&](int x, int y) { PlaceFootprint(*cells_, x, y, z, kind, color, edit.Changed()); };
+        const int kind = state_.PlaceKind, color = state_.CurrentColor;
+        const auto put = [&](int x, int y) { PlaceMirrored({x, y, kind}, color, edit.Changed()); };
         // Footprints are 2 wide in x but for the cube, and 2 deep in y, reaching down from the anchor,
         // for a slab or a ramp.
         const int wide = kind == BlockKind::Cube ? 1 : 2;
@@ -195,10 +227,17 @@ bool Studio::ClearBox(const SceneBox& box)
     {
         Edit edit(*this);
         const int z = state_.CurrentZ;
+        const auto clear = [&](int x, int y) {
+            if (CellGrid::InWorkingRange(x, y, z) && BlockKind::IsBlock(cells_->At(x, y, z).Kind))
+                removed |= RemoveBlockAt(*cells_, x, y, z, edit.Changed(), edit.GroupsNear());
+        };
+        // The rectangle, then its images.
         for (int x = std::max(box.MinX, WorkMinXY); x <= std::min(box.MaxX, WorkMaxXY); ++x)
-            for (int y = std::max(box.MinY, WorkMinXY); y <= std::min(box.MaxY, WorkMaxXY); ++y)
-                if (CellGrid::InWorkingRange(x, y, z) && BlockKind::IsBlock(cells_->At(x, y, z).Kind))
-                    removed |= RemoveBlockAt(*cells_, x, y, z, edit.Changed(), edit.GroupsNear());
+            for (int y = std::max(box.MinY, WorkMinXY); y <= std::min(box.MaxY, WorkMaxXY); ++y) clear(x, y);
+        if (mirror_.On())
+            for (int x = std::max(box.MinX, WorkMinXY); x <= std::min(box.MaxX, WorkMaxXY); ++x)
+                for (int y = std::max(box.MinY, WorkMinXY); y <= std::min(box.MaxY, WorkMaxXY); ++y)
+                    for (const FloorCell& c : MirrorCells(mirror_, x, y)) clear(c.X, c.Y);
         if (!removed) edit.Cancel();
     }
     if (removed && observer_) observer_->PlaySound("X2");

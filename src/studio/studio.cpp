@@ -74,7 +74,22 @@ void Studio::RefreshView(int hx, int hy, bool marks)
 {
     // Left undrawn, the cache's picture no longer matches the grid, so the next refresh is a whole one.
     if (!viewShown_) return;
-    ViewChanged(view_.RefreshView(*cells_, state_, hx, hy, marks ? modes_.Marks() : ViewMarks{}));
+    ViewMarks shown;
+    ghostImages_.clear();
+    if (marks) {
+        shown = modes_.Marks();
+        if (mirror_.On()) {
+            shown.Axes = &axes_;
+            // The ghost's images, where a click would place them; a paste is not mirrored.
+            if (hx != NoCell && !shown.Paste)
+                for (const Placement& image : MirrorImages(mirror_, {hx, hy, state_.PlaceKind}))
+                    if (CellGrid::InWorkingRange(image.X, image.Y, state_.CurrentZ) &&
+                        FootprintFits(*cells_, image.X, image.Y, state_.CurrentZ, image.Kind))
+                        ghostImages_.push_back(image);
+            shown.Images = ghostImages_;
+        }
+    }
+    ViewChanged(view_.RefreshView(*cells_, state_, hx, hy, shown));
 }
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
@@ -126,8 +141,11 @@ void Studio::StepLevel(int step) { SetLevel(state_.CurrentZ + step); }
 
 void Studio::SetLevel(int level)
 {
+    const int before = state_.CurrentZ;
     state_.CurrentZ = std::clamp(level, LowestLevel, HighestLevel);
-    if ((Selection() || BoxDragging() != BoxDrag::None) && !modes_.OutlineIsFor(state_.CurrentZ)) UpdateOutline();
+    if (((Selection() || BoxDragging() != BoxDrag::None) && !modes_.OutlineIsFor(state_.CurrentZ)) ||
+        (mirror_.On() && state_.CurrentZ != before))
+        UpdateOutline();
 }
 
 void Studio::NextFloorScheme()

@@ -19,6 +19,7 @@
 #include "scene/edit.h"
 #include "scene/edit_state.h"
 #include "scene/grid.h"
+#include "scene/mirror.h"
 #include "scene/piece.h"
 #include "scene/projection.h"
 #include "studio/history.h"
@@ -190,6 +191,16 @@ public:
     void AskUndo();
     void AskRedo();
 
+    // --- the mirror (studio/edits.cpp) -------------------------------------------------------------
+    // While it is on, a placement, a removal, a fill and a clear also act on the images across its
+    // axes, in one step with one sound; each image is placed where a click there would place it. The
+    // view shows its axes and the ghost's images. It lives for the run: no part of the history or file.
+    // M and Shift+M over a cell: the axis across x (or y) steps as SwitchedAxis says; with no hovered
+    // cell, nothing happens.
+    void SwitchMirror(bool acrossY);
+    const Mirror& Mirroring() const { return mirror_; }
+    void SetMirror(const Mirror& mirror);
+
     // --- many blocks at once (studio/edits.cpp) ----------------------------------------------------
     // Blocks of the current kind and colour over the rectangle box (its z range is not read) at the
     // current level: a cube on every cell; a slab or ramp with anchors from (MinX, MaxY) every second x
@@ -321,6 +332,12 @@ private:
         bool near_;
         bool cancelled_ = false;
     };
+    // A block and its images where a click at each would place them, in order; what was written goes to
+    // `changed`.
+    void PlaceMirrored(const Placement& block, int color, std::vector<ChangedCell>* changed);
+    Mirror mirror_;
+    MirrorLines axes_;                    // the mirror's axes at the current level
+    std::vector<Placement> ghostImages_;  // the ghost's images that fit, for the refresh under way
     bool viewShown_ = true;
     bool wholeStep_ = false;  // the step under way changes the whole scene: NEW or a load
     bool groupsNear_ = true;

@@ -17,16 +17,54 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
 {
     if (!(KeyFor(generationBefore) == composedKey_) || changed.empty()) return;  // the next refresh redraws all
     if (changed.size() > ManyChangedCells) return;
-    Rect box;
+    // The cells' boxes, gathered into as few rectangles as keep apart what lies apart.
+    std::array<Rect, 4> boxes{};
+    const Rect view{0, 0, composed_.Width(), composed_.Height()};
+    const auto add = [&](const Rect& cell) {
+        const Rect r = cell.Intersected(view);
+        if (r.Empty()) return;
+        Rect* joined = nullptr;
+        for (Rect& b : boxes)
+            if (!b.Empty() && b.Intersects(r)) joined = &b;
+        if (!joined)
+            for (Rect& b : boxes)
+                if (b.Empty()) joined = &b;
+        if (!joined) joined = &boxes[0];  // more places apart than kept: the first takes them in
+        *joined = joined->United(r);
+    };
     for (const ChangedCell& c : changed) {
-        box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, c.Before));
-        box = box.United(CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z)));
+        add(CellBox(pictures_, c.X, c.Y, c.Z, c.Before));
+        add(CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z)));
     }
-    box = box.Intersected({0, 0, composed_.Width(), composed_.Height()});
-    CopyRect(composed_, pictures_.bg, box);
-    DrawSceneIn(cells, pictures_, composed_, box);
+    // Joined boxes may now overlap others: those are joined too, so that no pixel is drawn twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                if (!boxes[i].Empty() && !boxes[j].Empty() && boxes[i].Intersects(boxes[j])) {
+                    boxes[i] = boxes[i].United(boxes[j]);
+                    boxes[j] = {};
+                    merged = true;
+                }
+    }
+    for (const Rect& box : boxes) {
+        if (box.Empty()) continue;
+        CopyRect(composed_, pictures_.bg, box);
+        DrawSceneIn(cells, pictures_, composed_, box);
+    }
     composedKey_.Grid = cells.Generation();
-    changedBox_ = changedBox_.United(box);
+    // What ura has still to take: kept as four rectangles as well.
+    for (const Rect& box : boxes) {
+        if (box.Empty()) continue;
+        Rect* into = nullptr;
+        for (Rect& b : changedBoxes_)
+            if (!b.Empty() && b.Intersects(box)) into = &b;
+        if (!into)
+            for (Rect& b : changedBoxes_)
+                if (b.Empty()) into = &b;
+        if (!into) into = &changedBoxes_[0];
+        *into = into->United(box);
+    }
 }
 
 std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy,
@@ -35,10 +73,12 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     Surface& ura = pictures_.ura;
     const Rect view{0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()};
     // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
-    // changed, it is kept, and ura differs from it only where the last outline and overlay lie.
+    // changed, it is kept, and ura differs from it only where the last outline, axes and overlay lie.
     const Key key = KeyFor(cells.Generation());
     const Rect outline = marks.Outline ? marks.Outline->Bounds() : Rect{};
-    std::array<Rect, 5> dirty{};  // what ura gets back from composed_ and the outline, and Image1 from ura
+    const Rect axes = marks.Axes ? marks.Axes->Bounds() : Rect{};
+    // What ura gets back from composed_ and the marks, and Image1 from ura.
+    std::array<Rect, 13> dirty{};
     if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
         CopyRect(ura, pictures_.bg, view);
         DrawScene(cells, pictures_, ura);
@@ -49,30 +89,39 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
         CopyRect(ura, composed_, view);
         dirty = {view};
     } else {
-        dirty = {shownOverlay_.Highlight, shownOverlay_.Ghost, changedBox_};
-        if (outlineStale_ || !(outline == shownOutline_)) dirty[3] = shownOutline_, dirty[4] = outline;
+        const OverlayArea& o = shownOverlay_;
+        dirty = {o.Highlight,      o.Ghost,          o.Images[0],      o.Images[1],     o.Images[2],
+                 changedBoxes_[0], changedBoxes_[1], changedBoxes_[2], changedBoxes_[3]};
+        if (outlineStale_ || !(outline == shownOutline_)) dirty[9] = shownOutline_, dirty[10] = outline;
+        if (outlineStale_ || !(axes == shownAxes_)) dirty[11] = shownAxes_, dirty[12] = axes;
         for (const Rect& r : dirty) CopyRect(ura, composed_, r);
     }
-    changedBox_ = {};
-    if (marks.Outline)
-        for (const Rect& r : dirty) marks.Outline->DrawIn(ura, r);  // again below where the overlay covers it
+    changedBoxes_ = {};
+    // The marks lie on top of everything, so that the highlight never hides them: drawn where ura was
+    // redrawn, then again over the overlay.
+    const auto drawMarks = [&](const Rect& r) {
+        if (marks.Axes) marks.Axes->DrawIn(ura, r);
+        if (marks.Outline) marks.Outline->DrawIn(ura, r);
+    };
+    for (const Rect& r : dirty) drawMarks(r);
     shownOutline_ = outline;
+    shownAxes_ = axes;
     outlineStale_ = false;
     if (hx == NoCell) shownOverlay_ = {};
     else if (marks.Paste)
         shownOverlay_ = {{}, marks.Paste->Draw(ura, BoxPosition(hx, hy, state.CurrentZ, pictures_.Image2.Width()))};
-    else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy);
-    // The outline lies on top of everything, so that the highlight never hides it.
-    if (marks.Outline)
-        for (const Rect& r : {shownOverlay_.Highlight, shownOverlay_.Ghost}) marks.Outline->DrawIn(ura, r);
+    else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy, marks.Images);
+    const OverlayArea& o = shownOverlay_;
+    const std::array<Rect, 5> overlay{o.Highlight, o.Ghost, o.Images[0], o.Images[1], o.Images[2]};
+    for (const Rect& r : overlay) drawMarks(r);
     uraIsComposedPlusOverlay_ = true;
     std::size_t count = 0;
-    for (const Rect& r :
-         {dirty[0], dirty[1], dirty[2], dirty[3], dirty[4], shownOverlay_.Highlight, shownOverlay_.Ghost}) {
-        if (r.Empty()) continue;
-        CopyRect(pictures_.Image1, ura, r);
-        shown_[count++] = r;
-    }
+    for (const auto& list : {std::span<const Rect>(dirty), std::span<const Rect>(overlay)})
+        for (const Rect& r : list) {
+            if (r.Empty()) continue;
+            CopyRect(pictures_.Image1, ura, r);
+            shown_[count++] = r;
+        }
     return {shown_.data(), count};
 }
 

@@ -23,6 +23,8 @@ namespace trevalo {
 struct ViewMarks {
     const SelectionOutline* Outline = nullptr;  // drawn over everything when given
     const PasteGhost* Paste = nullptr;  // when given, drawn at the hovered cell instead of its highlight and ghost
+    const MirrorLines* Axes = nullptr;  // drawn over everything when given, like the outline
+    std::span<const Placement> Images;  // the mirror's images of the ghost, drawn like it
 };
 
 class ViewCache {
@@ -36,7 +38,8 @@ public:
     void SpritesChanged() { ++spriteGeneration_; }
     // Something other than a refresh drew into ura: the next refresh copies the whole view back.
     void UraOverwritten() { uraIsComposedPlusOverlay_ = false; }
-    // The selection's outline was made anew: the next refresh draws it again where it was and is.
+    // The selection's outline or the mirror's axes were made anew: the next refresh draws them again
+    // where they were and are.
     void OutlineChanged() { outlineStale_ = true; }
 
     // After a placement, a removal or an undo step that wrote these cells: the cached floor-and-blocks
@@ -65,14 +68,17 @@ private:
     OverlayPainter overlay_;
     OverlayArea shownOverlay_;               // where the overlay now in ura lies
     Rect shownOutline_;                      // where the outline now in ura lies
+    Rect shownAxes_;                         // where the mirror's axes now in ura lie
     bool outlineStale_ = false;              // the outline in ura is not the one to show
     bool uraIsComposedPlusOverlay_ = false;  // false once anything else drew into ura
-    Rect changedBox_;                        // redrawn in composed_ and not yet in ura
-    Surface composed_;                       // the floor with all blocks
-    Key composedKey_;                        // what composed_ was drawn from
+    // Redrawn in composed_ and not yet in ura: apart while they lie apart, such as a block and its mirror
+    // images, so that the floor between them is not drawn again.
+    std::array<Rect, 4> changedBoxes_{};
+    Surface composed_;  // the floor with all blocks
+    Key composedKey_;   // what composed_ was drawn from
     std::uint64_t floorGeneration_ = 1;
     std::uint64_t spriteGeneration_ = 1;
-    std::array<Rect, 7> shown_{};  // what the last refresh changed in Image1
+    std::array<Rect, 18> shown_{};  // what the last refresh changed in Image1
 };
 
 }  // namespace trevalo

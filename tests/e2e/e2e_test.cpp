@@ -385,6 +385,7 @@ private slots:
     void blocksCopiedInOneProgramPasteInAnother();
     void zoomKeysEnlargeByWholeFactorsAndAreRemembered();
     void aCtrlDragFillsABox();
+    void aMirroredClickPlacesTwoBlocks();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -1188,6 +1189,51 @@ void EndToEnd::aCtrlDragFillsABox()
     QVERIFY(!expected.isNull());
     QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
              "the view is not the filled box");
+}
+
+void EndToEnd::aMirroredClickPlacesTwoBlocks()
+{
+    QTemporaryDir folder;
+    const QString scene = WriteScene(folder, "mirror.tr1", "# Trevalo version 1.0.1\r\n");
+    QVERIFY(!scene.isEmpty());
+    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
+    Program program({scene});
+    QVERIFY(program.Ready());
+    const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
+    const auto hover = [&](int x, int y) {
+        MouseTo(view.topLeft() + over(x, y) + QPoint(1, 0));
+        MouseTo(view.topLeft() + over(x, y));
+    };
+    hover(0, 0);
+    QVERIFY(program.Focused());
+    Xdotool({"key", "m"});  // an axis across x through column 0
+    hover(2, 0);
+    Xdotool({"click", "1"});  // a cube at (2, 0) and its image at (-2, 0)
+    hover(0, 1);
+    Xdotool({"key", "m"});  // the same column: between 0 and 1
+    Xdotool({"key", "m"});  // and off
+    hover(2, 0);
+    Xdotool({"key", "ctrl+s"});
+    std::unique_ptr<trevalo::CellGrid> saved = trevalo::CellGrid::Create();
+    QVERIFY2(WaitFor(
+                 [&] {
+                     QFile f(scene);
+                     if (!f.open(QIODevice::ReadOnly)) return false;
+                     saved->ClearWorkingRange();
+                     if (!trevalo::ReadSceneText(f.readAll().toStdString(), *saved).Valid) return false;
+                     int blocks = 0;
+                     trevalo::ForEachWorkingCell(
+                         [&](int x, int y, int z) { blocks += saved->At(x, y, z).Kind != trevalo::BlockKind::Empty; });
+                     return blocks == 2;
+                 },
+                 10000),
+             "the saved file does not hold two blocks");
+    for (const int x : {-2, 2})
+        QCOMPARE(saved->At(x, 0, 1), (trevalo::TBlockCell{x, 0, 1, true, trevalo::BlockKind::Cube, 0}));
+    const QImage expected = Rendered(scene, {"--hover", "2,0"});
+    QVERIFY(!expected.isNull());
+    QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
+             "the view is not the two cubes, with the mirror off");
 }
 
 QTEST_MAIN(EndToEnd)

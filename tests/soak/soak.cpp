@@ -325,6 +325,10 @@ private:
                           Qt::Key_F1, Qt::Key_Backspace, Qt::Key_NumLock, Qt::Key_Shift, Qt::Key_Control})
                 k.push_back({o, Qt::NoModifier});
             k.push_back({Qt::Key_Z, Qt::AltModifier});
+            for (int i = 0; i < 2; ++i) {  // the mirror, across x and across y
+                k.push_back({Qt::Key_M, Qt::NoModifier});
+                k.push_back({Qt::Key_M, Qt::ShiftModifier});
+            }
             for (int z : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) k.push_back({z, Qt::ControlModifier});  // zoom
             k.push_back({Qt::Key_8, Qt::KeypadModifier | Qt::ControlModifier});
             return k;

@@ -39,7 +39,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
     timeline.resize(now + 1);
     int pasted = 0;
     for (int round = 0; round < 800; ++round) {
-        const int action = pick(0, 19);
+        const int action = pick(0, 20);
         if (action <= 2) {
             const bool undone = action == 0 ? studio.Undo() : studio.Redo();
             ASSERT_EQ(undone, action == 0 ? now > 0 : now + 1 < timeline.size()) << "round " << round;
@@ -53,13 +53,13 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
         case 5:
             testing::State(studio).PlaceKind = std::array{1, 2, 21, 22, 30}[pick(0, 4)];
             testing::State(studio).CurrentColor = pick(0, 5);
-            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.SetLevel(pick(1, 12));
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
             studio.Place();
             break;
         case 6:
         case 7:
-            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.SetLevel(pick(1, 12));
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
             studio.Remove();
             break;
@@ -77,7 +77,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
                 studio.SelectAll();
                 break;
             }
-            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.SetLevel(pick(1, 12));
             studio.StartSelecting();
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
@@ -93,7 +93,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
         }
         case 16:
         case 17:
-            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.SetLevel(pick(1, 12));
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
             pasted += studio.PlacePaste();
             break;
@@ -104,7 +104,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
             const ViewButton button = pick(0, 1) ? ViewButton::Left : ViewButton::Other;
             testing::State(studio).PlaceKind = std::array{1, 2, 21, 22, 30}[pick(0, 4)];
             testing::State(studio).CurrentColor = pick(0, 5);
-            testing::State(studio).CurrentZ = pick(1, 12);
+            studio.SetLevel(pick(1, 12));
             const int x = pick(-27, 19), y = pick(-37, 10);
             studio.HoverCell(x, y);
             studio.PressView(button, {false, true});
@@ -113,6 +113,13 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
             break;
         }
         case 19: studio.RecolorSelection(pick(0, 5)); break;
+        case 20:
+            // A mirror's axis moved, turned even or off: no step, but the placements after it have images.
+            // Near the middle, so that no image reaches the floor's edge, where a block two cells wide
+            // would stand half outside the working range, as a click there places it.
+            studio.HoverCell(pick(-4, 4), pick(-4, 4));
+            studio.SwitchMirror(pick(0, 1) == 1);
+            break;
         default: {
             // A file that breaks off in the middle of a line: the load and the clearing after it are
             // one step, as the window makes them.

@@ -67,7 +67,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
     for (int scene = 0; scene < 6; ++scene) {
         studio.Load(RandomSceneText(random));
         for (int step = 0; step < 400; ++step) {
-            const int action = pick(0, 129);
+            const int action = pick(0, 133);
             watcher.refreshed = false;
             if (action < 45) studio.HoverAt(pick(-20, 260), pick(-20, 180));
             else if (action < 60) studio.Place();
@@ -106,10 +106,12 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
             else if (action < 123) studio.PressView(pick(0, 1) ? ViewButton::Left : ViewButton::Other, {false, true});
             else if (action < 127) studio.ReleaseView(pick(0, 1) ? ViewButton::Left : ViewButton::Other);
             else if (action < 128) studio.Escape();
-            else studio.RecolorSelection(pick(0, 5));
+            else if (action < 130) studio.RecolorSelection(pick(0, 5));
+            // The mirror: its axes move or go, and every ghost and placement has its images.
+            else studio.SwitchMirror(pick(0, 1) == 1);
             // Choosing a kind, colour or level changes the ghost only at the next refresh; so does a
             // recolour that finds nothing to recolour.
-            if ((action >= 88 && action < 98) || action >= 128) studio.Refresh();
+            if ((action >= 88 && action < 98) || (action >= 128 && action < 130)) studio.Refresh();
             if (watcher.refreshed && (action < 98 || action >= 100)) overlayShown = true;
             const Surface shown = studio.Image1();
             const Surface composed = StudioTestAccess::Composed(studio);

@@ -24,6 +24,9 @@ struct StudioTestAccess {
     static void CopyMarks(Studio& to, const Studio& from, bool marks)
     {
         to.modes_.CopyFrom(from.modes_, marks, to.pictures_, to.state_.CurrentZ);
+        to.mirror_ = marks ? from.mirror_ : Mirror{};
+        if (to.mirror_.On()) to.axes_.Make(to.pictures_, to.mirror_, to.state_.CurrentZ);
+        else to.axes_.Clear();
         to.view_.OutlineChanged();
     }
 };

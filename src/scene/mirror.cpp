@@ -1,0 +1,72 @@
+#include "scene/mirror.h"
+
+#include <algorithm>
+
+#include "scene/block_kind.h"
+
+namespace trevalo {
+
+std::optional<MirrorAxis> SwitchedAxis(const std::optional<MirrorAxis>& axis, int at)
+{
+    if (!axis || axis->At != at) return MirrorAxis{at, false};
+    if (!axis->Even) return MirrorAxis{at, true};
+    return std::nullopt;
+}
+
+namespace {
+
+// A footprint's extent: `Wide` columns from the anchor up in x, `Deep` rows from the anchor down in y.
+struct Extent {
+    int Wide, Deep;
+};
+
+Extent ExtentOf(int placeKind)
+{
+    switch (placeKind) {
+    case BlockKind::Cube: return {1, 1};
+    case BlockKind::FaceLeft: return {2, 1};
+    default: return {2, 2};
+    }
+}
+
+int AcrossX(int placeKind)
+{
+    if (placeKind == BlockKind::RampRight) return BlockKind::RampLeft;
+    if (placeKind == BlockKind::RampLeft) return BlockKind::RampRight;
+    return placeKind;
+}
+
+}  // namespace
+
+std::vector<Placement> MirrorImages(const Mirror& mirror, const Placement& block)
+{
+    const Extent e = ExtentOf(block.Kind);
+    std::vector<Placement> images;
+    const auto add = [&](bool acrossX, bool acrossY) {
+        Placement image = block;
+        // The image's anchor is the corner of its cells with the lowest x and the highest y.
+        if (acrossX) image.X = Mirrored(block.X + e.Wide - 1, *mirror.X), image.Kind = AcrossX(block.Kind);
+        if (acrossY) image.Y = Mirrored(block.Y - e.Deep + 1, *mirror.Y);
+        if (image == block || std::find(images.begin(), images.end(), image) != images.end()) return;
+        images.push_back(image);
+    };
+    if (mirror.X) add(true, false);
+    if (mirror.Y) add(false, true);
+    if (mirror.X && mirror.Y) add(true, true);
+    return images;
+}
+
+std::vector<FloorCell> MirrorCells(const Mirror& mirror, int x, int y)
+{
+    std::vector<FloorCell> cells;
+    const auto add = [&](FloorCell c) {
+        if (c == FloorCell{x, y} || std::find(cells.begin(), cells.end(), c) != cells.end()) return;
+        cells.push_back(c);
+    };
+    if (mirror.X) add({Mirrored(x, *mirror.X), y});
+    if (mirror.Y) add({x, Mirrored(y, *mirror.Y)});
+    if (mirror.X && mirror.Y) add({Mirrored(x, *mirror.X), Mirrored(y, *mirror.Y)});
+    return cells;
+}
+
+}  // namespace trevalo
