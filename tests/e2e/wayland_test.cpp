@@ -192,6 +192,7 @@ private slots:
     void theCursorIsCrispOnAnOutputAtTwo();
     void blocksCopiedInOneProgramPasteInAnother();
     void aCtrlDragFillsABox();
+    void aMirroredClickPlacesTwoBlocks();
 };
 
 void WaylandTest::startsWithTheSamePictureAsOnX_data()
@@ -535,6 +536,46 @@ void WaylandTest::aCtrlDragFillsABox()
     MouseTo(panel);
     const QImage wanted = Rendered(filled, 1, over(3, 2));
     QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == view; }, 10000), "the filled box");
+}
+
+void WaylandTest::aMirroredClickPlacesTwoBlocks()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
+    QTemporaryDir files;
+    const QString empty = WriteFile(files, "empty.tr1", "# Trevalo version 1.0.1\r\n");
+    const QString two =
+        WriteFile(files, "two.tr1", "# Trevalo version 1.0.1\r\n-2,0,1,-2,0,1,1,1,0\r\n2,0,1,2,0,1,1,1,0\r\n");
+    QVERIFY(!empty.isEmpty() && !two.isEmpty());
+    Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
+    QVERIFY(weston.Ready());
+    const QPoint panel(512, 2);
+    MouseTo(panel);
+    Client program(TREVALO_BINARY, {empty}, weston.Client("program"));
+    QVERIFY(program.Started());
+    std::optional<QPoint> at;
+    QVERIFY2(WaitFor([&] { return (at = Find(Screen(), Rendered(empty, 1))).has_value(); }, 20000),
+             "the view never showed");
+    const QPoint view = *at;
+    MouseTo(view - QPoint(68, 56) + QPoint(150, 226));  // the frame's foot: the window gets the keyboard
+    Xdotool({"click", "1"});
+    QTest::qWait(300);
+    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
+    const auto hover = [&](int x, int y) {
+        MouseTo(view + over(x, y) + QPoint(1, 1));
+        MouseTo(view + over(x, y));
+        QTest::qWait(100);
+    };
+    hover(0, 0);
+    Xdotool({"key", "m"});  // an axis across x through column 0
+    hover(2, 0);
+    Xdotool({"click", "1"});  // a cube at (2, 0) and its image at (-2, 0)
+    hover(0, 1);
+    Xdotool({"key", "m"});  // between columns 0 and 1
+    Xdotool({"key", "m"});  // and off
+    hover(2, 0);
+    MouseTo(panel);
+    const QImage wanted = Rendered(two, 1, over(2, 0));
+    QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == view; }, 10000), "the two cubes");
 }
 
 QTEST_MAIN(WaylandTest)
