@@ -86,6 +86,17 @@ bool FootprintFits(const CellGrid& cells, int x, int y, int z, int placeKind)
     return false;
 }
 
+bool FootprintInWorkingRange(int x, int y, int z, int placeKind)
+{
+    for (const Footprint& f : Footprints) {
+        if (f.PlaceKind != placeKind) continue;
+        for (int i = 0; i < 4 && f.Kinds[i]; ++i)
+            if (!CellGrid::InWorkingRange(x + FootprintDX[i], y + FootprintDY[i], z)) return false;
+        return true;
+    }
+    return false;
+}
+
 bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed, bool groupsNear)
 {
     const TBlockCell target = cells.At(x, y, z);

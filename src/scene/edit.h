@@ -20,6 +20,8 @@ bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int col
                     std::vector<ChangedCell>* changed = nullptr);
 // Whether PlaceFootprint would write there now.
 bool FootprintFits(const CellGrid& cells, int x, int y, int z, int placeKind);
+// Whether every cell of the footprint lies in the working range, so that a save keeps the block whole.
+bool FootprintInWorkingRange(int x, int y, int z, int placeKind);
 
 // Clears every cell of the working range that belongs to the block at (x, y, z), if that cell holds a
 // block (kind 1 or more); returns whether it did. The cells cleared are added to `changed` when given.

@@ -91,9 +91,10 @@ void Studio::PlaceMirrored(const Placement& block, int color, std::vector<Change
     const int z = state_.CurrentZ;
     PlaceFootprint(*cells_, block.X, block.Y, z, block.Kind, color, changed);
     if (!mirror_.On()) return;
-    // Each image where a click on its anchor would place it, whatever became of the others.
+    // Each image where a click on its anchor would place it, whatever became of the others; an image
+    // reaching past the floor's edge is not placed, since a save would keep only part of it.
     for (const Placement& image : MirrorImages(mirror_, block))
-        if (CellGrid::InWorkingRange(image.X, image.Y, z))
+        if (FootprintInWorkingRange(image.X, image.Y, z, image.Kind))
             PlaceFootprint(*cells_, image.X, image.Y, z, image.Kind, color, changed);
 }
 

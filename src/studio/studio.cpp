@@ -83,7 +83,7 @@ void Studio::RefreshView(int hx, int hy, bool marks)
             // The ghost's images, where a click would place them; a paste is not mirrored.
             if (hx != NoCell && !shown.Paste)
                 for (const Placement& image : MirrorImages(mirror_, {hx, hy, state_.PlaceKind}))
-                    if (CellGrid::InWorkingRange(image.X, image.Y, state_.CurrentZ) &&
+                    if (FootprintInWorkingRange(image.X, image.Y, state_.CurrentZ, image.Kind) &&
                         FootprintFits(*cells_, image.X, image.Y, state_.CurrentZ, image.Kind))
                         ghostImages_.push_back(image);
             shown.Images = ghostImages_;

@@ -115,8 +115,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
         case 19: studio.RecolorSelection(pick(0, 5)); break;
         case 20:
             // A mirror's axis moved, turned even or off: no step, but the placements after it have images.
-            // Near the middle, so that no image reaches the floor's edge, where a block two cells wide
-            // would stand half outside the working range, as a click there places it.
+            // Near the middle, so that most images land on the floor.
             studio.HoverCell(pick(-4, 4), pick(-4, 4));
             studio.SwitchMirror(pick(0, 1) == 1);
             break;

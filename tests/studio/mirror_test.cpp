@@ -66,8 +66,10 @@ TEST_F(MirrorTest, APlacementPutsItsImagesWhereBlocksPlacedByHandWouldBe)
         std::optional<MirrorAxis> X, Y;
     };
     const std::vector<Axis> axes{
-        {"odd across x", MirrorAxis{5, false}, {}},   {"even across x", MirrorAxis{5, true}, {}},
-        {"odd across y", {}, MirrorAxis{-3, false}},  {"even across y", {}, MirrorAxis{-3, true}},
+        {"odd across x", MirrorAxis{5, false}, {}},
+        {"even across x", MirrorAxis{5, true}, {}},
+        {"odd across y", {}, MirrorAxis{-3, false}},
+        {"even across y", {}, MirrorAxis{-3, true}},
         {"both, odd", MirrorAxis{5, false}, MirrorAxis{-3, false}},
         {"both, even", MirrorAxis{5, true}, MirrorAxis{-3, true}},
     };
@@ -136,6 +138,17 @@ TEST_F(MirrorTest, AnImageIsPlacedOnlyWhereAClickWouldPlaceIt)
     studio.HoverCell(0, 0);
     studio.Place();
     EXPECT_EQ(testing::CountCells(studio.Cells()), 1);
+    // An image that would reach past the floor's edge is not placed: a save would keep half of it.
+    studio.Clear();
+    studio.SetMirror({MirrorAxis{20, false}, {}});
+    Use(BlockKind::FaceLeft);
+    studio.HoverCell(0, 0);  // cells x 0 and 1: the image's would be 39 and 40
+    studio.Place();
+    EXPECT_EQ(testing::CountCells(studio.Cells()), 2);
+    studio.HoverCell(2, 0);  // cells 2 and 3: the image's are 37 and 38
+    studio.Place();
+    EXPECT_EQ(testing::CountCells(studio.Cells()), 6);
+    EXPECT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
 }
 
 TEST_F(MirrorTest, RemovalFillAndClearActOnTheImagesToo)
@@ -196,8 +209,8 @@ TEST_F(MirrorTest, TheAxesShowOnEveryFloorAndNeverInAPicture)
                 if (view.Get(px, py) != MirrorLines::Color) continue;
                 ++shown;
                 const Pixel under = bg.Get(px, py);
-                const int contrast = std::max({std::abs(RedOf(under) - 255), std::abs(GreenOf(under)),
-                                               std::abs(BlueOf(under) - 255)});
+                const int contrast =
+                    std::max({std::abs(RedOf(under) - 255), std::abs(GreenOf(under)), std::abs(BlueOf(under) - 255)});
                 EXPECT_GE(contrast, 128) << "scheme " << scheme << " at " << px << "," << py;
             }
         EXPECT_GT(shown, 300) << "scheme " << scheme;
