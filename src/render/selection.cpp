@@ -73,10 +73,12 @@ void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int mi
     // The border: covered pixels of the view beside one that is not. The faces tile the box without a
     // gap, so such a pixel lies on a face of a cell on the box's edge: only those faces are looked at.
     const Rect inView = area.Intersected(view);
+    const int faceRows = runs.empty() ? 0 : runs.back().Y + 1;
     std::vector<std::pair<int, int>> found;  // (y, x)
     const auto look = [&](int x, int y) {
         const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
-        const Rect r = Rect{box.X, box.Y, face.Width(), face.Height()}.Intersected(inView);
+        // Only the mask's rows that hold a face can hold its border.
+        const Rect r = Rect{box.X, box.Y, face.Width(), faceRows}.Intersected(inView);
         for (int py = r.Y; py < r.Bottom(); ++py) {
             std::uint8_t* c = cell(r.X, py);
             for (int px = r.X; px < r.Right(); ++px, ++c) {
@@ -135,6 +137,16 @@ void ViewDots::DrawIn(Surface& target, const Rect& clip) const
         const std::size_t end = rows_[static_cast<std::size_t>(py - bounds_.Y) + 1];
         for (std::size_t i = rows_[static_cast<std::size_t>(py - bounds_.Y)]; i < end; ++i)
             if (dots_[i].first >= r.X && dots_[i].first < r.Right()) row[dots_[i].first] = dots_[i].second;
+    }
+}
+
+void ViewDots::CopyAt(Surface& target, const Surface& from) const
+{
+    for (std::size_t row = 0; row + 1 < rows_.size(); ++row) {
+        const int y = bounds_.Y + static_cast<int>(row);
+        Pixel* to = target.Row(y);
+        const Pixel* source = from.Row(y);
+        for (std::size_t i = rows_[row]; i < rows_[row + 1]; ++i) to[dots_[i].first] = source[dots_[i].first];
     }
 }
 

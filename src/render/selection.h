@@ -28,6 +28,8 @@ public:
     const Rect& Bounds() const { return bounds_; }
     // Those inside clip.
     void DrawIn(Surface& target, const Rect& clip) const;
+    // At each dot's place, the pixel of `from` into target.
+    void CopyAt(Surface& target, const Surface& from) const;
 
 private:
     Rect bounds_;
@@ -48,6 +50,7 @@ public:
     const Rect& Bounds() const { return dots_.Bounds(); }
     // The outline's pixels that lie inside clip.
     void DrawIn(Surface& target, const Rect& clip) const { dots_.DrawIn(target, clip); }
+    const ViewDots& Dots() const { return dots_; }
 
 private:
     ViewDots dots_;

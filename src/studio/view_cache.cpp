@@ -79,6 +79,8 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     const Rect axes = marks.Axes ? marks.Axes->Bounds() : Rect{};
     // What ura gets back from composed_ and the marks, and Image1 from ura.
     std::array<Rect, 13> dirty{};
+    bool outlineDots = false;  // the outline moved and is redrawn by its pixels
+    const Rect oldOutline = shownOutline_;
     if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
         CopyRect(ura, pictures_.bg, view);
         DrawScene(cells, pictures_, ura);
@@ -92,9 +94,16 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
         const OverlayArea& o = shownOverlay_;
         dirty = {o.Highlight,      o.Ghost,          o.Images[0],      o.Images[1],     o.Images[2],
                  changedBoxes_[0], changedBoxes_[1], changedBoxes_[2], changedBoxes_[3]};
-        if (outlineStale_ || !(outline == shownOutline_)) dirty[9] = shownOutline_, dirty[10] = outline;
         if (outlineStale_ || !(axes == shownAxes_)) dirty[11] = shownAxes_, dirty[12] = axes;
         for (const Rect& r : dirty) CopyRect(ura, composed_, r);
+        // An outline that moved (a drag's, following the pointer) differs from the cached picture only
+        // at its own pixels: the old ones get the picture back, then the axes over them, and the new
+        // ones are drawn below. Copying its rectangles would cost a good part of the view each time.
+        if (outlineStale_ || !(outline == shownOutline_)) {
+            shownOutlineDots_.CopyAt(ura, composed_);
+            if (marks.Axes) marks.Axes->DrawIn(ura, shownOutline_);
+            outlineDots = true;
+        }
     }
     changedBoxes_ = {};
     // The marks lie on top of everything, so that the highlight never hides them: drawn where ura was
@@ -104,6 +113,10 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
         if (marks.Outline) marks.Outline->DrawIn(ura, r);
     };
     for (const Rect& r : dirty) drawMarks(r);
+    if (outlineDots && marks.Outline) marks.Outline->DrawIn(ura, outline);
+    ViewDots oldOutlineDots;
+    if (outlineDots) oldOutlineDots = std::move(shownOutlineDots_);
+    if (outlineDots || dirty[0] == view) shownOutlineDots_ = marks.Outline ? marks.Outline->Dots() : ViewDots{};
     shownOutline_ = outline;
     shownAxes_ = axes;
     outlineStale_ = false;
@@ -122,6 +135,13 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
             CopyRect(pictures_.Image1, ura, r);
             shown_[count++] = r;
         }
+    if (outlineDots) {
+        // Only the old and the new outline's pixels changed between them.
+        oldOutlineDots.CopyAt(pictures_.Image1, ura);
+        shownOutlineDots_.CopyAt(pictures_.Image1, ura);
+        for (const Rect& r : {oldOutline, outline})
+            if (!r.Empty()) shown_[count++] = r;
+    }
     return {shown_.data(), count};
 }
 

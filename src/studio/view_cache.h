@@ -68,6 +68,7 @@ private:
     OverlayPainter overlay_;
     OverlayArea shownOverlay_;               // where the overlay now in ura lies
     Rect shownOutline_;                      // where the outline now in ura lies
+    ViewDots shownOutlineDots_;              // its pixels
     Rect shownAxes_;                         // where the mirror's axes now in ura lie
     bool outlineStale_ = false;              // the outline in ura is not the one to show
     bool uraIsComposedPlusOverlay_ = false;  // false once anything else drew into ura
@@ -78,7 +79,7 @@ private:
     Key composedKey_;   // what composed_ was drawn from
     std::uint64_t floorGeneration_ = 1;
     std::uint64_t spriteGeneration_ = 1;
-    std::array<Rect, 18> shown_{};  // what the last refresh changed in Image1
+    std::array<Rect, 20> shown_{};  // what the last refresh changed in Image1
 };
 
 }  // namespace trevalo
