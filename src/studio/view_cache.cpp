@@ -10,6 +10,21 @@ namespace {
 // than working them out.
 constexpr std::size_t ManyChangedCells = 512;
 
+// Adds r to a few rectangles that keep apart what lies apart: into one it overlaps, else into an empty
+// one, else (more places apart than kept) into the first.
+void Gather(std::array<Rect, 4>& boxes, const Rect& r)
+{
+    if (r.Empty()) return;
+    Rect* into = nullptr;
+    for (Rect& b : boxes)
+        if (!b.Empty() && b.Intersects(r)) into = &b;
+    if (!into)
+        for (Rect& b : boxes)
+            if (b.Empty()) into = &b;
+    if (!into) into = &boxes[0];
+    *into = into->United(r);
+}
+
 }  // namespace
 
 void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed,
@@ -20,21 +35,9 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
     // The cells' boxes, gathered into as few rectangles as keep apart what lies apart.
     std::array<Rect, 4> boxes{};
     const Rect view{0, 0, composed_.Width(), composed_.Height()};
-    const auto add = [&](const Rect& cell) {
-        const Rect r = cell.Intersected(view);
-        if (r.Empty()) return;
-        Rect* joined = nullptr;
-        for (Rect& b : boxes)
-            if (!b.Empty() && b.Intersects(r)) joined = &b;
-        if (!joined)
-            for (Rect& b : boxes)
-                if (b.Empty()) joined = &b;
-        if (!joined) joined = &boxes[0];  // more places apart than kept: the first takes them in
-        *joined = joined->United(r);
-    };
     for (const ChangedCell& c : changed) {
-        add(CellBox(pictures_, c.X, c.Y, c.Z, c.Before));
-        add(CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z)));
+        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, c.Before).Intersected(view));
+        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z)).Intersected(view));
     }
     // Joined boxes may now overlap others: those are joined too, so that no pixel is drawn twice.
     for (bool merged = true; merged;) {
@@ -54,17 +57,7 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
     }
     composedKey_.Grid = cells.Generation();
     // What ura has still to take: kept as four rectangles as well.
-    for (const Rect& box : boxes) {
-        if (box.Empty()) continue;
-        Rect* into = nullptr;
-        for (Rect& b : changedBoxes_)
-            if (!b.Empty() && b.Intersects(box)) into = &b;
-        if (!into)
-            for (Rect& b : changedBoxes_)
-                if (b.Empty()) into = &b;
-        if (!into) into = &changedBoxes_[0];
-        *into = into->United(box);
-    }
+    for (const Rect& box : boxes) Gather(changedBoxes_, box);
 }
 
 std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy,

@@ -302,6 +302,26 @@ QString WriteScene(const QTemporaryDir& folder, const QString& name, const QByte
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() ? path : QString();
 }
 
+// The blocks of a scene file, once it holds `count` cells, waited for: a save is written by the
+// program while the test looks.
+std::unique_ptr<trevalo::CellGrid> SavedBlocks(const QString& scene, int count)
+{
+    std::unique_ptr<trevalo::CellGrid> saved = trevalo::CellGrid::Create();
+    const bool found = WaitFor(
+        [&] {
+            QFile f(scene);
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            saved->ClearWorkingRange();
+            if (!trevalo::ReadSceneText(f.readAll().toStdString(), *saved).Valid) return false;
+            int cells = 0;
+            trevalo::ForEachWorkingCell(
+                [&](int x, int y, int z) { cells += saved->At(x, y, z).Kind != trevalo::BlockKind::Empty; });
+            return cells == count;
+        },
+        10000);
+    return found ? std::move(saved) : nullptr;
+}
+
 // The cell lines of a scene file or recovery copy: its blocks, field for field, without its comments.
 QByteArrayList CellLines(const QString& path)
 {
@@ -1167,20 +1187,8 @@ void EndToEnd::aCtrlDragFillsABox()
     Xdotool({"mouseup", "1"});
     Xdotool({"keyup", "ctrl"});
     Xdotool({"key", "ctrl+s"});  // into the file it came from, without a dialog
-    std::unique_ptr<trevalo::CellGrid> saved = trevalo::CellGrid::Create();
-    QVERIFY2(WaitFor(
-                 [&] {
-                     QFile f(scene);
-                     if (!f.open(QIODevice::ReadOnly)) return false;
-                     saved->ClearWorkingRange();
-                     if (!trevalo::ReadSceneText(f.readAll().toStdString(), *saved).Valid) return false;
-                     int blocks = 0;
-                     trevalo::ForEachWorkingCell(
-                         [&](int x, int y, int z) { blocks += saved->At(x, y, z).Kind != trevalo::BlockKind::Empty; });
-                     return blocks == 12;
-                 },
-                 10000),
-             "the saved file does not hold twelve blocks");
+    const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 12);
+    QVERIFY2(saved, "the saved file does not hold twelve blocks");
     for (int x = 0; x <= 3; ++x)
         for (int y = 0; y <= 2; ++y)
             QCOMPARE(saved->At(x, y, 1), (trevalo::TBlockCell{x, y, 1, true, trevalo::BlockKind::Cube, 0}));
@@ -1214,20 +1222,8 @@ void EndToEnd::aMirroredClickPlacesTwoBlocks()
     Xdotool({"key", "m"});  // and off
     hover(2, 0);
     Xdotool({"key", "ctrl+s"});
-    std::unique_ptr<trevalo::CellGrid> saved = trevalo::CellGrid::Create();
-    QVERIFY2(WaitFor(
-                 [&] {
-                     QFile f(scene);
-                     if (!f.open(QIODevice::ReadOnly)) return false;
-                     saved->ClearWorkingRange();
-                     if (!trevalo::ReadSceneText(f.readAll().toStdString(), *saved).Valid) return false;
-                     int blocks = 0;
-                     trevalo::ForEachWorkingCell(
-                         [&](int x, int y, int z) { blocks += saved->At(x, y, z).Kind != trevalo::BlockKind::Empty; });
-                     return blocks == 2;
-                 },
-                 10000),
-             "the saved file does not hold two blocks");
+    const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 2);
+    QVERIFY2(saved, "the saved file does not hold two blocks");
     for (const int x : {-2, 2})
         QCOMPARE(saved->At(x, 0, 1), (trevalo::TBlockCell{x, 0, 1, true, trevalo::BlockKind::Cube, 0}));
     const QImage expected = Rendered(scene, {"--hover", "2,0"});

@@ -500,6 +500,18 @@ void WaylandTest::blocksCopiedInOneProgramPasteInAnother()
     QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == b + QPoint(68, 56); }, 10000), "the pasted cubes");
 }
 
+// Where the view of a window just started with `scene` shows, once it has shown; the window is then
+// given the keyboard by a click on its frame's foot.
+std::optional<QPoint> ViewWithTheKeyboard(const QString& scene)
+{
+    std::optional<QPoint> at;
+    if (!WaitFor([&] { return (at = Find(Screen(), Rendered(scene, 1))).has_value(); }, 20000)) return std::nullopt;
+    MouseTo(*at - QPoint(68, 56) + QPoint(150, 226));
+    Xdotool({"click", "1"});
+    QTest::qWait(300);
+    return at;
+}
+
 void WaylandTest::aCtrlDragFillsABox()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
@@ -516,13 +528,9 @@ void WaylandTest::aCtrlDragFillsABox()
     MouseTo(panel);
     Client program(TREVALO_BINARY, {empty}, weston.Client("program"));
     QVERIFY(program.Started());
-    std::optional<QPoint> at;
-    QVERIFY2(WaitFor([&] { return (at = Find(Screen(), Rendered(empty, 1))).has_value(); }, 20000),
-             "the view never showed");
+    const std::optional<QPoint> at = ViewWithTheKeyboard(empty);
+    QVERIFY2(at, "the view never showed");
     const QPoint view = *at;
-    MouseTo(view - QPoint(68, 56) + QPoint(150, 226));  // the frame's foot: the window gets the keyboard
-    Xdotool({"click", "1"});
-    QTest::qWait(300);
     // A view pixel over floor cell (x, y), inside its highlight.
     const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
     MouseTo(view + over(0, 0) + QPoint(1, 1));
@@ -552,13 +560,9 @@ void WaylandTest::aMirroredClickPlacesTwoBlocks()
     MouseTo(panel);
     Client program(TREVALO_BINARY, {empty}, weston.Client("program"));
     QVERIFY(program.Started());
-    std::optional<QPoint> at;
-    QVERIFY2(WaitFor([&] { return (at = Find(Screen(), Rendered(empty, 1))).has_value(); }, 20000),
-             "the view never showed");
+    const std::optional<QPoint> at = ViewWithTheKeyboard(empty);
+    QVERIFY2(at, "the view never showed");
     const QPoint view = *at;
-    MouseTo(view - QPoint(68, 56) + QPoint(150, 226));  // the frame's foot: the window gets the keyboard
-    Xdotool({"click", "1"});
-    QTest::qWait(300);
     const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
     const auto hover = [&](int x, int y) {
         MouseTo(view + over(x, y) + QPoint(1, 1));
