@@ -24,6 +24,22 @@ static_assert(std::size(Footprints) == BlockKind::Placeable.size(), "a footprint
 constexpr int FootprintDX[] = {0, 1, 0, 1};
 constexpr int FootprintDY[] = {0, 0, -1, -1};
 
+const Footprint* FootprintOf(int placeKind)
+{
+    for (const Footprint& f : Footprints)
+        if (f.PlaceKind == placeKind) return &f;
+    return nullptr;
+}
+
+// Whether every cell of the footprint at (x, y, z) passes the test.
+template <class Test>
+bool EveryCell(const Footprint& f, int x, int y, int z, Test&& test)
+{
+    for (int i = 0; i < 4 && f.Kinds[i]; ++i)
+        if (!test(x + FootprintDX[i], y + FootprintDY[i], z)) return false;
+    return true;
+}
+
 // Refused moves: the occupied area must not pass these bounds (they are not a centred square).
 constexpr int ShiftMaxZ = 11, ShiftMinZ = 2;
 constexpr int ShiftMaxX = 18, ShiftMinX = -25;
@@ -58,12 +74,8 @@ int MirrorKind(int kind)
 bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int colorIndex,
                     std::vector<ChangedCell>* changed)
 {
-    const Footprint* footprint = nullptr;
-    for (const Footprint& f : Footprints)
-        if (f.PlaceKind == placeKind) footprint = &f;
-    if (!footprint) return false;
-    for (int i = 0; i < 4 && footprint->Kinds[i]; ++i)
-        if (cells.At(x + FootprintDX[i], y + FootprintDY[i], z).Kind != BlockKind::Empty) return false;
+    const Footprint* footprint = FootprintOf(placeKind);
+    if (!footprint || !FootprintFits(cells, x, y, z, placeKind)) return false;
     for (int i = 0; i < 4 && footprint->Kinds[i]; ++i) {
         TBlockCell& c = cells.Mutable(x + FootprintDX[i], y + FootprintDY[i], z);
         if (changed) changed->push_back({x + FootprintDX[i], y + FootprintDY[i], z, c});
@@ -77,24 +89,21 @@ bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int col
 
 bool FootprintFits(const CellGrid& cells, int x, int y, int z, int placeKind)
 {
-    for (const Footprint& f : Footprints) {
-        if (f.PlaceKind != placeKind) continue;
-        for (int i = 0; i < 4 && f.Kinds[i]; ++i)
-            if (cells.At(x + FootprintDX[i], y + FootprintDY[i], z).Kind != BlockKind::Empty) return false;
-        return true;
-    }
-    return false;
+    const Footprint* f = FootprintOf(placeKind);
+    return f && EveryCell(*f, x, y, z, [&](int cx, int cy, int cz) { return cells.At(cx, cy, cz).Kind == Empty; });
 }
 
 bool FootprintInWorkingRange(int x, int y, int z, int placeKind)
 {
-    for (const Footprint& f : Footprints) {
-        if (f.PlaceKind != placeKind) continue;
-        for (int i = 0; i < 4 && f.Kinds[i]; ++i)
-            if (!CellGrid::InWorkingRange(x + FootprintDX[i], y + FootprintDY[i], z)) return false;
-        return true;
-    }
-    return false;
+    const Footprint* f = FootprintOf(placeKind);
+    return f && EveryCell(*f, x, y, z, CellGrid::InWorkingRange);
+}
+
+FootprintExtent ExtentOf(int placeKind)
+{
+    const Footprint* f = FootprintOf(placeKind);
+    if (!f) return {};
+    return {f->Kinds[1] ? 2 : 1, f->Kinds[2] ? 2 : 1};
 }
 
 bool RemoveBlockAt(CellGrid& cells, int x, int y, int z, std::vector<ChangedCell>* changed, bool groupsNear)

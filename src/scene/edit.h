@@ -22,6 +22,12 @@ bool PlaceFootprint(CellGrid& cells, int x, int y, int z, int placeKind, int col
 bool FootprintFits(const CellGrid& cells, int x, int y, int z, int placeKind);
 // Whether every cell of the footprint lies in the working range, so that a save keeps the block whole.
 bool FootprintInWorkingRange(int x, int y, int z, int placeKind);
+// How far a footprint reaches from its anchor: Wide columns up in x, Deep rows down in y; nothing for
+// a kind that places nothing.
+struct FootprintExtent {
+    int Wide = 0, Deep = 0;
+};
+FootprintExtent ExtentOf(int placeKind);
 
 // Clears every cell of the working range that belongs to the block at (x, y, z), if that cell holds a
 // block (kind 1 or more); returns whether it did. The cells cleared are added to `changed` when given.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/block_kind.h"
+#include "scene/edit.h"
 
 namespace trevalo {
 
@@ -15,20 +16,6 @@ std::optional<MirrorAxis> SwitchedAxis(const std::optional<MirrorAxis>& axis, in
 
 namespace {
 
-// A footprint's extent: `Wide` columns from the anchor up in x, `Deep` rows from the anchor down in y.
-struct Extent {
-    int Wide, Deep;
-};
-
-Extent ExtentOf(int placeKind)
-{
-    switch (placeKind) {
-    case BlockKind::Cube: return {1, 1};
-    case BlockKind::FaceLeft: return {2, 1};
-    default: return {2, 2};
-    }
-}
-
 int AcrossX(int placeKind)
 {
     if (placeKind == BlockKind::RampRight) return BlockKind::RampLeft;
@@ -40,7 +27,7 @@ int AcrossX(int placeKind)
 
 std::vector<Placement> MirrorImages(const Mirror& mirror, const Placement& block)
 {
-    const Extent e = ExtentOf(block.Kind);
+    const FootprintExtent e = ExtentOf(block.Kind);
     std::vector<Placement> images;
     const auto add = [&](bool acrossX, bool acrossY) {
         Placement image = block;

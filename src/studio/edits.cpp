@@ -208,11 +208,8 @@ void Studio::FillBox(const SceneBox& box, FloorCell pressed)
         Edit edit(*this);
         const int kind = state_.PlaceKind, color = state_.CurrentColor;
         const auto put = [&](int x, int y) { PlaceMirrored({x, y, kind}, color, edit.Changed()); };
-        // Footprints are 2 wide in x but for the cube, and 2 deep in y, reaching down from the anchor,
-        // for a slab or a ramp.
-        const int wide = kind == BlockKind::Cube ? 1 : 2;
-        const int deep =
-            kind == BlockKind::SlabCube || kind == BlockKind::RampRight || kind == BlockKind::RampLeft ? 2 : 1;
+        const FootprintExtent e = ExtentOf(kind);
+        const int wide = std::max(e.Wide, 1), deep = std::max(e.Deep, 1);
         if (box.MaxX - box.MinX + 1 < wide || box.MaxY - box.MinY + 1 < deep) put(pressed.X, pressed.Y);
         else
             for (int y = box.MaxY; y - (deep - 1) >= box.MinY; y -= deep)
