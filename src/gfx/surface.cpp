@@ -94,14 +94,6 @@ void DrawMasked(Surface& dst, int x, int y, int w, int h, const Surface& mask, c
     }
 }
 
-Rect Rect::Intersected(const Rect& o) const
-{
-    const int x0 = std::max(X, o.X), y0 = std::max(Y, o.Y);
-    const int x1 = std::min(Right(), o.Right()), y1 = std::min(Bottom(), o.Bottom());
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect Rect::United(const Rect& o) const
 {
     if (Empty()) return o;

@@ -12,9 +12,16 @@ struct Rect {
     bool Empty() const { return W <= 0 || H <= 0; }
     int Right() const { return X + W; }   // one past the last column
     int Bottom() const { return Y + H; }  // one past the last row
-    Rect Intersected(const Rect& o) const;
+    Rect Intersected(const Rect& o) const
+    {
+        const int x0 = X > o.X ? X : o.X, y0 = Y > o.Y ? Y : o.Y;
+        const int x1 = Right() < o.Right() ? Right() : o.Right(), y1 = Bottom() < o.Bottom() ? Bottom() : o.Bottom();
+        if (x1 <= x0 || y1 <= y0) return {};
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     Rect United(const Rect& o) const;  // the smallest rectangle holding both; an empty one adds nothing
     bool Intersects(const Rect& o) const { return !Intersected(o).Empty(); }
+    bool Contains(int x, int y) const { return x >= X && y >= Y && x < X + W && y < Y + H; }
     bool operator==(const Rect&) const = default;
 };
 

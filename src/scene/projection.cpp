@@ -6,21 +6,6 @@
 
 namespace trevalo {
 
-ScreenPoint CellToScreen(int x, int y, int z, int tileWidth)
-{
-    const double halfWidth = tileWidth / 2.0;
-    return {static_cast<int>((x - y) * halfWidth),
-            static_cast<int>(static_cast<double>(TileDepthStep) * (x + y) - static_cast<double>(TileHeightStep) * z)};
-}
-
-int ViewOffsetX(int tileWidth) { return static_cast<int>(9.0 * tileWidth / 2.0); }
-
-ScreenPoint BoxPosition(int x, int y, int z, int tileWidth)
-{
-    const ScreenPoint p = CellToScreen(x, y, z, tileWidth);
-    return {p.X + ViewOffsetX(tileWidth), p.Y + ViewOffsetY};
-}
-
 namespace {
 
 // Calls visit(x, y, x0, y0) for every floor cell in the pick scan's order, y outermost, with the corner

@@ -22,14 +22,22 @@ struct ScreenPoint {
     bool operator==(const ScreenPoint&) const = default;
 };
 
-// (6 × (x − y), 3 × (x + y) − 10 × z) for the 12-pixel tile; formed in floating point and truncated.
-ScreenPoint CellToScreen(int x, int y, int z, int tileWidth = DefaultTileWidth);
+// (6 × (x − y), 3 × (x + y) − 10 × z) for the 12-pixel tile: x − y half tile widths, truncated toward
+// zero, across.
+constexpr ScreenPoint CellToScreen(int x, int y, int z, int tileWidth = DefaultTileWidth)
+{
+    return {(x - y) * tileWidth / 2, TileDepthStep * (x + y) - TileHeightStep * z};
+}
 
 // 9 half tile widths, truncated: 54 for the shipped tile.
-int ViewOffsetX(int tileWidth = DefaultTileWidth);
+constexpr int ViewOffsetX(int tileWidth = DefaultTileWidth) { return 9 * tileWidth / 2; }
 
 // Top-left corner of the sprite box of (x, y, z) in view pixels: the projection plus the view offset.
-ScreenPoint BoxPosition(int x, int y, int z, int tileWidth = DefaultTileWidth);
+constexpr ScreenPoint BoxPosition(int x, int y, int z, int tileWidth = DefaultTileWidth)
+{
+    const ScreenPoint p = CellToScreen(x, y, z, tileWidth);
+    return {p.X + ViewOffsetX(tileWidth), p.Y + ViewOffsetY};
+}
 
 struct FloorCell {
     int X;

@@ -53,6 +53,12 @@ TEST(BlendSprite, OnlyPureBlackMaskPixelsBlendAndTheRectangleIsClipped)
     EXPECT_EQ(target.Get(0, 0), Hex(0x102030));  // mask (1, 0)
     EXPECT_EQ(target.Get(1, 0), White);
     EXPECT_EQ(target.Get(3, 0), Hex(0x102030));  // beyond the blended width
+    // Past the edge of a smaller mask and source, both read as black: black is blended there.
+    Surface wide(4, 1, Hex(0x102030));
+    BlendSprite(wide, 0, 0, 3, 1, Surface(2, 1, White), Surface(2, 1, Black), 0.5f);
+    EXPECT_EQ(wide.Get(1, 0), Rgb(136, 144, 152));
+    EXPECT_EQ(wide.Get(2, 0), Rgb(8, 16, 24));
+    EXPECT_EQ(wide.Get(3, 0), Hex(0x102030));
 }
 
 class Overlay : public ::testing::Test {
