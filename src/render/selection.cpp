@@ -17,90 +17,122 @@ constexpr Pixel DashColors[] = {Black, White};
 
 void SelectionOutline::Clear() { dots_.Clear(); }
 
+SelectionOutline::FaceBorder SelectionOutline::BorderOf(const Surface& face, int tileWidth, unsigned edges)
+{
+    FaceBorder border;
+    // The faces of the cell and of its eight neighbours, those of them the box holds: a neighbour past
+    // an edge of the box is out. Faces further off lie more than a pixel away.
+    const ScreenPoint self = BoxPosition(0, 0, 0, tileWidth);
+    struct Neighbour {
+        int DX, DY;
+    };
+    std::vector<Neighbour> in;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            if ((dx < 0 && (edges & MinXEdge)) || (dx > 0 && (edges & MaxXEdge)) || (dy < 0 && (edges & MinYEdge)) ||
+                (dy > 0 && (edges & MaxYEdge)))
+                continue;
+            const ScreenPoint p = BoxPosition(dx, dy, 0, tileWidth);
+            in.push_back({p.X - self.X, p.Y - self.Y});
+        }
+    const auto covers = [&face](const Neighbour& n, int x, int y) {
+        return face.Contains(x - n.DX, y - n.DY) && face.Get(x - n.DX, y - n.DY) == Black;
+    };
+    const auto covered = [&](int x, int y) {
+        return std::any_of(in.begin(), in.end(), [&](const Neighbour& n) { return covers(n, x, y); });
+    };
+    for (int y = 0; y < face.Height(); ++y)
+        for (int x = 0; x < face.Width(); ++x) {
+            if (face.Get(x, y) != Black ||
+                (covered(x - 1, y) && covered(x + 1, y) && covered(x, y - 1) && covered(x, y + 1)))
+                continue;
+            // A pixel that two faces share is the earlier one's, so that it is drawn once.
+            const bool earlier = std::any_of(in.begin(), in.end(), [&](const Neighbour& n) {
+                return (n.DY < 0 || (n.DY == 0 && n.DX < 0)) && covers(n, x, y);
+            });
+            if (earlier) continue;
+            border.Dots.push_back({y, x});
+            border.RowCounts.resize(static_cast<std::size_t>(y) + 1);
+            ++border.RowCounts[static_cast<std::size_t>(y)];
+            border.Left = border.Dots.size() == 1 ? x : std::min(border.Left, x);
+            border.Right = std::max(border.Right, x);
+        }
+    return border;
+}
+
 void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int minY, int maxY, int level)
 {
-    Clear();
     minX = std::max(minX, WorkMinXY), maxX = std::min(maxX, WorkMaxXY);
     minY = std::max(minY, WorkMinXY), maxY = std::min(maxY, WorkMaxXY);
-    if (minX > maxX || minY > maxY) return;
+    if (minX > maxX || minY > maxY) {
+        Clear();
+        return;
+    }
     const Surface& face = pictures.HighlightMask;
     const int tileWidth = pictures.Image2.Width();
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
-    // Only the faces' own part of the view is looked at: the rectangle's corners bound it, since a
-    // face box moves right with x − y and down with x + y. One pixel around it is worked out too, so
-    // that a face running on past the view's edge has no border there.
-    const ScreenPoint left = BoxPosition(minX, maxY, level - 1, tileWidth),
-                      right = BoxPosition(maxX, minY, level - 1, tileWidth),
-                      top = BoxPosition(minX, minY, level - 1, tileWidth),
-                      bottom = BoxPosition(maxX, maxY, level - 1, tileWidth);
-    const Rect faces{left.X, top.Y, right.X + face.Width() - left.X, bottom.Y + face.Height() - top.Y};
-    const Rect area = faces.Intersected({-1, -1, view.W + 2, view.H + 2});
-    if (area.Empty()) return;
-    // Which pixels of the area the faces cover, a row of the face mask at a time, with a margin of one
-    // uncovered pixel all round so that every pixel's neighbours can be read without a check.
-    const int stride = area.W + 2;
-    covered_.assign(static_cast<std::size_t>(stride) * (area.H + 2), 0);
-    const auto cell = [&](int px, int py) {
-        return &covered_[static_cast<std::size_t>(py - area.Y + 1) * stride + (px - area.X + 1)];
-    };
-    struct Run {
-        int Y, From, To;  // a row of the mask and its black pixels [From, To)
-    };
-    std::vector<Run> runs;
-    for (int y = 0; y < face.Height(); ++y)
-        for (int x = 0; x < face.Width();) {
-            if (face.Get(x, y) != Black) {
-                ++x;
-                continue;
-            }
-            const int from = x;
-            while (x < face.Width() && face.Get(x, y) == Black) ++x;
-            runs.push_back({y, from, x});
-        }
-    for (int x = minX; x <= maxX; ++x)
-        for (int y = minY; y <= maxY; ++y) {
-            const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
-            if (box.X >= area.Right() || box.Y >= area.Bottom() || box.X + face.Width() <= area.X ||
-                box.Y + face.Height() <= area.Y)
-                continue;
-            for (const Run& run : runs) {
-                const int py = box.Y + run.Y;
-                if (py < area.Y || py >= area.Bottom()) continue;
-                const int from = std::max(box.X + run.From, area.X), to = std::min(box.X + run.To, area.Right());
-                if (from < to) std::fill_n(cell(from, py), to - from, std::uint8_t{1});
-            }
-        }
-    // The border: covered pixels of the view beside one that is not. The faces tile the box without a
-    // gap, so such a pixel lies on a face of a cell on the box's edge: only those faces are looked at.
-    const Rect inView = area.Intersected(view);
-    const int faceRows = runs.empty() ? 0 : runs.back().Y + 1;
-    std::vector<std::pair<int, int>> found;  // (y, x)
-    const auto look = [&](int x, int y) {
+    if (!(face == face_ && tileWidth == tileWidth_)) {
+        face_ = face, tileWidth_ = tileWidth;
+        for (unsigned edges = 0; edges < borders_.size(); ++edges) borders_[edges] = BorderOf(face, tileWidth, edges);
+    }
+    // Inside the box every pixel of a face has covered pixels all round it, since the faces tile the
+    // plane: the border lies on the faces of the cells on the box's edges, and which of a face's pixels
+    // it takes depends only on which of those edges the cell lies on.
+    edgeCells_.clear();
+    int top = view.Bottom(), bottom = view.Y;
+    const auto add = [&](int x, int y) {
+        const unsigned edges = (x == minX ? MinXEdge : 0U) | (x == maxX ? MaxXEdge : 0U) | (y == minY ? MinYEdge : 0U) |
+                               (y == maxY ? MaxYEdge : 0U);
         const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
-        // Only the mask's rows that hold a face can hold its border.
-        const Rect r = Rect{box.X, box.Y, face.Width(), faceRows}.Intersected(inView);
-        for (int py = r.Y; py < r.Bottom(); ++py) {
-            std::uint8_t* c = cell(r.X, py);
-            for (int px = r.X; px < r.Right(); ++px, ++c) {
-                // 1: covered, 2: covered and already found to be border.
-                if (*c != 1 || (c[-1] && c[1] && c[-stride] && c[stride])) continue;
-                *c = 2;
-                found.emplace_back(py, px);
-            }
-        }
+        const Rect faceBox{box.X, box.Y, face.Width(), face.Height()};
+        const Rect shown = faceBox.Intersected(view);
+        if (shown.Empty()) return;
+        edgeCells_.push_back({box, &borders_[edges], shown == faceBox});
+        top = std::min(top, shown.Y), bottom = std::max(bottom, shown.Bottom());
     };
     for (int x = minX; x <= maxX; ++x) {
-        look(x, minY);
-        if (maxY != minY) look(x, maxY);
+        add(x, minY);
+        if (maxY != minY) add(x, maxY);
     }
     for (int y = minY + 1; y < maxY; ++y) {
-        look(minX, y);
-        if (maxX != minX) look(maxX, y);
+        add(minX, y);
+        if (maxX != minX) add(maxX, y);
     }
-    std::vector<ViewDots::Dot> dots;
-    dots.reserve(found.size());
-    for (const auto& [py, px] : found) dots.push_back({py, px, DashColors[px / DashWidth % 2]});
-    dots_.Set(std::move(dots));
+    if (edgeCells_.empty()) {
+        Clear();
+        return;
+    }
+    // No two faces share a border pixel, so the dots go straight into their rows, counted first.
+    dots_.Begin(top, bottom - top);
+    for (const EdgeCell& c : edgeCells_) {
+        if (c.Whole) {
+            for (std::size_t row = 0; row < c.Border->RowCounts.size(); ++row)
+                dots_.Count(c.Box.Y + static_cast<int>(row), c.Border->RowCounts[row]);
+            continue;
+        }
+        for (const FaceDot& d : c.Border->Dots)
+            if (view.Contains(c.Box.X + d.X, c.Box.Y + d.Y)) dots_.Count(c.Box.Y + d.Y, 1);
+    }
+    dots_.Place();
+    int left = view.Right(), right = view.X - 1;
+    for (const EdgeCell& c : edgeCells_) {
+        if (c.Whole) {
+            for (const FaceDot& d : c.Border->Dots) {
+                const int px = c.Box.X + d.X;
+                dots_.Put(px, c.Box.Y + d.Y, DashColors[px / DashWidth % 2]);
+            }
+            if (!c.Border->Dots.empty())
+                left = std::min(left, c.Box.X + c.Border->Left), right = std::max(right, c.Box.X + c.Border->Right);
+            continue;
+        }
+        for (const FaceDot& d : c.Border->Dots) {
+            const int px = c.Box.X + d.X, py = c.Box.Y + d.Y;
+            if (!view.Contains(px, py)) continue;
+            dots_.Put(px, py, DashColors[px / DashWidth % 2]);
+            left = std::min(left, px), right = std::max(right, px);
+        }
+    }
+    dots_.End(left, right);
 }
 
 void ViewDots::Clear()
@@ -110,43 +142,108 @@ void ViewDots::Clear()
     dots_.clear();
 }
 
-void ViewDots::Set(std::vector<Dot> dots)
+void ViewDots::Set(std::span<const Dot> dots)
 {
     Clear();
     if (dots.empty()) return;
-    std::stable_sort(dots.begin(), dots.end(),
-                     [](const Dot& a, const Dot& b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
-    const int top = dots.front().Y;
+    // Sorted into rows by counting, keeping their order within a row; a row holds few dots, so each is
+    // then sorted along x by insertion, which keeps that order among dots at one place.
+    int top = dots.front().Y, bottom = top;
+    for (const Dot& d : dots) top = std::min(top, d.Y), bottom = std::max(bottom, d.Y);
+    const std::size_t rows = static_cast<std::size_t>(bottom - top) + 1;
+    rows_.assign(rows + 1, 0);
+    for (const Dot& d : dots) ++rows_[static_cast<std::size_t>(d.Y - top) + 1];
+    for (std::size_t i = 1; i < rows; ++i) rows_[i] += rows_[i - 1];
+    // rows_[r] is where row r's next dot goes; once all are placed it is where row r + 1 starts.
+    dots_.resize(dots.size());
+    for (const Dot& d : dots)
+        dots_[rows_[static_cast<std::size_t>(d.Y - top)]++] = {static_cast<std::int16_t>(d.X), d.Color};
+    for (std::size_t r = rows; r > 0; --r) rows_[r] = rows_[r - 1];
+    rows_[0] = 0;
+    std::size_t kept = 0;
     int left = dots.front().X, right = left;
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        const Dot& d = dots[i];
-        if (i > 0 && d.Y == dots[i - 1].Y && d.X == dots[i - 1].X) continue;
-        while (static_cast<int>(rows_.size()) <= d.Y - top) rows_.push_back(dots_.size());
-        dots_.emplace_back(static_cast<std::int16_t>(d.X), d.Color);
-        left = std::min(left, d.X), right = std::max(right, d.X);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::size_t from = rows_[row], to = rows_[row + 1];
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const auto dot = dots_[i];
+            std::size_t j = i;
+            for (; j > from && dots_[j - 1].first > dot.first; --j) dots_[j] = dots_[j - 1];
+            dots_[j] = dot;
+        }
+        // Of the dots at one place, the first is kept.
+        rows_[row] = kept;
+        for (std::size_t i = from; i < to; ++i) {
+            if (i > from && dots_[i].first == dots_[i - 1].first) continue;
+            dots_[kept++] = dots_[i];
+            left = std::min<int>(left, dots_[i].first), right = std::max<int>(right, dots_[i].first);
+        }
     }
-    rows_.push_back(dots_.size());
-    bounds_ = {left, top, right - left + 1, static_cast<int>(rows_.size()) - 1};
+    rows_[rows] = kept;
+    dots_.resize(kept);
+    bounds_ = {left, top, right - left + 1, bottom - top + 1};
 }
 
-void ViewDots::DrawIn(Surface& target, const Rect& clip) const
+void ViewDots::Begin(int top, int height)
 {
-    const Rect r = bounds_.Intersected(clip).Intersected({0, 0, target.Width(), target.Height()});
+    // The dots keep their room: Place makes anew only what it adds.
+    bounds_ = {0, top, 0, height};
+    rows_.assign(static_cast<std::size_t>(height) + 1, 0);
+}
+
+void ViewDots::Place()
+{
+    // rows_[r + 1] holds row r's count: summed up, rows_[r] is where row r starts.
+    for (std::size_t r = 1; r < rows_.size(); ++r) rows_[r] += rows_[r - 1];
+    dots_.resize(rows_.back());
+}
+
+void ViewDots::End(int left, int right)
+{
+    // Each row's start has moved on to where the next one starts.
+    for (std::size_t r = rows_.size() - 1; r > 0; --r) rows_[r] = rows_[r - 1];
+    rows_[0] = 0;
+    if (dots_.empty()) {
+        Clear();
+        return;
+    }
+    // Down to the rows that hold dots.
+    std::size_t first = 0, last = rows_.size() - 2;
+    while (rows_[first + 1] == rows_[first]) ++first;
+    while (rows_[last + 1] == rows_[last]) --last;
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(last) + 2, rows_.end());
+    rows_.erase(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(first));
+    bounds_ = {left, bounds_.Y + static_cast<int>(first), right - left + 1, static_cast<int>(last - first) + 1};
+}
+
+void ViewDots::DrawIn(Surface& target, const Rect& clip) const { DrawIn(target, target, clip); }
+
+void ViewDots::DrawIn(Surface& target, Surface& alsoTarget, const Rect& clip) const
+{
+    const Rect r = bounds_.Intersected(clip)
+                       .Intersected({0, 0, target.Width(), target.Height()})
+                       .Intersected({0, 0, alsoTarget.Width(), alsoTarget.Height()});
     for (int py = r.Y; py < r.Bottom(); ++py) {
         Pixel* row = target.Row(py);
+        Pixel* alsoRow = alsoTarget.Row(py);
         const std::size_t end = rows_[static_cast<std::size_t>(py - bounds_.Y) + 1];
-        for (std::size_t i = rows_[static_cast<std::size_t>(py - bounds_.Y)]; i < end; ++i)
-            if (dots_[i].first >= r.X && dots_[i].first < r.Right()) row[dots_[i].first] = dots_[i].second;
+        for (std::size_t i = rows_[static_cast<std::size_t>(py - bounds_.Y)]; i < end; ++i) {
+            const auto [x, color] = dots_[i];
+            if (x >= r.X && x < r.Right()) row[x] = alsoRow[x] = color;
+        }
     }
 }
 
-void ViewDots::CopyAt(Surface& target, const Surface& from) const
+void ViewDots::CopyAt(Surface& target, Surface& alsoTarget, const Surface& from) const
 {
     for (std::size_t row = 0; row + 1 < rows_.size(); ++row) {
         const int y = bounds_.Y + static_cast<int>(row);
         Pixel* to = target.Row(y);
+        Pixel* alsoTo = alsoTarget.Row(y);
         const Pixel* source = from.Row(y);
-        for (std::size_t i = rows_[row]; i < rows_[row + 1]; ++i) to[dots_[i].first] = source[dots_[i].first];
+        for (std::size_t i = rows_[row]; i < rows_[row + 1]; ++i) {
+            const int x = dots_[i].first;
+            to[x] = alsoTo[x] = source[x];
+        }
     }
 }
 

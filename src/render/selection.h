@@ -2,7 +2,9 @@
 // What the view shows of a selection and of a paste: the outline of the selected cells on the current
 // level, and the pasted blocks as a ghost that follows the pointer. Both lie over the scene like the
 // hover overlay, the outline on top of all, and neither is ever part of an exported picture.
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "gfx/surface.h"
@@ -22,14 +24,26 @@ public:
         Pixel Color;
     };
     // Replaces the dots; those at one place after the first are left out.
-    void Set(std::vector<Dot> dots);
+    void Set(std::span<const Dot> dots);
     void Clear();
+    // Fills them in without sorting, for dots that never share a place: Begin with the rows they lie
+    // in, Count every row's dots, Place, Put each counted dot, End with the first and last column.
+    void Begin(int top, int height);
+    void Count(int y, int n) { rows_[static_cast<std::size_t>(y - bounds_.Y) + 1] += static_cast<std::size_t>(n); }
+    void Place();
+    void Put(int x, int y, Pixel color)
+    {
+        dots_[rows_[static_cast<std::size_t>(y - bounds_.Y)]++] = {static_cast<std::int16_t>(x), color};
+    }
+    void End(int left, int right);
     // The smallest rectangle holding them; empty for none.
     const Rect& Bounds() const { return bounds_; }
     // Those inside clip.
     void DrawIn(Surface& target, const Rect& clip) const;
-    // At each dot's place, the pixel of `from` into target.
-    void CopyAt(Surface& target, const Surface& from) const;
+    // Those inside clip, into both targets.
+    void DrawIn(Surface& target, Surface& alsoTarget, const Rect& clip) const;
+    // At each dot's place, the pixel of `from` into both targets.
+    void CopyAt(Surface& target, Surface& alsoTarget, const Surface& from) const;
 
 private:
     Rect bounds_;
@@ -53,8 +67,31 @@ public:
     const ViewDots& Dots() const { return dots_; }
 
 private:
+    // A pixel of a face's border, from the top-left corner of its face's box.
+    struct FaceDot {
+        int Y, X;
+    };
+    // Those of one face, row by row, and how many each row of the face holds.
+    struct FaceBorder {
+        std::vector<FaceDot> Dots;
+        std::vector<int> RowCounts;
+        int Left = 0, Right = 0;  // the first and last column of Dots
+    };
+    struct EdgeCell {
+        ScreenPoint Box;
+        const FaceBorder* Border;
+        bool Whole;  // its face lies wholly in the view
+    };
+    // Which edges of the box a cell lies on.
+    static constexpr unsigned MinXEdge = 1, MaxXEdge = 2, MinYEdge = 4, MaxYEdge = 8;
+    // The pixels of a face that lie on the border, for a cell on the given edges.
+    static FaceBorder BorderOf(const Surface& face, int tileWidth, unsigned edges);
+
     ViewDots dots_;
-    std::vector<std::uint8_t> covered_;  // worked in by Make, kept for the next
+    Surface face_;
+    int tileWidth_ = 0;
+    std::array<FaceBorder, 16> borders_;  // for each set of edges, while Make is given the same face
+    std::vector<EdgeCell> edgeCells_;     // worked in by Make, kept for the next
 };
 
 // The axes of a mirror as lines of one plain colour along the top faces of the current level's cells,

@@ -92,9 +92,13 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
         // An outline that moved (a drag's, following the pointer) differs from the cached picture only
         // at its own pixels: the old ones get the picture back, then the axes over them, and the new
         // ones are drawn below. Copying its rectangles would cost a good part of the view each time.
+        // Image1 is given the same pixels here, so that only the rectangles need copying to it below.
         if (outlineStale_ || !(outline == shownOutline_)) {
-            shownOutlineDots_.CopyAt(ura, composed_);
-            if (marks.Axes) marks.Axes->DrawIn(ura, shownOutline_);
+            shownOutlineDots_.CopyAt(ura, pictures_.Image1, composed_);
+            if (marks.Axes) {
+                marks.Axes->DrawIn(ura, shownOutline_);
+                marks.Axes->DrawIn(pictures_.Image1, shownOutline_);
+            }
             outlineDots = true;
         }
     }
@@ -106,10 +110,11 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
         if (marks.Outline) marks.Outline->DrawIn(ura, r);
     };
     for (const Rect& r : dirty) drawMarks(r);
-    if (outlineDots && marks.Outline) marks.Outline->DrawIn(ura, outline);
-    ViewDots oldOutlineDots;
-    if (outlineDots) oldOutlineDots = std::move(shownOutlineDots_);
-    if (outlineDots || dirty[0] == view) shownOutlineDots_ = marks.Outline ? marks.Outline->Dots() : ViewDots{};
+    if (outlineDots && marks.Outline) marks.Outline->Dots().DrawIn(ura, pictures_.Image1, outline);
+    if (outlineDots || dirty[0] == view) {
+        if (marks.Outline) shownOutlineDots_ = marks.Outline->Dots();
+        else shownOutlineDots_.Clear();
+    }
     shownOutline_ = outline;
     shownAxes_ = axes;
     outlineStale_ = false;
@@ -129,9 +134,7 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
             shown_[count++] = r;
         }
     if (outlineDots) {
-        // Only the old and the new outline's pixels changed between them.
-        oldOutlineDots.CopyAt(pictures_.Image1, ura);
-        shownOutlineDots_.CopyAt(pictures_.Image1, ura);
+        // Image1 had the old and the new outline's pixels above.
         for (const Rect& r : {oldOutline, outline})
             if (!r.Empty()) shown_[count++] = r;
     }

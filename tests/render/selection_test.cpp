@@ -29,6 +29,31 @@ TEST(BlendHalf, IsTheBlendAtOpacityOneHalfForEveryPairOfChannels)
 
 const testing::Letters Dashes{{'B', Black}, {'W', White}};
 
+TEST(ViewDots, TakesDotsInAnyOrderAndKeepsTheFirstAtEachPlace)
+{
+    ViewDots dots;
+    dots.Set(std::vector<ViewDots::Dot>{
+        {5, 9, Black}, {3, 4, White}, {5, 2, White}, {5, 9, White}, {3, 4, Black}, {4, 6, Black}});
+    EXPECT_EQ(dots.Bounds(), (Rect{2, 3, 8, 3}));
+    Surface drawn(12, 8, Hex(0x336699));
+    dots.DrawIn(drawn, {0, 0, 12, 8});
+    Surface expected(12, 8, Hex(0x336699));
+    expected.Set(9, 5, Black), expected.Set(4, 3, White), expected.Set(2, 5, White), expected.Set(6, 4, Black);
+    EXPECT_EQ(drawn, expected);
+    // Clipped to a rectangle, and copied back from a picture at exactly their places.
+    Surface clipped(12, 8, Hex(0x336699));
+    dots.DrawIn(clipped, {5, 0, 7, 8});
+    Surface only(12, 8, Hex(0x336699));
+    only.Set(9, 5, Black), only.Set(6, 4, Black);
+    EXPECT_EQ(clipped, only);
+    Surface back = drawn, alsoBack = drawn;
+    dots.CopyAt(back, alsoBack, Surface(12, 8, Hex(0x336699)));
+    EXPECT_EQ(back, Surface(12, 8, Hex(0x336699)));
+    EXPECT_EQ(alsoBack, back);
+    dots.Set({});
+    EXPECT_TRUE(dots.Bounds().Empty());
+}
+
 TEST(SelectionOutline, OneCellIsTheBorderOfItsHighlightDiamondOneLevelDown)
 {
     testing::Drawing d(false);
