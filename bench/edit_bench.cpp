@@ -19,9 +19,13 @@ std::unique_ptr<Studio> DenseAtTheTopOfCellZero()
     return s;
 }
 
-void BM_Click(benchmark::State& state)
+// A placing click on cell (0, 0) at `level` of the densest scene, the levels above drawn as `upper`
+// says: at the top level there are none, at level 6 six levels of blocks lie over the block's box.
+void Click(benchmark::State& state, int level, UpperLevels upper)
 {
     auto s = DenseAtTheTopOfCellZero();
+    s->SetLevel(level);
+    s->SetUpperLevels(upper);
     for (auto _ : state) {
         state.PauseTiming();
         s->Remove();  // the cell at the top level is free again
@@ -188,7 +192,12 @@ void BM_MirrorClick(benchmark::State& state)
 }
 
 const bool registered = [] {
-    for (auto* b : {benchmark::RegisterBenchmark("BM_Click/Dense", BM_Click),
+    for (auto* b : {benchmark::RegisterBenchmark("BM_Click/Dense", Click, HighestLevel, UpperLevels::Shown),
+                    benchmark::RegisterBenchmark("BM_Click/Dense/Faint", Click, HighestLevel, UpperLevels::Faint),
+                    benchmark::RegisterBenchmark("BM_Click/Dense/Hidden", Click, HighestLevel, UpperLevels::Hidden),
+                    benchmark::RegisterBenchmark("BM_Click/Dense/Level6", Click, 6, UpperLevels::Shown),
+                    benchmark::RegisterBenchmark("BM_Click/Dense/Level6/Faint", Click, 6, UpperLevels::Faint),
+                    benchmark::RegisterBenchmark("BM_Click/Dense/Level6/Hidden", Click, 6, UpperLevels::Hidden),
                     benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift),
                     benchmark::RegisterBenchmark("BM_Remove/Dense", BM_Remove),
                     benchmark::RegisterBenchmark("BM_Undo/Dense", BM_Undo),

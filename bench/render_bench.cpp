@@ -13,19 +13,21 @@
 namespace trevalo::bench {
 namespace {
 
-std::unique_ptr<Studio> MakeStudio(bool dense)
+std::unique_ptr<Studio> MakeStudio(bool dense, UpperLevels upper = UpperLevels::Shown)
 {
     auto s = std::make_unique<Studio>();
     StartUp(*s);
     if (dense) FillDense(*s);
+    s->SetUpperLevels(upper);
     s->ShowViewWithoutOverlay();
     return s;
 }
 
-// Pick plus refresh, over a round of pointer positions across the view.
-void PointerMove(benchmark::State& state, bool dense)
+// Pick plus refresh, over a round of pointer positions across the view; the levels above the first
+// one drawn as `upper` says.
+void PointerMove(benchmark::State& state, bool dense, UpperLevels upper)
 {
-    auto s = MakeStudio(dense);
+    auto s = MakeStudio(dense, upper);
     int i = 0;
     for (auto _ : state) {
         const int x = (i * 37) % ViewWidth, y = (i * 53) % ViewHeight;
@@ -36,16 +38,34 @@ void PointerMove(benchmark::State& state, bool dense)
 }
 
 // A full refresh: a cell changes behind the session's back, so nothing of the cached picture can be
-// kept, and the whole view is drawn again from the floor up.
-void BM_RefreshAfterChange(benchmark::State& state)
+// kept, and the whole view is drawn again from the floor up; the levels above the first drawn as
+// `upper` says.
+void RefreshAfterChange(benchmark::State& state, UpperLevels upper)
 {
-    auto s = MakeStudio(true);
+    auto s = MakeStudio(true, upper);
     s->HoverCell(0, 0);
     int i = 0;
     for (auto _ : state) {
         testing::Cells(*s).Mutable(0, 0, 12).Kind = (++i % 2) ? 0 : 1;
         s->Refresh();
         benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
+// Up from the first level of the densest scene, with the levels above faint or hidden: the blocks of
+// level 2 change from faint or hidden to solid. Down again is not timed.
+void LevelStep(benchmark::State& state, UpperLevels upper)
+{
+    auto s = MakeStudio(true, upper);
+    s->HoverCell(0, 0);
+    for (auto _ : state) {
+        s->StepLevel(1);
+        s->Refresh();
+        benchmark::DoNotOptimize(s->Image1().Data());
+        state.PauseTiming();
+        s->StepLevel(-1);
+        s->Refresh();
+        state.ResumeTiming();
     }
 }
 
@@ -84,9 +104,15 @@ const bool registered = [] {
     const auto common = [](benchmark::internal::Benchmark* b) {
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
     };
-    common(benchmark::RegisterBenchmark("BM_PointerMove/Dense", PointerMove, true));
-    common(benchmark::RegisterBenchmark("BM_PointerMove/Empty", PointerMove, false));
-    common(benchmark::RegisterBenchmark("BM_RefreshAfterChange/Dense", BM_RefreshAfterChange));
+    common(benchmark::RegisterBenchmark("BM_PointerMove/Dense", PointerMove, true, UpperLevels::Shown));
+    common(benchmark::RegisterBenchmark("BM_PointerMove/Dense/Faint", PointerMove, true, UpperLevels::Faint));
+    common(benchmark::RegisterBenchmark("BM_PointerMove/Dense/Hidden", PointerMove, true, UpperLevels::Hidden));
+    common(benchmark::RegisterBenchmark("BM_PointerMove/Empty", PointerMove, false, UpperLevels::Shown));
+    common(benchmark::RegisterBenchmark("BM_LevelStep/Faint", LevelStep, UpperLevels::Faint));
+    common(benchmark::RegisterBenchmark("BM_LevelStep/Hidden", LevelStep, UpperLevels::Hidden));
+    common(benchmark::RegisterBenchmark("BM_RefreshAfterChange/Dense", RefreshAfterChange, UpperLevels::Shown));
+    common(benchmark::RegisterBenchmark("BM_RefreshAfterChange/Dense/Faint", RefreshAfterChange, UpperLevels::Faint));
+    common(benchmark::RegisterBenchmark("BM_RefreshAfterChange/Dense/Hidden", RefreshAfterChange, UpperLevels::Hidden));
     common(benchmark::RegisterBenchmark("BM_DrawFloor", BM_DrawFloor));
     common(benchmark::RegisterBenchmark("BM_DrawPalette", BM_DrawPalette));
     common(benchmark::RegisterBenchmark("BM_FrameCopy", BM_FrameCopy));

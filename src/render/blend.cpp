@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace trevalo {
@@ -49,30 +50,80 @@ const std::uint8_t* MixTable(float opacity)
 void BlendSprite(Surface& Target, int X, int Y, int Width, int Height, const Surface& Source, const Surface& Mask,
                  float Opacity)
 {
-    const std::uint8_t* mix = MixTable(Opacity);
-    const auto blend = [mix](Pixel s, Pixel d) {
-        const auto channel = [&](int shift) {
-            return static_cast<Pixel>(mix[((s >> shift) & 0xFFu) * 256 + ((d >> shift) & 0xFFu)]) << shift;
-        };
-        return channel(16) | channel(8) | channel(0);
-    };
+    BlendSprite(Target, {0, 0, Target.Width(), Target.Height()}, X, Y, Width, Height, Source, Mask, Opacity);
+}
+
+namespace {
+
+// Four pixels at once; the faint levels blend a great many.
+using Pixels4 = Pixel __attribute__((vector_size(16)));
+
+// One row of a quarter blend, four pixels at a time, the rest one by one.
+void QuarterRow(Pixel* __restrict t, const Pixel* __restrict m, const Pixel* __restrict s, int w)
+{
+    int i = 0;
+    for (; i + 4 <= w; i += 4) {
+        Pixels4 target, mask, source;
+        std::memcpy(&target, t + i, sizeof target);
+        std::memcpy(&mask, m + i, sizeof mask);
+        std::memcpy(&source, s + i, sizeof source);
+        const Pixels4 covered = mask == 0;  // all ones where the mask is black
+        const Pixels4 blended = BlendQuarter(source, target);
+        target = (blended & covered) | (target & ~covered);
+        std::memcpy(t + i, &target, sizeof target);
+    }
+    for (; i < w; ++i)
+        if (m[i] == Black) t[i] = BlendQuarter(s[i], t[i]);
+}
+
+template <class Blend>
+void BlendRows(Surface& Target, const Rect& clip, int X, int Y, int Width, int Height, const Surface& Source,
+               const Surface& Mask, const Blend& blend)
+{
     // Past the mask's or the source's edge both read as black: the source's black is blended there.
-    const int top = std::max(Y, 0), bottom = std::min(Y + Height, Target.Height());
-    const int left = std::max(X, 0), right = std::min(X + Width, Target.Width());
+    const Rect area = Rect{X, Y, Width, Height}.Intersected(clip).Intersected({0, 0, Target.Width(), Target.Height()});
     const bool inside =
         Width <= Mask.Width() && Height <= Mask.Height() && Width <= Source.Width() && Height <= Source.Height();
-    for (int r = top; r < bottom; ++r) {
+    for (int r = area.Y; r < area.Bottom(); ++r) {
         Pixel* row = Target.Row(r);
         if (inside) {
             const Pixel* m = Mask.Row(r - Y) - X;
             const Pixel* s = Source.Row(r - Y) - X;
-            for (int q = left; q < right; ++q)
+            for (int q = area.X; q < area.Right(); ++q)
                 if (m[q] == Black) row[q] = blend(s[q], row[q]);
         } else {
-            for (int q = left; q < right; ++q)
+            for (int q = area.X; q < area.Right(); ++q)
                 if (Mask.Get(q - X, r - Y) == Black) row[q] = blend(Source.Get(q - X, r - Y), row[q]);
         }
     }
+}
+
+}  // namespace
+
+void BlendSprite(Surface& Target, const Rect& clip, int X, int Y, int Width, int Height, const Surface& Source,
+                 const Surface& Mask, float Opacity)
+{
+    // A quarter, the faint levels' opacity, in whole numbers: the same pixels as the table's.
+    if (Opacity == 0.25f) {
+        const Rect area =
+            Rect{X, Y, Width, Height}.Intersected(clip).Intersected({0, 0, Target.Width(), Target.Height()});
+        if (Width <= Mask.Width() && Height <= Mask.Height() && Width <= Source.Width() && Height <= Source.Height()) {
+            for (int r = area.Y; r < area.Bottom(); ++r)
+                QuarterRow(Target.Row(r) + area.X, Mask.Row(r - Y) + (area.X - X), Source.Row(r - Y) + (area.X - X),
+                           area.W);
+        } else {
+            BlendRows(Target, clip, X, Y, Width, Height, Source, Mask,
+                      [](Pixel s, Pixel d) { return BlendQuarter(s, d); });
+        }
+        return;
+    }
+    const std::uint8_t* mix = MixTable(Opacity);
+    BlendRows(Target, clip, X, Y, Width, Height, Source, Mask, [mix](Pixel s, Pixel d) {
+        const auto channel = [&](int shift) {
+            return static_cast<Pixel>(mix[((s >> shift) & 0xFFu) * 256 + ((d >> shift) & 0xFFu)]) << shift;
+        };
+        return channel(16) | channel(8) | channel(0);
+    });
 }
 
 }  // namespace trevalo

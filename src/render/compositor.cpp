@@ -2,11 +2,25 @@
 #include <algorithm>
 
 #include "scene/projection.h"
+#include "render/blend.h"
 #include "render/compositor.h"
 
 namespace trevalo {
 
-void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target, ScreenPoint origin)
+namespace {
+
+// One cell's sprite at (x, y) of target, inside clip, as the cut draws its level.
+void DrawCell(Surface& target, const Rect& clip, int x, int y, const SpriteRef& sprite, UpperLevels how)
+{
+    if (how == UpperLevels::Faint)
+        BlendSprite(target, clip, x, y, sprite.Width, sprite.Height, *sprite.Sprite, *sprite.Mask, FaintOpacity);
+    else DrawMaskedIn(target, clip, x, y, sprite.Width, sprite.Height, *sprite.Mask, *sprite.Sprite);
+}
+
+}  // namespace
+
+void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target, ScreenPoint origin,
+               const LevelCut& cut)
 {
     // Levels above the highest one holding a drawn kind are not visited; with none, levels up to 1 are.
     int top = WorkMinZ - 1;
@@ -20,8 +34,11 @@ void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target,
                 }
         }
     if (top < WorkMinZ) top = 1;
+    if (cut.Upper == UpperLevels::Hidden) top = std::min(top, cut.Level);
+    const int opaqueTop = cut.Upper == UpperLevels::Faint ? std::min(top, cut.Level) : top;
 
     const int tileWidth = pictures.Image2.Width();
+    const Rect all{0, 0, target.Width(), target.Height()};
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
             const TBlockCell* column = cells.Column(x, y);
@@ -36,7 +53,9 @@ void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target,
                 if (box.X >= target.Width() || box.Y >= target.Height() || box.X + sprite->Width <= 0 ||
                     box.Y + sprite->Height <= 0)
                     continue;
-                DrawMasked(target, box.X, box.Y, sprite->Width, sprite->Height, *sprite->Mask, *sprite->Sprite);
+                if (z <= opaqueTop)
+                    DrawMasked(target, box.X, box.Y, sprite->Width, sprite->Height, *sprite->Mask, *sprite->Sprite);
+                else DrawCell(target, all, box.X, box.Y, *sprite, UpperLevels::Faint);
             }
         }
 }
@@ -53,12 +72,13 @@ void Reuse(Surface& surface, int w, int h, Pixel fill)
 }  // namespace
 
 void DrawSceneCovered(const CellGrid& cells, const Pictures& pictures, int w, int h, ScreenPoint origin,
-                      Surface& onWhite, Surface& coverage)
+                      Surface& onWhite, Surface& coverage, int topLevel)
 {
     Reuse(onWhite, w, h, White);
     Reuse(coverage, w, h, Black);
-    DrawScene(cells, pictures, onWhite, origin);
-    DrawScene(cells, pictures, coverage, origin);
+    const LevelCut cut{UpperLevels::Hidden, topLevel};
+    DrawScene(cells, pictures, onWhite, origin, cut);
+    DrawScene(cells, pictures, coverage, origin, cut);
     // The drawing over black becomes the coverage in place.
     for (int y = 0; y < h; ++y) {
         const Pixel* white = onWhite.Row(y);
@@ -67,7 +87,8 @@ void DrawSceneCovered(const CellGrid& cells, const Pictures& pictures, int w, in
     }
 }
 
-void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& target, const Rect& clip)
+void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& target, const Rect& clip,
+                 const LevelCut& cut)
 {
     const Rect area = clip.Intersected({0, 0, target.Width(), target.Height()});
     if (area.Empty()) return;
@@ -89,14 +110,15 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
             if (y < WorkMinXY || y > WorkMaxXY) continue;
             const ScreenPoint base = BoxPosition(x, y, 0, tileWidth);
             const TBlockCell* column = cells.Column(x, y);
-            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+            const int highest = cut.Upper == UpperLevels::Hidden ? std::min(cut.Level, WorkMaxZ) : WorkMaxZ;
+            for (int z = WorkMinZ; z <= highest; ++z) {
                 const int top = base.Y - levelStep * z;
                 if (top >= area.Bottom() || top + tallest <= area.Y) continue;
                 const TBlockCell& cell = column[z - GridMinZ];
                 if (cell.Kind == BlockKind::Empty) continue;
                 const SpriteRef* sprite = pictures.BlockSprite(cell.Kind, cell.ColorIndex);
                 if (!sprite) continue;
-                DrawMaskedIn(target, area, base.X, top, sprite->Width, sprite->Height, *sprite->Mask, *sprite->Sprite);
+                DrawCell(target, area, base.X, top, *sprite, cut.At(z));
             }
         }
 }

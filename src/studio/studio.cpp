@@ -148,6 +148,21 @@ void Studio::SetLevel(int level)
         UpdateOutline();
 }
 
+void Studio::SetUpperLevels(UpperLevels upper)
+{
+    view_.SetUpperLevels(upper);
+    Refresh();
+}
+
+void Studio::StepUpperLevels()
+{
+    switch (Upper()) {
+    case UpperLevels::Shown: SetUpperLevels(UpperLevels::Faint); break;
+    case UpperLevels::Faint: SetUpperLevels(UpperLevels::Hidden); break;
+    case UpperLevels::Hidden: SetUpperLevels(UpperLevels::Shown); break;
+    }
+}
+
 void Studio::NextFloorScheme()
 {
     // Tag is always a scheme of the table, so the view follows in any case.

@@ -150,6 +150,11 @@ public:
     // the level within LowestLevel..HighestLevel.
     void StepLevel(int step);
     void SetLevel(int level);
+    // How the view draws the levels above the current one, then the view: shown as they are (at first),
+    // faint, or hidden. It lives for the run, outside the history and the file; exports leave it aside.
+    void SetUpperLevels(UpperLevels upper);
+    void StepUpperLevels();  // shown → faint → hidden → shown
+    UpperLevels Upper() const { return view_.Upper(); }
     void NextFloorScheme();  // the floor in the next background scheme, then the view
     // The floor in scheme 0..7, then the view; Tag as the floor button leaves it once it has shown that
     // scheme, so that the next press shows the scheme after it. False, and nothing happens, for another

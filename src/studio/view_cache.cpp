@@ -30,7 +30,8 @@ void Gather(std::array<Rect, 4>& boxes, const Rect& r)
 void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed,
                              std::uint64_t generationBefore)
 {
-    if (!(KeyFor(generationBefore) == composedKey_) || changed.empty()) return;  // the next refresh redraws all
+    if (!(KeyFor(generationBefore, composedKey_.Cut) == composedKey_) || changed.empty())
+        return;  // the next refresh redraws all
     if (changed.size() > ManyChangedCells) return;
     // The cells' boxes, gathered into as few rectangles as keep apart what lies apart.
     std::array<Rect, 4> boxes{};
@@ -39,6 +40,37 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
         Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, c.Before).Intersected(view));
         Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z)).Intersected(view));
     }
+    RedrawBoxes(cells, boxes);
+    composedKey_.Grid = cells.Generation();
+}
+
+void ViewCache::CutChanged(const CellGrid& cells, const LevelCut& cut)
+{
+    // The levels drawn one way before and another now; the boxes of their blocks.
+    std::array<Rect, 4> boxes{};
+    const Rect view{0, 0, composed_.Width(), composed_.Height()};
+    std::size_t count = 0;
+    for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+        if (composedKey_.Cut.At(z) == cut.At(z)) continue;
+        for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
+            for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+                const TBlockCell& cell = cells.At(x, y, z);
+                if (cell.Kind == BlockKind::Empty) continue;
+                const Rect box = CellBox(pictures_, x, y, z, cell).Intersected(view);
+                if (box.Empty()) continue;
+                if (++count > ManyChangedCells) {
+                    composedKey_ = {};  // the refresh draws it all
+                    return;
+                }
+                Gather(boxes, box);
+            }
+    }
+    composedKey_.Cut = cut;
+    RedrawBoxes(cells, boxes);
+}
+
+void ViewCache::RedrawBoxes(const CellGrid& cells, std::array<Rect, 4>& boxes)
+{
     // Joined boxes may now overlap others: those are joined too, so that no pixel is drawn twice.
     for (bool merged = true; merged;) {
         merged = false;
@@ -53,9 +85,8 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
     for (const Rect& box : boxes) {
         if (box.Empty()) continue;
         CopyRect(composed_, pictures_.bg, box);
-        DrawSceneIn(cells, pictures_, composed_, box);
+        DrawSceneIn(cells, pictures_, composed_, box, composedKey_.Cut);
     }
-    composedKey_.Grid = cells.Generation();
     // What ura has still to take: kept as four rectangles as well.
     for (const Rect& box : boxes) Gather(changedBoxes_, box);
 }
@@ -67,7 +98,12 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     const Rect view{0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()};
     // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
     // changed, it is kept, and ura differs from it only where the last outline, axes and overlay lie.
-    const Key key = KeyFor(cells.Generation());
+    const LevelCut cut = CutAt(state.CurrentZ);
+    // A new cut over an otherwise current picture redraws the blocks whose drawing it changed.
+    if (!(composedKey_.Cut == cut) && KeyFor(cells.Generation(), composedKey_.Cut) == composedKey_ &&
+        composed_.Width() == ura.Width())
+        CutChanged(cells, cut);
+    const Key key = KeyFor(cells.Generation(), cut);
     const Rect outline = marks.Outline ? marks.Outline->Bounds() : Rect{};
     const Rect axes = marks.Axes ? marks.Axes->Bounds() : Rect{};
     // What ura gets back from composed_ and the marks, and Image1 from ura.
@@ -76,7 +112,7 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     const Rect oldOutline = shownOutline_;
     if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
         CopyRect(ura, pictures_.bg, view);
-        DrawScene(cells, pictures_, ura);
+        DrawScene(cells, pictures_, ura, {}, cut);
         composed_ = ura;
         composedKey_ = key;
         dirty = {view};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/surface.h"
+#include "render/compositor.h"
 #include "render/overlay.h"
 #include "render/pictures.h"
 #include "render/selection.h"
@@ -47,6 +48,12 @@ public:
     // then was generationBefore).
     void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
 
+    // How the levels above the current one are drawn from the next refresh on. A change of it, or of
+    // the level while it is not Shown, redraws only the boxes of the cells on the levels whose drawing
+    // changed.
+    void SetUpperLevels(UpperLevels upper) { upper_ = upper; }
+    UpperLevels Upper() const { return upper_; }
+
     // Floor, blocks, highlight and ghost of (hx, hy) or the marks' paste there (nothing for NoCell),
     // then the marks' outline over all of them, into ura, then Image1. Returns the rectangles of Image1 that changed,
     // valid until the next call.
@@ -60,9 +67,18 @@ private:
         std::uint64_t Grid = ~0ull;
         std::uint64_t Floor = 0;
         std::uint64_t Sprites = 0;
+        LevelCut Cut;
         bool operator==(const Key&) const = default;
     };
-    Key KeyFor(std::uint64_t gridGeneration) const { return {gridGeneration, floorGeneration_, spriteGeneration_}; }
+    Key KeyFor(std::uint64_t gridGeneration, const LevelCut& cut) const
+    {
+        return {gridGeneration, floorGeneration_, spriteGeneration_, cut};
+    }
+    // The cut for the current level: every cut that draws all levels as they are is the same one.
+    LevelCut CutAt(int level) const { return upper_ == UpperLevels::Shown ? LevelCut{} : LevelCut{upper_, level}; }
+    // Redraws boxes of composed_ as its key says, and notes them for ura.
+    void RedrawBoxes(const CellGrid& cells, std::array<Rect, 4>& boxes);
+    void CutChanged(const CellGrid& cells, const LevelCut& cut);
 
     Pictures& pictures_;
     OverlayPainter overlay_;
@@ -79,6 +95,7 @@ private:
     Key composedKey_;   // what composed_ was drawn from
     std::uint64_t floorGeneration_ = 1;
     std::uint64_t spriteGeneration_ = 1;
+    UpperLevels upper_ = UpperLevels::Shown;
     std::array<Rect, 20> shown_{};  // what the last refresh changed in Image1
 };
 

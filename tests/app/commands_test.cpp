@@ -81,12 +81,13 @@ void CommandsTest::everyKeyReachesItsOwnRow()
             }
         }
     }
-    // Letters and digits of the main rows, alone, name nothing but R and M.
+    // Letters and digits of the main rows, alone, name nothing but R, M and H.
     for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key) {
         const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         const Command* found = CommandForKey(press);
         QVERIFY(found == (key == Qt::Key_R   ? CommandNamed("turnPaste")
                           : key == Qt::Key_M ? CommandNamed("mirrorX")
+                          : key == Qt::Key_H ? CommandNamed("upperLevels")
                                              : nullptr));
     }
 }

@@ -27,6 +27,17 @@ TEST(BlendHalf, IsTheBlendAtOpacityOneHalfForEveryPairOfChannels)
         }
 }
 
+TEST(BlendQuarter, IsTheBlendAtOpacityOneQuarterForEveryPairOfChannels)
+{
+    for (int s = 0; s < 256; ++s)
+        for (int d = 0; d < 256; ++d) {
+            const Pixel sp = Rgb(s, 255 - s, s ^ d), dp = Rgb(d, d, 255 - d);
+            const auto expected = [](int source, int target) { return RoundHalfEven(source * 0.25 + 0.75 * target); };
+            ASSERT_EQ(BlendQuarter(sp, dp), Rgb(expected(s, d), expected(255 - s, d), expected(s ^ d, 255 - d)))
+                << s << " over " << d;
+        }
+}
+
 const testing::Letters Dashes{{'B', Black}, {'W', White}};
 
 TEST(ViewDots, TakesDotsInAnyOrderAndKeepsTheFirstAtEachPlace)

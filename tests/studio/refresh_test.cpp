@@ -67,7 +67,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
     for (int scene = 0; scene < 6; ++scene) {
         studio.Load(RandomSceneText(random));
         for (int step = 0; step < 400; ++step) {
-            const int action = pick(0, 133);
+            const int action = pick(0, 139);
             watcher.refreshed = false;
             if (action < 45) studio.HoverAt(pick(-20, 260), pick(-20, 180));
             else if (action < 60) studio.Place();
@@ -108,10 +108,13 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
             else if (action < 128) studio.Escape();
             else if (action < 130) studio.RecolorSelection(pick(0, 5));
             // The mirror: its axes move or go, and every ghost and placement has its images.
-            else studio.SwitchMirror(pick(0, 1) == 1);
+            else if (action < 134) studio.SwitchMirror(pick(0, 1) == 1);
+            // The levels above the current one shown, faint or hidden; a jump of the level moves the cut.
+            else if (action < 137) studio.StepUpperLevels();
+            else studio.SetLevel(pick(1, 12));
             // Choosing a kind, colour or level changes the ghost only at the next refresh; so does a
             // recolour that finds nothing to recolour.
-            if ((action >= 88 && action < 98) || (action >= 128 && action < 130)) studio.Refresh();
+            if ((action >= 88 && action < 98) || (action >= 128 && action < 130) || action >= 137) studio.Refresh();
             if (watcher.refreshed && (action < 98 || action >= 100)) overlayShown = true;
             const Surface shown = studio.Image1();
             const Surface composed = StudioTestAccess::Composed(studio);
@@ -123,7 +126,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
             ASSERT_EQ(shown, expected) << "scene " << scene << ", step " << step << ", action " << action;
             // The cached floor with all blocks is exactly the drawing without overlay.
             Surface bare = studio.bg();
-            DrawScene(studio.Cells(), testing::Pics(studio), bare);
+            DrawScene(studio.Cells(), testing::Pics(studio), bare, {}, testing::ViewCut(studio));
             ASSERT_EQ(composed, bare) << "scene " << scene << ", step " << step << ", action " << action;
         }
     }

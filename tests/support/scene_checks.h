@@ -67,8 +67,15 @@ inline std::optional<std::string> BrokenBlock(const CellGrid& cells)
 
 // What a full redraw from nothing shows: the same floor, cells, state, selection and paste (without them
 // for a view shown as an export leaves it) in a session that has drawn nothing else.
+// How the view draws the levels: its way with those above the current one, cut at the current level.
+inline LevelCut ViewCut(const Studio& s)
+{
+    return s.Upper() == UpperLevels::Shown ? LevelCut{} : LevelCut{s.Upper(), s.State().CurrentZ};
+}
+
 inline Surface FullRedraw(Studio& reference, Studio& s, bool marks = true)
 {
+    if (reference.Upper() != s.Upper()) reference.SetUpperLevels(s.Upper());
     Pics(reference).bg = s.bg();
     Pics(reference).Image2 = Pics(s).Image2;
     Cells(reference).ClearWorkingRange();
