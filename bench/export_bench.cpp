@@ -15,7 +15,7 @@ void Export(benchmark::State& state, Studio& s)
 {
     const PictureFormat& png = *PictureFormatOfSuffix("png");
     const int scale = static_cast<int>(state.range(0));
-    const ExportOptions options{true, true, scale == 1 ? 0 : MaxCropMargin, scale};
+    const ExportOptions options{true, true, scale == 1 ? 0 : MaxCropMargin, scale, {}};
     for (auto _ : state) {
         const Studio::Exported e = s.Export(png, options);
         if (e.Bytes.empty()) state.SkipWithError("no picture");

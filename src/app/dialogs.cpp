@@ -77,9 +77,9 @@ std::optional<SaveChoice> DesktopFileDialogs::ExportPicture(QWidget* parent)
 }
 
 bool DesktopFileDialogs::ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,
-                                             const ExportSizeOf& sizeOf)
+                                             int currentLevel, const ExportSizeOf& sizeOf)
 {
-    ExportDialog dialog(parent, options, transparentPossible, sizeOf);
+    ExportDialog dialog(parent, options, transparentPossible, currentLevel, sizeOf);
     if (dialog.exec() != QDialog::Accepted) return false;
     options = dialog.Options();
     return true;

@@ -35,10 +35,11 @@ public:
     virtual std::optional<SaveChoice> ExportPicture(QWidget* parent) = 0;
     // The "Export" options, shown after the picture's file dialog, starting from `options`; false when
     // cancelled. `sizeOf` gives the size that options make (nothing when there is nothing to crop);
-    // transparency is greyed out, and kept, when the chosen format has none.
+    // transparency is greyed out, and kept, when the chosen format has none. "Up to the current level"
+    // is up to currentLevel.
     using ExportSizeOf = std::function<std::optional<Rect>(const ExportOptions&)>;
     virtual bool ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,
-                                     const ExportSizeOf& sizeOf) = 0;
+                                     int currentLevel, const ExportSizeOf& sizeOf) = 0;
 };
 
 // What the user answers when an unsaved scene is closed.
@@ -74,7 +75,7 @@ public:
     std::optional<QString> OpenScene(QWidget* parent) override;
     std::optional<SaveChoice> SaveScene(QWidget* parent) override;
     std::optional<SaveChoice> ExportPicture(QWidget* parent) override;
-    bool ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,
+    bool ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible, int currentLevel,
                              const ExportSizeOf& sizeOf) override;
 
     struct Filter {

@@ -32,9 +32,9 @@ QWidget* Pair(QWidget* parent, QRadioButton* first, QRadioButton* second, bool s
 
 }  // namespace
 
-ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool transparentPossible,
+ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool transparentPossible, int currentLevel,
                            std::function<std::optional<Rect>(const ExportOptions&)> sizeOf)
-    : QDialog(parent), sizeOf_(std::move(sizeOf))
+    : QDialog(parent), sizeOf_(std::move(sizeOf)), currentLevel_(currentLevel)
 {
     setObjectName("ExportDialog");
     setWindowTitle("Export");
@@ -42,6 +42,9 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool t
     Whole = new QRadioButton("The &whole scene", this);
     Floor = new QRadioButton("The &floor", this);
     Transparent = new QRadioButton("&Transparent", this);
+    AllLevels = new QRadioButton("&all", this);
+    UpToLevel = new QRadioButton("&up to the current level", this);
+    UpToLevel->setToolTip(QString("The levels above level %1 are left out.").arg(currentLevel));
     Crop = new QCheckBox("&Crop to blocks, with a margin of", this);
     Margin = new QSpinBox(this);
     Margin->setRange(0, MaxCropMargin);
@@ -55,6 +58,7 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool t
     auto* form = new QFormLayout;
     form->addRow("What:", Pair(this, View, Whole, options.Whole));
     form->addRow("Background:", Pair(this, Floor, Transparent, options.Transparent));
+    form->addRow("Levels:", Pair(this, AllLevels, UpToLevel, options.TopLevel.has_value()));
     auto* crop = new QWidget(this);
     auto* cropRow = new QHBoxLayout(crop);
     cropRow->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +86,7 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool t
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    for (QRadioButton* b : {View, Whole, Floor, Transparent})
+    for (QRadioButton* b : {View, Whole, Floor, Transparent, AllLevels, UpToLevel})
         connect(b, &QRadioButton::toggled, this, &ExportDialog::ShowSize);
     connect(Crop, &QCheckBox::toggled, Margin, &QSpinBox::setEnabled);
     connect(Crop, &QCheckBox::toggled, this, &ExportDialog::ShowSize);
@@ -98,6 +102,7 @@ ExportOptions ExportDialog::Options() const
     o.Transparent = Transparent->isChecked();
     if (Crop->isChecked()) o.CropMargin = Margin->value();
     o.Scale = Scale->value();
+    if (UpToLevel->isChecked()) o.TopLevel = currentLevel_;
     return o;
 }
 

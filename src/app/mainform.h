@@ -156,8 +156,9 @@ public:
 
     // The MIME type of a scene's text on the clipboard, offered beside plain text.
     static constexpr const char* SceneMimeType = "application/x-trevalo-scene";
-    // The export's options as the user last chose them in the "Export" dialog; the plain view at first.
-    static ExportOptions RememberedExportOptions();
+    // The export's options as the user last chose them in the "Export" dialog, for the current level;
+    // the plain view at first.
+    ExportOptions RememberedExportOptions() const;
     static void RememberExportOptions(const ExportOptions& options);
 
     // The deepest nesting of handlers seen so far: 1 means no handler ever ran inside another.

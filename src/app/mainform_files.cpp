@@ -121,7 +121,7 @@ void Tmainform::SpeedButton7Click()
     // highlight and ghost.
     ExportOptions options = RememberedExportOptions();
     // The size does not depend on transparency, which a format without it leaves out.
-    if (!services_.Dialogs->ChooseExportOptions(this, options, format.KeepsTransparency,
+    if (!services_.Dialogs->ChooseExportOptions(this, options, format.KeepsTransparency, studio.State().CurrentZ,
                                                 [this](const ExportOptions& o) { return studio.ExportSize(o); }))
         return;
     RememberExportOptions(options);
@@ -167,7 +167,10 @@ void Tmainform::CopyPicture()
     if (job) exports_->ToClipboard(std::move(*job));
 }
 
-ExportOptions Tmainform::RememberedExportOptions() { return trevalo::RememberedExportOptions(); }
+ExportOptions Tmainform::RememberedExportOptions() const
+{
+    return trevalo::RememberedExportOptions(studio.State().CurrentZ);
+}
 
 void Tmainform::RememberExportOptions(const ExportOptions& o) { trevalo::RememberExportOptions(o); }
 

@@ -54,10 +54,11 @@ int RememberedZoomSteps() { return std::max(0, Open()->value(ZoomSteps, 0).toInt
 
 void RememberZoomSteps(int steps) { Open()->setValue(ZoomSteps, steps); }
 
-ExportOptions RememberedExportOptions()
+ExportOptions RememberedExportOptions(int currentLevel)
 {
     const std::unique_ptr<QSettings> settings = Open();
     ExportOptions o;
+    if (settings->value("export/upToCurrentLevel", false).toBool()) o.TopLevel = currentLevel;
     o.Whole = settings->value("export/whole", false).toBool();
     o.Transparent = settings->value("export/transparent", false).toBool();
     if (settings->value("export/crop", false).toBool())
@@ -74,6 +75,7 @@ void RememberExportOptions(const ExportOptions& o)
     settings->setValue("export/crop", o.CropMargin.has_value());
     if (o.CropMargin) settings->setValue("export/margin", *o.CropMargin);
     settings->setValue("export/scale", o.Scale);
+    settings->setValue("export/upToCurrentLevel", o.TopLevel.has_value());
 }
 
 void ForgetSettings() { Open()->clear(); }

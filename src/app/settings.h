@@ -14,7 +14,8 @@ QString SettingsFile();
 int RememberedZoomSteps();  // the zoom less 1; 0 when none is remembered
 void RememberZoomSteps(int steps);
 
-ExportOptions RememberedExportOptions();  // the plain view at first
+// The plain view at first; "up to the current level" is up to currentLevel.
+ExportOptions RememberedExportOptions(int currentLevel);
 void RememberExportOptions(const ExportOptions& options);
 
 void ForgetSettings();  // every setting, as on a first run

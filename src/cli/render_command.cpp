@@ -43,11 +43,12 @@ const std::string Usage =
     "\n"
     "  --floor N     background scheme 0..7 (default 1, the floor shown at start-up)\n"
     "  --hover X,Y   show the cell highlight and the block to be placed over floor cell X,Y\n"
-    "  --level Z     level of that block, 1..12 (default 1)\n"
+    "  --level Z     level of that block, 1..12 (default 1, or N of --top)\n"
     "  --kind K      its kind: " +
     PlaceableList(" or ") +
     " (default 1)\n"
     "  --color C     its colour, 0..5 (default 0)\n"
+    "  --top N       leave out the levels above N, 1..12, as the view hides them at level N\n"
     "  --whole       the whole scene on its 948 x 614 canvas instead of the view\n"
     "  --transparent only the blocks are opaque (OUTPUT must be .png)\n"
     "  --crop[=M]    crop to the blocks with a margin of M pixels, 0..64 (default 0)\n"
@@ -60,7 +61,8 @@ const std::string Usage =
 struct Options {
     int Floor = 1;
     std::optional<std::pair<int, int>> Hover;
-    int Level = 1;
+    std::optional<int> Level;
+    std::optional<int> Top;
     int Kind = 1;
     int Color = 0;
     int Scale = 1;
@@ -118,6 +120,7 @@ Options Parse(const std::vector<std::string>& args)
         };
         if (a == "--floor") o.Floor = Number(a, value(), 0, FloorSchemeCount - 1);
         else if (a == "--level") o.Level = Number(a, value(), LowestLevel, HighestLevel);
+        else if (a == "--top") o.Top = Number(a, value(), LowestLevel, HighestLevel);
         else if (a == "--color") o.Color = Number(a, value(), 0, ColorCount - 1);
         else if (a == "--scale") o.Scale = Number(a, value(), 1, 16);
         else if (a == "--size") o.Size = Number(a, value(), 1, 1 << 16);
@@ -159,6 +162,9 @@ Options Parse(const std::vector<std::string>& args)
         }
     }
     if (o.Whole && o.Hover) throw UsageError{"--whole shows no cell highlight: leave out --hover"};
+    // The view hides the levels above the one its block is placed at.
+    if (o.Hover && o.Top && o.Level && *o.Level != *o.Top)
+        throw UsageError{"--top and --level name the same level of the view: give one of them, or both alike"};
     return o;
 }
 
@@ -234,7 +240,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         if (o.Kind == BlockKind::FaceLeft) studio->ChooseFaceBlock();
         else studio->ChooseKind(o.Kind);
         studio->ChooseColor(o.Color);
-        studio->SetLevel(o.Level);
+        studio->SetLevel(o.Level.value_or(o.Top.value_or(1)));
         studio->HoverCell(o.Hover->first, o.Hover->second);
     }
 
@@ -242,7 +248,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
     std::string reason;
     if (ExportOptionsGiven(o)) {
         // The export's own path, as the window's export with these options writes it.
-        ExportOptions options{o.Whole, o.Transparent, o.Crop, 1};
+        ExportOptions options{o.Whole, o.Transparent, o.Crop, 1, o.Top};
         const std::optional<Rect> size = studio->ExportSize(options);
         if (!size) {
             // The blocks may all lie outside the view: say what is true of the region drawn.
@@ -269,6 +275,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
             reason = written ? file.Commit() : !file.Error().empty() ? file.Error() : "out of memory";
         }
     } else {
+        if (o.Top) {
+            // The view at level N with the levels above it hidden.
+            studio->SetLevel(*o.Top);
+            studio->SetUpperLevels(UpperLevels::Hidden);
+        }
         bytes = studio->Picture(*o.Format, ScaleOf(o), o.Hover.has_value());
         reason = bytes.empty()
                      ? "out of memory"

@@ -26,7 +26,8 @@ Rect RegionOf(const ExportOptions& options)
 void CoverageOf(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options, ExportScratch& scratch)
 {
     const Rect region = RegionOf(options);
-    DrawSceneCovered(cells, pictures, region.W, region.H, OriginOf(options), scratch.OnWhite, scratch.Coverage);
+    DrawSceneCovered(cells, pictures, region.W, region.H, OriginOf(options), scratch.OnWhite, scratch.Coverage,
+                     options.TopLevel.value_or(WorkMaxZ));
 }
 
 // The smallest rectangle holding every covered pixel; empty when none is.
@@ -97,7 +98,8 @@ std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& p
     } else {
         Surface drawn = options.Whole ? Surface(CanvasWidth, CanvasHeight, White) : pictures.bg;
         if (options.Whole) TileFloor(pictures, drawn, OriginOf(options));
-        DrawScene(cells, pictures, drawn, OriginOf(options));
+        DrawScene(cells, pictures, drawn, OriginOf(options),
+                  {UpperLevels::Hidden, options.TopLevel.value_or(WorkMaxZ)});
         picture.Pixels = Cut(drawn, *area, White);
     }
     picture.Scale = options.Scale;

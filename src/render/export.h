@@ -24,6 +24,7 @@ struct ExportOptions {
     bool Transparent = false;       // only what a block's mask covers is opaque; otherwise on the floor
     std::optional<int> CropMargin;  // cropped to the blocks plus this many pixels (0..MaxCropMargin)
     int Scale = 1;                  // 1..MaxExportScale, each pixel a Scale × Scale square
+    std::optional<int> TopLevel;    // levels above it are left out; all are drawn without it
     bool operator==(const ExportOptions&) const = default;
 };
 

@@ -110,11 +110,12 @@ private:
 void ExportTest::theDialogShowsTheOptionsAndTheirSize()
 {
     const auto sizeOf = [&](const ExportOptions& o) { return form->studio.ExportSize(o); };
-    ExportDialog dialog(form.get(), {true, true, 5, 2}, true, sizeOf);
+    ExportDialog dialog(form.get(), {true, true, 5, 2, {}}, true, 4, sizeOf);
     QVERIFY(dialog.Whole->isChecked() && dialog.Transparent->isChecked() && dialog.Crop->isChecked());
+    QVERIFY(dialog.AllLevels->isChecked());
     QCOMPARE(dialog.Margin->value(), 5);
     QCOMPARE(dialog.Scale->value(), 2);
-    const std::optional<Rect> size = form->studio.ExportSize({true, true, 5, 2});
+    const std::optional<Rect> size = form->studio.ExportSize({true, true, 5, 2, {}});
     QVERIFY(size);
     QCOMPARE(dialog.Size->text(), QString("%1 \u00D7 %2 pixels").arg(size->W).arg(size->H));
     // The size follows each choice.
@@ -123,12 +124,17 @@ void ExportTest::theDialogShowsTheOptionsAndTheirSize()
     dialog.Scale->setValue(3);
     QCOMPARE(dialog.Size->text(), QString("720 \u00D7 480 pixels"));
     QVERIFY(!dialog.Margin->isEnabled());
-    QCOMPARE(dialog.Options(), (ExportOptions{false, true, {}, 3}));
+    QCOMPARE(dialog.Options(), (ExportOptions{false, true, {}, 3, {}}));
+    // "up to the current level" is up to the level the dialog was given.
+    dialog.UpToLevel->setChecked(true);
+    QCOMPARE(dialog.Options(), (ExportOptions{false, true, {}, 3, 4}));
     QCOMPARE(dialog.Scale->maximum(), 8);
     QCOMPARE(dialog.Margin->maximum(), 64);
 
     // For a bitmap, transparency is greyed out but kept, and the size is the opaque picture's.
-    ExportDialog bitmap(form.get(), {false, true, {}, 1}, false, sizeOf);
+    ExportDialog bitmap(form.get(), {false, true, {}, 1, 2}, false, 7, sizeOf);
+    QVERIFY(bitmap.UpToLevel->isChecked());
+    QCOMPARE(bitmap.Options().TopLevel, 7);
     QVERIFY(!bitmap.Transparent->isEnabled() && bitmap.Transparent->isChecked());
     QCOMPARE(bitmap.Options().Transparent, true);
 }
@@ -140,9 +146,11 @@ void ExportTest::optionsAreRememberedAndWritten_data()
     QTest::addColumn<bool>("transparent");
     QTest::addColumn<int>("margin");  // -1 for no crop
     QTest::addColumn<int>("scale");
-    QTest::newRow("a PNG of the whole scene, transparent, cropped, 3x") << "a.png" << true << true << 4 << 3;
-    QTest::newRow("a bitmap asked to be transparent is opaque") << "b.bmp" << true << true << -1 << 2;
-    QTest::newRow("the view, cropped, 8x") << "c.png" << false << false << 0 << 8;
+    QTest::addColumn<int>("level");  // the current level when "up to" it; 0 for all levels
+    QTest::newRow("a PNG of the whole scene, transparent, cropped, 3x") << "a.png" << true << true << 4 << 3 << 0;
+    QTest::newRow("a bitmap asked to be transparent is opaque") << "b.bmp" << true << true << -1 << 2 << 0;
+    QTest::newRow("the view, cropped, 8x") << "c.png" << false << false << 0 << 8 << 0;
+    QTest::newRow("the whole scene up to level 5, cropped") << "d.png" << true << true << 2 << 1 << 5;
 }
 
 void ExportTest::optionsAreRememberedAndWritten()
@@ -152,19 +160,30 @@ void ExportTest::optionsAreRememberedAndWritten()
     QFETCH(bool, transparent);
     QFETCH(int, margin);
     QFETCH(int, scale);
-    const ExportOptions chosen{whole, transparent, margin < 0 ? std::nullopt : std::optional(margin), scale};
+    QFETCH(int, level);
+    const ExportOptions chosen{whole, transparent, margin < 0 ? std::nullopt : std::optional(margin), scale,
+                               level ? std::optional(level) : std::nullopt};
     // The first export starts from the plain view.
     dialogs.exportChoice = chosen;
+    if (level) form->studio.SetLevel(level);
     Export(name);
     QCOMPARE(dialogs.offeredExport, ExportOptions{});
+    QCOMPARE(dialogs.offeredLevel, level ? level : 1);
     QVERIFY(messages.shown.isEmpty());
     const PictureFormat& format = *PictureFormatOfName(name.toStdString());
     QCOMPARE(dialogs.transparentWasPossible, format.KeepsTransparency);
     QCOMPARE(ReadAll(folder.filePath(name)), Bytes(form->studio.Export(format, chosen).Bytes));
-    // The next starts from these, also in a new window.
+    if (level) {
+        // The block on level 12 is left out.
+        ExportOptions all = chosen;
+        all.TopLevel.reset();
+        QVERIFY(ReadAll(folder.filePath(name)) != Bytes(form->studio.Export(format, all).Bytes));
+    }
+    // The next starts from these, also in a new window, up to its own current level.
     dialogs.exportChoice.reset();
     form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
     form->LoadScene(Scene());
+    if (level) form->studio.SetLevel(level);
     Export("again.png");
     QCOMPARE(dialogs.offeredExport, chosen);
     QCOMPARE(ReadAll(folder.filePath("again.png")),
@@ -175,18 +194,18 @@ void ExportTest::cancellingTheOptionsChangesNothing()
 {
     const Surface hovered = form->studio.Image1();
     dialogs.exportCancelled = true;
-    dialogs.exportChoice = ExportOptions{true, false, {}, 2};
+    dialogs.exportChoice = ExportOptions{true, false, {}, 2, {}};
     Export("cancelled.png");
     QCOMPARE(dialogs.exportShown, 1);
     QVERIFY(!QFileInfo::exists(folder.filePath("cancelled.png")));
     QVERIFY(form->studio.Image1() == hovered);  // the highlight and ghost stay
-    QCOMPARE(Tmainform::RememberedExportOptions(), ExportOptions{});
+    QCOMPARE(form->RememberedExportOptions(), ExportOptions{});
 }
 
 void ExportTest::nothingToCropIsSaidAndNothingWritten()
 {
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);  // NEW: no block left
-    dialogs.exportChoice = ExportOptions{true, true, 10, 1};
+    dialogs.exportChoice = ExportOptions{true, true, 10, 1, {}};
     Export("empty.png");
     QCOMPARE(messages.shown, QStringList{"Trevalo: There is nothing to crop: no block is drawn."});
     QVERIFY(!QFileInfo::exists(folder.filePath("empty.png")));
@@ -195,7 +214,7 @@ void ExportTest::nothingToCropIsSaidAndNothingWritten()
 
 void ExportTest::ctrlShiftCCopiesTheExportLeavingTheView()
 {
-    const ExportOptions options{true, true, 2, 2};
+    const ExportOptions options{true, true, 2, 2, {}};
     Tmainform::RememberExportOptions(options);
     const Surface hovered = form->studio.Image1();
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -212,7 +231,7 @@ void ExportTest::aLongExportShowsProgressAndItsCancelWritesNothing()
     const QString path = folder.filePath("kept.png");
     testing::Write(path, "old picture");
     messages.replace = true;
-    dialogs.exportChoice = ExportOptions{true, true, MaxCropMargin, MaxExportScale};
+    dialogs.exportChoice = ExportOptions{true, true, MaxCropMargin, MaxExportScale, {}};
     HoldExports();
     QElapsedTimer clock;
     clock.start();
@@ -244,7 +263,7 @@ void ExportTest::aLongExportShowsProgressAndItsCancelWritesNothing()
 
 void ExportTest::exportsAskedWhileOneRunsWaitAndNeverMix()
 {
-    const ExportOptions options{true, false, 2, 2};
+    const ExportOptions options{true, false, 2, 2, {}};
     dialogs.exportChoice = options;
     HoldExports();
     QGuiApplication::clipboard()->setText("before");

@@ -29,8 +29,8 @@ void SettingsTest::theyLiveInTheConfigFolderAndOldOnesMoveThere()
 
     QCOMPARE(SettingsFile(), config + "/trevalo/trevalo.conf");
     QCOMPARE(RememberedZoomSteps(), 2);
-    QCOMPARE(RememberedExportOptions().Scale, 3);
-    QVERIFY(RememberedExportOptions().Whole);
+    QCOMPARE(RememberedExportOptions(1).Scale, 3);
+    QVERIFY(RememberedExportOptions(1).Whole);
     QVERIFY(!QFile::exists(old));
     QVERIFY(!QDir(config + "/Unknown Organization").exists());
     RememberZoomSteps(1);

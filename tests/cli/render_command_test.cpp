@@ -94,7 +94,7 @@ TEST_F(RenderCommand, EncodedExportsAreTheirPixelsEnlargedAndStopWhenAsked)
     s->Load(OneCube);
     for (const PictureFormat& format : PictureFormats()) {
         const int scale = 5;
-        const Studio::ExportJob job = s->PrepareExport(format, {true, true, 3, scale});
+        const Studio::ExportJob job = s->PrepareExport(format, {true, true, 3, scale, {}});
         ASSERT_EQ(job.Why, Studio::Exported::Failure::None);
         const Surface& small = job.Picture.Pixels;
         ASSERT_EQ(job.Picture.Coverage.has_value(), format.KeepsTransparency);
@@ -243,11 +243,11 @@ TEST_F(RenderCommand, ExportOptionsGiveTheWindowsBytes)
     for (int scale = 1; scale <= MaxExportScale; ++scale) {
         const std::string n = std::to_string(scale);
         // Uncropped whole pictures are large: those at two scales only.
-        std::vector<Case> cases{Case{{"--whole", "--transparent", "--crop=7"}, {true, true, 7, scale}},
-                                Case{{"--crop"}, {false, false, 0, scale}}};
+        std::vector<Case> cases{Case{{"--whole", "--transparent", "--crop=7"}, {true, true, 7, scale, {}}},
+                                Case{{"--crop"}, {false, false, 0, scale, {}}}};
         if (scale <= 2)
-            cases.insert(cases.end(), {Case{{"--whole"}, {true, false, {}, scale}},
-                                       Case{{"--transparent"}, {false, true, {}, scale}}});
+            cases.insert(cases.end(), {Case{{"--whole"}, {true, false, {}, scale, {}}},
+                                       Case{{"--transparent"}, {false, true, {}, scale, {}}}});
         for (const Case& c : cases) {
             std::vector<std::string> args = c.args;
             args.insert(args.end(), {"--scale", n, P("two.tr1"), P("e.png")});
@@ -265,12 +265,68 @@ TEST_F(RenderCommand, ExportOptionsGiveTheWindowsBytes)
     auto cube = std::make_unique<Studio>();
     cube->StartUp();
     cube->Load(OneCube);
-    const std::optional<Rect> tight = cube->ExportSize({false, false, 0, 1});
+    const std::optional<Rect> tight = cube->ExportSize({false, false, 0, 1, {}});
     ASSERT_TRUE(tight);
     const int factor = std::max(1, std::min(100 / tight->W, 100 / tight->H));
     ASSERT_EQ(Render({"--crop", "--size", "100", P("cube.tr1"), P("s.png")}).code, ExitCode::Success);
     EXPECT_EQ(QImage(QString::fromStdString(P("s.png"))).size(), QSize(tight->W * factor, tight->H * factor));
     EXPECT_GT(factor, 1);
+}
+
+// --top N leaves out the levels above N: for every level of a tower (with a cube a file put on level
+// 0), the view, the whole scene cropped and transparent, and the view with a hover at that level are
+// those of the tower cut there.
+TEST_F(RenderCommand, TopLeavesOutTheLevelsAboveAtEveryLevel)
+{
+    std::string tower = "# Trevalo version 1.0.1\r\n3,3,0,3,3,0,1,1,1\r\n";
+    for (int z = LowestLevel; z <= HighestLevel; ++z) {
+        const std::string n = std::to_string(z);
+        tower += "0,0," + n + ",0,0," + n + ",1,1," + std::to_string(z % ColorCount) + "\r\n";
+    }
+    std::ofstream(P("tower.tr1"), std::ios::binary) << tower;
+    const auto cutAt = [&](int level) {
+        std::string text = "# Trevalo version 1.0.1\r\n3,3,0,3,3,0,1,1,1\r\n";
+        for (int z = LowestLevel; z <= level; ++z) {
+            const std::string n = std::to_string(z);
+            text += "0,0," + n + ",0,0," + n + ",1,1," + std::to_string(z % ColorCount) + "\r\n";
+        }
+        return text;
+    };
+    for (int level = LowestLevel; level <= HighestLevel; ++level) {
+        const std::string n = std::to_string(level);
+        SCOPED_TRACE("--top " + n);
+        const std::string cut = cutAt(level);
+        ASSERT_EQ(Render({"--top", n, P("tower.tr1"), P("t.bmp")}).code, ExitCode::Success);
+        const std::vector<std::uint8_t> view = EncodeBmp(WindowView(cut));
+        EXPECT_EQ(Slurp(dir / "t.bmp"), std::string(view.begin(), view.end()));
+        auto s = std::make_unique<Studio>();
+        s->StartUp();
+        s->Load(cut);
+        ASSERT_EQ(Render({"--top", n, "--whole", "--transparent", "--crop=2", P("tower.tr1"), P("t.png")}).code,
+                  ExitCode::Success);
+        const std::vector<std::uint8_t> whole = s->Export(*PictureFormatOfSuffix("png"), {true, true, 2, 1, {}}).Bytes;
+        EXPECT_EQ(Slurp(dir / "t.png"), std::string(whole.begin(), whole.end()));
+        // With a hover, the block is at level N, and --level may only say the same.
+        ASSERT_EQ(Render({"--top", n, "--hover", "1,0", P("tower.tr1"), P("h.bmp")}).code, ExitCode::Success);
+        ASSERT_EQ(Render({"--top", n, "--level", n, "--hover", "1,0", P("tower.tr1"), P("h2.bmp")}).code,
+                  ExitCode::Success);
+        s->SetLevel(level);
+        s->HoverCell(1, 0);
+        const std::vector<std::uint8_t> hovered = EncodeBmp(s->Image1());
+        EXPECT_EQ(Slurp(dir / "h.bmp"), std::string(hovered.begin(), hovered.end()));
+        EXPECT_EQ(Slurp(dir / "h2.bmp"), Slurp(dir / "h.bmp"));
+    }
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--top", "0"},
+                                                  {"--top", "13"},
+                                                  {"--top", "x"},
+                                                  {"--top", "3", "--level", "4", "--hover", "0,0"}}) {
+        std::vector<std::string> args = wrong;
+        args.insert(args.end(), {P("tower.tr1"), P("x.png")});
+        const Outcome r = Render(args);
+        EXPECT_EQ(r.code, ExitCode::Usage) << wrong[1];
+        EXPECT_NE(r.err.find("--top"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "x.png"));
+    }
 }
 
 int RunProgram(const std::string& command) { return WEXITSTATUS(std::system(command.c_str())); }

@@ -99,12 +99,12 @@ TEST(Export, TheWholeCanvasHoldsEveryCellsBoxAndTheViewIsItsRectangle)
     // The full range, cropped with no margin, touches every edge of the canvas.
     Drawing full;
     Scenes().back().Fill(*full.cells);
-    const std::optional<Rect> size = ExportSize(*full.cells, full.pictures, {true, true, 0, 1});
+    const std::optional<Rect> size = ExportSize(*full.cells, full.pictures, {true, true, 0, 1, {}});
     ASSERT_TRUE(size);
     EXPECT_EQ(*size, (Rect{0, 0, CanvasWidth, CanvasHeight}));
     // The largest picture the options allow stays within the limit of every write.
     const std::optional<Rect> largest =
-        ExportSize(*full.cells, full.pictures, {true, true, MaxCropMargin, MaxExportScale});
+        ExportSize(*full.cells, full.pictures, {true, true, MaxCropMargin, MaxExportScale, {}});
     ASSERT_TRUE(largest);
     EXPECT_EQ(*largest, (Rect{0, 0, 8608, 5936}));
     EXPECT_TRUE(Studio::FitsPictureLimit(largest->W, largest->H));
@@ -116,7 +116,7 @@ TEST(Export, TheWholeCanvasHoldsEveryCellsBoxAndTheViewIsItsRectangle)
         Drawing d;
         d.ShowFloor(scheme);
         testing::PlaceRandomBlocks(*d.cells, pick, 300, {-39, 38, -38, 39, 1, 12});
-        const std::optional<ExportPicture> whole = DrawExport(*d.cells, d.pictures, {true, false, {}, 1});
+        const std::optional<ExportPicture> whole = DrawExport(*d.cells, d.pictures, {true, false, {}, 1, {}});
         const std::optional<ExportPicture> view = DrawExport(*d.cells, d.pictures, {});
         ASSERT_TRUE(whole && view);
         Surface cut(ViewWidth, ViewHeight);
@@ -139,8 +139,8 @@ TEST(Export, TransparentPixelsAreExactlyThoseNoMaskCovers)
         Drawing d;
         scene.Fill(*d.cells);
         const CoveredPixels covered = Covered(d);
-        const std::optional<ExportPicture> clear = DrawExport(*d.cells, d.pictures, {true, true, {}, 1});
-        const std::optional<ExportPicture> floor = DrawExport(*d.cells, d.pictures, {true, false, {}, 1});
+        const std::optional<ExportPicture> clear = DrawExport(*d.cells, d.pictures, {true, true, {}, 1, {}});
+        const std::optional<ExportPicture> floor = DrawExport(*d.cells, d.pictures, {true, false, {}, 1, {}});
         ASSERT_TRUE(clear && clear->Coverage && floor) << scene.Name;
         int mismatches = 0;
         for (int y = 0; y < CanvasHeight; ++y)
@@ -156,7 +156,8 @@ TEST(Export, TransparentPixelsAreExactlyThoseNoMaskCovers)
         // square that the encoders draw.
         const int left = covered.Left, top = covered.Top, right = covered.Right, bottom = covered.Bottom;
         for (const auto& [margin, scale] : {std::pair{0, 1}, std::pair{5, 3}}) {
-            const std::optional<ExportPicture> cropped = DrawExport(*d.cells, d.pictures, {true, true, margin, scale});
+            const std::optional<ExportPicture> cropped =
+                DrawExport(*d.cells, d.pictures, {true, true, margin, scale, {}});
             ASSERT_TRUE(cropped && cropped->Coverage);
             ASSERT_EQ(cropped->Scale, scale);
             ASSERT_EQ(cropped->Width(), (right - left + 1 + 2 * margin) * scale) << scene.Name;
@@ -178,13 +179,13 @@ TEST(Export, CroppingNothingGivesNoPicture)
 {
     Drawing d;
     for (const bool whole : {false, true}) {
-        EXPECT_FALSE(DrawExport(*d.cells, d.pictures, {whole, false, 0, 1}));
-        EXPECT_FALSE(ExportSize(*d.cells, d.pictures, {whole, true, 10, 2}));
+        EXPECT_FALSE(DrawExport(*d.cells, d.pictures, {whole, false, 0, 1, {}}));
+        EXPECT_FALSE(ExportSize(*d.cells, d.pictures, {whole, true, 10, 2, {}}));
     }
     // A block outside the view: nothing of the view to crop, the whole scene has it.
     PlaceFootprint(*d.cells, 39, -39, 12, BlockKind::Cube, 0);
-    EXPECT_FALSE(DrawExport(*d.cells, d.pictures, {false, false, 0, 1}));
-    EXPECT_TRUE(DrawExport(*d.cells, d.pictures, {true, false, 0, 1}));
+    EXPECT_FALSE(DrawExport(*d.cells, d.pictures, {false, false, 0, 1, {}}));
+    EXPECT_TRUE(DrawExport(*d.cells, d.pictures, {true, false, 0, 1, {}}));
 }
 
 TEST(Export, DefaultOptionsGiveThePlainExportsBytes)
@@ -205,9 +206,9 @@ TEST(Export, DefaultOptionsGiveThePlainExportsBytes)
         EXPECT_EQ(exported.Bytes, studio.Picture(format)) << format.Suffix;
     }
     // Transparent asks for an alpha channel; a format without one writes the picture opaque.
-    const Studio::Exported bitmap = studio.Export(*PictureFormatOfSuffix("bmp"), {true, true, {}, 2});
-    EXPECT_EQ(bitmap.Bytes, studio.Export(*PictureFormatOfSuffix("bmp"), {true, false, {}, 2}).Bytes);
-    const Studio::Exported png = studio.Export(*PictureFormatOfSuffix("png"), {true, true, {}, 2});
+    const Studio::Exported bitmap = studio.Export(*PictureFormatOfSuffix("bmp"), {true, true, {}, 2, {}});
+    EXPECT_EQ(bitmap.Bytes, studio.Export(*PictureFormatOfSuffix("bmp"), {true, false, {}, 2, {}}).Bytes);
+    const Studio::Exported png = studio.Export(*PictureFormatOfSuffix("png"), {true, true, {}, 2, {}});
     ASSERT_GT(png.Bytes.size(), 26u);
     EXPECT_EQ(png.Bytes[25], 6);                                               // RGBA
     EXPECT_EQ(studio.Export(*PictureFormatOfSuffix("png"), {}).Bytes[25], 2);  // RGB when opaque

@@ -910,9 +910,11 @@ private:
         if (Chance(25)) {
             std::optional<int> margin;
             if (Chance(40)) margin = Pick(0, MaxCropMargin);
-            dialogs_.exportChoice = ExportOptions{Chance(20), Chance(50), margin, Pick(1, 2)};
+            std::optional<int> top;
+            if (Chance(20)) top = form_->studio.State().CurrentZ;
+            dialogs_.exportChoice = ExportOptions{Chance(20), Chance(50), margin, Pick(1, 2), top};
         }
-        exportOptions_ = dialogs_.exportChoice.value_or(Tmainform::RememberedExportOptions());
+        exportOptions_ = dialogs_.exportChoice.value_or(form_->RememberedExportOptions());
         const QString path = CompletedFileName(choice->Name, choice->FilterSuffix);
         const bool nothing = !form_->studio.ExportSize(exportOptions_);
         if (dialogs_.exportCancelled || nothing) {

@@ -62,7 +62,7 @@ TEST(ExportMemory, TheLargestExportTakesLessThan64MiB)
             [&](int x, int y, int z) { grid->Mutable(x, y, z) = {x, y, z, true, 1, (x + y + z + 90) % 6}; });
         studio->LoadText(WriteSceneText(*grid));
     }
-    const ExportOptions largest{true, true, MaxCropMargin, MaxExportScale};
+    const ExportOptions largest{true, true, MaxCropMargin, MaxExportScale, {}};
     for (const PictureFormat& format : PictureFormats()) {
         // As the window copies it to the clipboard: the file in memory. As it writes a file: piece by piece.
         for (const bool inMemory : {false, true}) {

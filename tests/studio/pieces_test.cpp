@@ -93,10 +93,10 @@ TEST_F(Pieces, TheCopiedTextIsTheSaveOfASceneHoldingOnlyTheSelectedBlocks)
     EXPECT_EQ(*studio.SelectionText(), studio.SceneText());
     // The outline is never part of a picture of the scene.
     const std::vector<std::uint8_t> selected = studio.Picture(PictureFormats().front());
-    const Studio::Exported exported = studio.Export(PictureFormats().front(), {true, false, 4, 2});
+    const Studio::Exported exported = studio.Export(PictureFormats().front(), {true, false, 4, 2, {}});
     studio.ClearSelection();
     EXPECT_EQ(studio.Picture(PictureFormats().front()), selected);
-    EXPECT_EQ(studio.Export(PictureFormats().front(), {true, false, 4, 2}).Bytes, exported.Bytes);
+    EXPECT_EQ(studio.Export(PictureFormats().front(), {true, false, 4, 2, {}}).Bytes, exported.Bytes);
 }
 
 TEST_F(Pieces, RemovingTheSelectionIsOneStepThatKeepsTheBox)

@@ -51,10 +51,11 @@ public:
     std::optional<SaveChoice> SaveScene(QWidget*) override { return Choice("tr1"); }
     std::optional<SaveChoice> ExportPicture(QWidget*) override { return Choice(pictureFilter); }
     // Takes `exportChoice` when set, the options as given otherwise; `exportCancelled` cancels.
-    bool ChooseExportOptions(QWidget*, ExportOptions& options, bool transparentPossible,
+    bool ChooseExportOptions(QWidget*, ExportOptions& options, bool transparentPossible, int currentLevel,
                              const ExportSizeOf& sizeOf) override
     {
         ++exportShown;
+        offeredLevel = currentLevel;
         offeredExport = options;
         transparentWasPossible = transparentPossible;
         if (exportCancelled) return false;
@@ -76,6 +77,7 @@ public:
     bool exportCancelled = false;
     int exportShown = 0;
     ExportOptions offeredExport;  // what the options dialog started from: the remembered options
+    int offeredLevel = 0;         // and the current level it was given
     bool transparentWasPossible = false;
     std::optional<Rect> shownSize;
 
