@@ -4,6 +4,7 @@
 // turned, whatever the group fields hold (a file may put the integer limits there): undone, the cells
 // are the loaded ones again, field for field; redone, the moved ones. Then a fill, a clear and a
 // recolour, each taken back and made again exactly.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
@@ -80,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (byte(12) % 3 == 0) mirror.X = trevalo::MirrorAxis{coordinate(13), byte(14) % 2 == 1};
     if (byte(15) % 3 == 0) mirror.Y = trevalo::MirrorAxis{coordinate(16), byte(17) % 2 == 1};
     studio.SetMirror(mirror);
+    // And the levels above shown, faint or hidden, which the view's redraws of the edits follow.
+    studio.SetUpperLevels(std::array{trevalo::UpperLevels::Shown, trevalo::UpperLevels::Faint,
+                                     trevalo::UpperLevels::Hidden}[static_cast<std::size_t>(byte(18)) % 3]);
     std::vector<trevalo::testing::Snapshot> states{moved};
     const std::size_t stepsMoved = studio.UndoHistory().UndoCount();
     // One step more and its cells, or no step and no change.
@@ -105,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!studio.Redo() || Occupied(studio) != states[i]) std::abort();
     for (std::size_t i = 0; i < edits; ++i)
         if (!studio.Undo()) std::abort();
+    studio.SetUpperLevels(trevalo::UpperLevels::Shown);
 
     for (std::size_t i = 0; i <= moves; ++i)  // empty again for the next input
         if (!studio.Undo()) std::abort();

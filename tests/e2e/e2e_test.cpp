@@ -406,6 +406,7 @@ private slots:
     void zoomKeysEnlargeByWholeFactorsAndAreRemembered();
     void aCtrlDragFillsABox();
     void aMirroredClickPlacesTwoBlocks();
+    void theLevelsAboveAreHiddenAndFollowTheLevel();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -1230,6 +1231,35 @@ void EndToEnd::aMirroredClickPlacesTwoBlocks()
     QVERIFY(!expected.isNull());
     QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
              "the view is not the two cubes, with the mirror off");
+}
+
+// H twice hides the levels above the current one; Up moves the cut with the level. A tower three levels
+// high shows both: the view is trevalo-render's --top at the level shown, with the same hover.
+void EndToEnd::theLevelsAboveAreHiddenAndFollowTheLevel()
+{
+    QTemporaryDir folder;
+    const QString scene = WriteScene(folder, "tower.tr1",
+                                     "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n0,0,2,0,0,2,1,1,3\r\n"
+                                     "0,0,3,0,0,3,1,1,5\r\n1,0,1,1,0,1,1,1,1\r\n");
+    QVERIFY(!scene.isEmpty());
+    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
+    Program program({scene});
+    QVERIFY(program.Ready());
+    const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
+    MouseTo(view.topLeft() + over(2, 0) + QPoint(1, 0));
+    MouseTo(view.topLeft() + over(2, 0));
+    QVERIFY(program.Focused());
+    const auto shows = [&](const QStringList& options) {
+        const QImage expected = Rendered(scene, options);
+        return !expected.isNull() &&
+               WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000);
+    };
+    QVERIFY2(shows({"--hover", "2,0"}), "the tower is not shown whole at first");
+    Xdotool({"key", "h"});  // faint
+    Xdotool({"key", "h"});  // hidden
+    QVERIFY2(shows({"--top", "1", "--hover", "2,0"}), "the levels above the first are not hidden");
+    Xdotool({"key", "Up"});
+    QVERIFY2(shows({"--top", "2", "--hover", "2,0"}), "the second level does not show after Up");
 }
 
 QTEST_MAIN(EndToEnd)

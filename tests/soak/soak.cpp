@@ -325,9 +325,10 @@ private:
                           Qt::Key_F1, Qt::Key_Backspace, Qt::Key_NumLock, Qt::Key_Shift, Qt::Key_Control})
                 k.push_back({o, Qt::NoModifier});
             k.push_back({Qt::Key_Z, Qt::AltModifier});
-            for (int i = 0; i < 2; ++i) {  // the mirror, across x and across y
+            for (int i = 0; i < 2; ++i) {  // the mirror, across x and across y; the levels above
                 k.push_back({Qt::Key_M, Qt::NoModifier});
                 k.push_back({Qt::Key_M, Qt::ShiftModifier});
+                k.push_back({Qt::Key_H, Qt::NoModifier});
             }
             for (int z : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) k.push_back({z, Qt::ControlModifier});  // zoom
             k.push_back({Qt::Key_8, Qt::KeypadModifier | Qt::ControlModifier});
@@ -800,11 +801,12 @@ private:
         const QString suffix = QFileInfo(path).suffix().toLower();
         const bool png = suffix == "png" || (suffix != "bmp" && choice.FilterSuffix == "png");
         const PictureFormat& format = *PictureFormatOfSuffix(png ? "png" : "bmp");
-        // With the options as they start, the view as it shows after the export; with others, the
-        // export's own drawing of them.
-        const std::vector<std::uint8_t> bytes = exportOptions_ == ExportOptions{}
-                                                    ? Encode(format, {form_->studio.Image1()})
-                                                    : form_->studio.Export(format, exportOptions_).Bytes;
+        // With the options as they start, the view as it shows after the export (when it shows every
+        // level as it is); with others, the export's own drawing of them.
+        const std::vector<std::uint8_t> bytes =
+            exportOptions_ == ExportOptions{} && form_->studio.Upper() == UpperLevels::Shown
+                ? Encode(format, {form_->studio.Image1()})
+                : form_->studio.Export(format, exportOptions_).Bytes;
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     }
 
