@@ -27,6 +27,10 @@ KeyChord Any(int key, const char* label)
 {
     return {KeyChord::Match::AnyModifiers, key, Qt::NoModifier, QKeySequence::UnknownKey, label};
 }
+KeyChord MainRow(int key, Qt::KeyboardModifiers modifiers, const char* label)
+{
+    return {KeyChord::Match::MainRow, key, modifiers, QKeySequence::UnknownKey, label};
+}
 KeyChord Pad(int digit, const char* label)
 {
     return {KeyChord::Match::Pad, Qt::Key_0 + digit, Qt::NoModifier, QKeySequence::UnknownKey, label};
@@ -116,11 +120,37 @@ std::vector<Command> MakeCommands()
          .Run = [](F& f) { f.StepLevel(-1); },
          .Description = "one level down",
          .Keys = {Any(Qt::Key_Down, "Down")}},
+        // The palette's kinds and the colours, as a press on them chooses them.
+        {.Name = "chooseCube",
+         .Run = [](F& f) { f.studio.ChooseKind(BlockKind::Cube); },
+         .Description = "place cubes next",
+         .Keys = {MainRow(Qt::Key_1, {}, "1")}},
+        {.Name = "chooseSlab",
+         .Run = [](F& f) { f.studio.ChooseKind(BlockKind::SlabCube); },
+         .Description = "place slabs next",
+         .Keys = {MainRow(Qt::Key_2, {}, "2")}},
+        {.Name = "chooseRampRight",
+         .Run = [](F& f) { f.studio.ChooseKind(BlockKind::RampRight); },
+         .Description = "place the ramp of the palette's third row next",
+         .Keys = {MainRow(Qt::Key_3, {}, "3")}},
+        {.Name = "chooseRampLeft",
+         .Run = [](F& f) { f.studio.ChooseKind(BlockKind::RampLeft); },
+         .Description = "place the ramp of the palette's fourth row next",
+         .Keys = {MainRow(Qt::Key_4, {}, "4")}},
         {.Name = "putFaceBlock1",
          .Run = [](F& f) { f.putFaceBlock1Click(); },
          .Description = "place a Face Block next",
+         .Keys = {MainRow(Qt::Key_5, {}, "5")},
          .Caption = "put  \"Face Block\"",
          .SeparatorAfter = "N1"},
+        {.Name = "nextColor",
+         .Run = [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + 1) % ColorCount); },
+         .Description = "the next colour",
+         .Keys = {Exact(Qt::Key_C, {}, "C")}},
+        {.Name = "previousColor",
+         .Run = [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + ColorCount - 1) % ColorCount); },
+         .Description = "the colour before",
+         .Keys = {Exact(Qt::Key_C, Qt::ShiftModifier, "Shift+C")}},
         {.Name = "rotate1801",
          .Run = [](F& f) { f.rotate1801Click(); },
          .Description = "turn the scene half round",
@@ -177,15 +207,32 @@ std::vector<Command> MakeCommands()
          .Description = "save the scene as a file",
          .Keys = {Exact(Qt::Key_S, Ctrl | Qt::ShiftModifier, "Ctrl+Shift+S")},
          .Button = 2},
-        {.Name = "new", .Run = [](F& f) { f.SpeedButton3Click(); }, .Description = "clear the scene", .Button = 3},
+        {.Name = "new",
+         .Run = [](F& f) { f.SpeedButton3Click(); },
+         .Description = "clear the scene",
+         .Keys = {Exact(Qt::Key_N, Ctrl, "Ctrl+N")},
+         .Button = 3},
         {.Name = "floor",
          .Run = [](F& f) { f.SpeedButton4Click(); },
          .Description = "the next floor colour",
          .Button = 4},
-        {.Name = "export", .Run = [](F& f) { f.SpeedButton7Click(); }, .Description = "export a picture", .Button = 7},
+        {.Name = "export",
+         .Run = [](F& f) { f.SpeedButton7Click(); },
+         .Description = "export a picture",
+         .Keys = {Exact(Qt::Key_E, Ctrl, "Ctrl+E")},
+         .Button = 7},
+        {.Name = "menu",
+         .Run = [](F& f) { f.OpenMenuBesideThePen(); },
+         .Description = "open the pen's menu",
+         .Keys = {Exact(Qt::Key_F10, Qt::ShiftModifier, "Shift+F10"), Exact(Qt::Key_Menu, {}, "Menu")}},
+        {.Name = "keys",
+         .Run = [](F& f) { f.ShowKeysSheet(); },
+         .Description = "show every command and its keys",
+         .Keys = {Exact(Qt::Key_F1, {}, "F1")}},
         {.Name = "close",
          .Run = [](F& f) { f.SpeedButton6Click(); },
          .Description = "close the window",
+         .Keys = {Exact(Qt::Key_W, Ctrl, "Ctrl+W"), Exact(Qt::Key_Q, Ctrl, "Ctrl+Q")},
          .Button = 6,
          .Guarded = false},
     };
@@ -202,6 +249,7 @@ bool KeyChord::Matches(const QKeyEvent& event) const
     case Match::ShiftOptional: return event.key() == Key && (held & ~Qt::ShiftModifier) == Modifiers;
     case Match::AnyModifiers: return event.key() == Key;
     case Match::Pad: return event.key() == Key && (event.modifiers() & Qt::KeypadModifier);
+    case Match::MainRow: return event.key() == Key && held == Modifiers && !(event.modifiers() & Qt::KeypadModifier);
     }
     return false;
 }

@@ -24,6 +24,7 @@ struct KeyChord {
         ShiftOptional,  // the same, with Shift too or not: some layouts need Shift to type the key
         AnyModifiers,   // Key, whatever is held (with Num Lock off the pad's 8 and 2 are Up and Down)
         Pad,            // the digit Key on the numeric pad with Num Lock on, whatever else is held
+        MainRow,        // Key with exactly Modifiers held, not on the numeric pad
     };
     Match How = Match::Exact;
     int Key = 0;

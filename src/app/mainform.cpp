@@ -1,6 +1,8 @@
 #include "app/mainform.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,8 +11,10 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <utility>
@@ -387,6 +391,34 @@ void Tmainform::SpeedButton5MouseUp(int X, int Y)
     // At the release point, whichever button it was and wherever it was released. The window's true
     // corner comes from the pointer itself, not from what Qt last heard of the window's position.
     PopupMenu1->popup(mover_->WindowOrigin() + SpeedButton5->pos() + QPoint(X, Y));
+}
+
+void Tmainform::OpenMenuBesideThePen()
+{
+    PopupMenu1->popup(SpeedButton5->mapToGlobal(QPoint(SpeedButton5->width(), 0)));
+}
+
+void Tmainform::ShowKeysSheet()
+{
+    // One sheet, brought up again if it is already open; the window goes on while it is.
+    if (!keysSheet_) {
+        auto* sheet = new QDialog(this);
+        sheet->setObjectName("KeysSheet");
+        sheet->setWindowTitle("Keys");
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        auto* text = new QTextBrowser(sheet);
+        text->setMarkdown(KeysSheet(SheetFormat::Markdown));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
+        connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::close);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->addWidget(text);
+        layout->addWidget(buttons);
+        sheet->resize(520, 560);
+        keysSheet_ = sheet;
+    }
+    keysSheet_->show();
+    keysSheet_->raise();
+    keysSheet_->activateWindow();
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton Button)

@@ -2,6 +2,7 @@
 // The main window: a frameless 321 × 233 form whose look is drawn by the core. Each event goes to the
 // handler of the control it happened on; the handlers call the core's routines.
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <cstdint>
@@ -123,6 +124,8 @@ public:
     void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift = Qt::NoModifier);
     void Image1MouseUp(Qt::MouseButton Button);
     void SpeedButton5MouseUp(int X, int Y);
+    void OpenMenuBesideThePen();  // the pen's menu by a key: just right of the pen button
+    void ShowKeysSheet();         // every command with keys and what it does, in a window of its own
     void LoadScene(const QString& path);
     // With `anyName`, the first file opens whatever its name ends in (a name the user gave).
     void WMDropFiles(const QDropEvent& drop, bool anyName = false);
@@ -242,6 +245,7 @@ private:
     }
     int handlerDepth_ = 0;
     int maxHandlerDepth_ = 0;
+    QPointer<QWidget> keysSheet_;  // while it is open
     // Repaints what the closed dialog uncovered, without running any input handler in between.
     void SettleAfterDialog();
     // The file a save dialog writes to: the dialog is shown again, as it was left, after a No to

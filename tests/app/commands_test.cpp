@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -33,7 +35,8 @@ QList<QKeyEvent*> PressesOf(const KeyChord& chord)
         for (const QKeySequence& binding : QKeySequence::keyBindings(chord.Standard))
             press(binding[0].key(), binding[0].keyboardModifiers());
         break;
-    case KeyChord::Match::Exact: press(chord.Key, chord.Modifiers); break;
+    case KeyChord::Match::Exact:
+    case KeyChord::Match::MainRow: press(chord.Key, chord.Modifiers); break;
     case KeyChord::Match::ShiftOptional:
         press(chord.Key, chord.Modifiers);
         press(chord.Key, chord.Modifiers | Qt::ShiftModifier);
@@ -81,14 +84,23 @@ void CommandsTest::everyKeyReachesItsOwnRow()
             }
         }
     }
-    // Letters and digits of the main rows, alone, name nothing but R, M and H.
+    // Letters and digits of the main rows, alone, name nothing but these; the pad's digits keep to
+    // their own rows.
+    const std::map<int, const char*> alone{
+        {Qt::Key_1, "chooseCube"},     {Qt::Key_2, "chooseSlab"},    {Qt::Key_3, "chooseRampRight"},
+        {Qt::Key_4, "chooseRampLeft"}, {Qt::Key_5, "putFaceBlock1"}, {Qt::Key_C, "nextColor"},
+        {Qt::Key_H, "upperLevels"},    {Qt::Key_M, "mirrorX"},       {Qt::Key_R, "turnPaste"}};
     for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key) {
         const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        const Command* found = CommandForKey(press);
-        QVERIFY(found == (key == Qt::Key_R   ? CommandNamed("turnPaste")
-                          : key == Qt::Key_M ? CommandNamed("mirrorX")
-                          : key == Qt::Key_H ? CommandNamed("upperLevels")
-                                             : nullptr));
+        const auto named = alone.find(key);
+        QVERIFY(CommandForKey(press) == (named == alone.end() ? nullptr : CommandNamed(named->second)));
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QKeyEvent pad(QEvent::KeyPress, Qt::Key_0 + digit, Qt::KeypadModifier);
+        const Command* found = CommandForKey(pad);
+        QVERIFY2(!found || std::any_of(found->Keys.begin(), found->Keys.end(),
+                                       [](const KeyChord& k) { return k.How == KeyChord::Match::Pad; }),
+                 found ? found->Name : "");
     }
 }
 

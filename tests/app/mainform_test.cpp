@@ -3,6 +3,9 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QtTest>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QDialog>
 
 #include "app/mainform.h"
 #include "app/settings.h"
@@ -42,6 +45,7 @@ private slots:
     void newButtonKeepsTheChoices();
     void labelsDragTheWindowWithTheLeftButtonOnly();
     void closeButtonClosesTheWindow();
+    void keysChooseKindsAndColoursAndRunTheButtons();
     void splashClosesOnClickAndOnTimer();
     void zoomKeysEnlargeTheLayoutByWholeFactors();
 };
@@ -277,6 +281,66 @@ void MainformTest::closeButtonClosesTheWindow()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.SpeedButton6, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+}
+
+// The main row's digits choose the kinds as the palette does (the pad's keep their moves), C and
+// Shift+C step through the colours, and the buttons, the pen's menu and the keys sheet have keys.
+void MainformTest::keysChooseKindsAndColoursAndRunTheButtons()
+{
+    testing::RecordingMessages messages;
+    testing::ScriptedDialogs dialogs;
+    Tmainform form(Services{nullptr, &dialogs, &messages});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage paletteAtStart = form.pre->grab().toImage();
+    for (const auto& [key, kind] : {std::pair{Qt::Key_2, 2}, std::pair{Qt::Key_3, 21}, std::pair{Qt::Key_4, 22},
+                                    std::pair{Qt::Key_5, 30}, std::pair{Qt::Key_1, 1}}) {
+        QTest::keyClick(&form, key);
+        QCOMPARE(form.studio.State().PlaceKind, kind);
+    }
+    QCOMPARE(form.pre->grab().toImage(), paletteAtStart);   // the cube again, drawn as the palette draws it
+    QTest::keyClick(&form, Qt::Key_4, Qt::KeypadModifier);  // no kind on the pad
+    QCOMPARE(form.studio.State().PlaceKind, 1);
+    for (const int expected : {1, 2, 3, 4, 5, 0}) {
+        QTest::keyClick(&form, Qt::Key_C);
+        QCOMPARE(form.studio.State().CurrentColor, expected);
+    }
+    QTest::keyClick(&form, Qt::Key_C, Qt::ShiftModifier);
+    QCOMPARE(form.studio.State().CurrentColor, 5);
+
+    // Ctrl+N is NEW; Ctrl+E asks for a picture's file (cancelled here).
+    testing::Cells(form.studio).Mutable(0, 0, 1).Kind = 1;
+    QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form.studio.Cells().At(0, 0, 1).Kind, 0);
+    QTest::keyClick(&form, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(dialogs.shown, 1);
+
+    // Shift+F10 and the Menu key open the pen's menu just right of the pen.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        QTest::keyClick(&form, key, modifiers);
+        QVERIFY(QTest::qWaitForWindowExposed(form.PopupMenu1));
+        QCOMPARE(form.PopupMenu1->pos(), form.SpeedButton5->mapToGlobal(QPoint(form.SpeedButton5->width(), 0)));
+        form.PopupMenu1->close();
+    }
+
+    // F1 shows every command's keys, once however often it is pressed.
+    QTest::keyClick(&form, Qt::Key_F1);
+    QTest::keyClick(&form, Qt::Key_F1);
+    const QList<QDialog*> sheets = form.findChildren<QDialog*>("KeysSheet");
+    QCOMPARE(sheets.size(), 1);
+    QVERIFY(sheets.front()->isVisible());
+    const QString sheet = sheets.front()->findChild<QTextBrowser*>()->toPlainText();
+    for (const char* keys : {"Ctrl+Z", "Shift+F10, Menu", "Ctrl+W, Ctrl+Q", "F1"}) QVERIFY2(sheet.contains(keys), keys);
+    sheets.front()->close();
+
+    // Ctrl+W and Ctrl+Q close as the close button does.
+    QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!form.isVisible());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!form.isVisible());
 }
 
