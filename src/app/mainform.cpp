@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/commands.h"
@@ -208,11 +209,20 @@ void Tmainform::ConnectControls()
     connect(Image6, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m) {
         Handle([&] { Image6MouseDown(b, x, y, m); });
     });
-    // The buttons' commands.
+    // The buttons' commands, names and keys. A tooltip keeps the button's own hint, if it has one,
+    // and names the button and its keys below it.
     for (const Command& command : Commands()) {
         if (!command.Button) continue;
         auto* button = findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(command.Button));
-        connect(button, &QToolButton::clicked, this, [this, &command] { RunCommand(command); });
+        if (command.RunOnClick) connect(button, &QToolButton::clicked, this, [this, &command] { RunCommand(command); });
+        if (!command.ButtonName) continue;
+        button->setAccessibleName(command.ButtonName);
+        button->setAccessibleDescription(command.Description);
+        QStringList keys;
+        for (const KeyChord& chord : command.Keys) keys << chord.Label;
+        const QString named =
+            keys.isEmpty() ? QString(command.ButtonName) : QString("%1 (%2)").arg(command.ButtonName, keys.join(", "));
+        button->setToolTip(button->toolTip().isEmpty() ? named : button->toolTip() + "\n" + named);
     }
 }
 
@@ -391,6 +401,21 @@ void Tmainform::SpeedButton5MouseUp(int X, int Y)
     // At the release point, whichever button it was and wherever it was released. The window's true
     // corner comes from the pointer itself, not from what Qt last heard of the window's position.
     PopupMenu1->popup(mover_->WindowOrigin() + SpeedButton5->pos() + QPoint(X, Y));
+}
+
+void Tmainform::MoveKeyboardCursor(int dx, int dy)
+{
+    const EditState& s = studio.State();
+    if (!s.HasHover()) studio.HoverAt(120, 80);
+    else
+        studio.HoverCell(std::clamp(s.HoverX + dx, WorkMinXY, WorkMaxXY),
+                         std::clamp(s.HoverY + dy, WorkMinXY, WorkMaxXY));
+}
+
+void Tmainform::ClickView(Qt::MouseButton button)
+{
+    Image1MouseDown(button, Qt::NoModifier);
+    Image1MouseUp(button);
 }
 
 void Tmainform::OpenMenuBesideThePen()

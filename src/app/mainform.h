@@ -124,8 +124,12 @@ public:
     void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift = Qt::NoModifier);
     void Image1MouseUp(Qt::MouseButton Button);
     void SpeedButton5MouseUp(int X, int Y);
-    void OpenMenuBesideThePen();  // the pen's menu by a key: just right of the pen button
-    void ShowKeysSheet();         // every command with keys and what it does, in a window of its own
+    // The hovered cell moved by the keyboard, dx along x and dy along y, kept on the floor; with none
+    // hovered, the cell a pointer at the view's (120, 80) picks, unmoved.
+    void MoveKeyboardCursor(int dx, int dy);
+    void ClickView(Qt::MouseButton button);  // a press and a release on the hovered cell
+    void OpenMenuBesideThePen();             // the pen's menu by a key: just right of the pen button
+    void ShowKeysSheet();                    // every command with keys and what it does, in a window of its own
     void LoadScene(const QString& path);
     // With `anyName`, the first file opens whatever its name ends in (a name the user gave).
     void WMDropFiles(const QDropEvent& drop, bool anyName = false);

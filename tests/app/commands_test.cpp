@@ -43,7 +43,8 @@ QList<QKeyEvent*> PressesOf(const KeyChord& chord)
         press(chord.Key, chord.Modifiers | Qt::KeypadModifier);
         break;
     case KeyChord::Match::AnyModifiers:
-        for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+        // Shift and the arrows are the keyboard's cursor, a row before.
+        for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier),
                                               Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier)})
             press(chord.Key, m);
         break;

@@ -46,6 +46,7 @@ private slots:
     void labelsDragTheWindowWithTheLeftButtonOnly();
     void closeButtonClosesTheWindow();
     void keysChooseKindsAndColoursAndRunTheButtons();
+    void theKeyboardsCursorPlacesAndRemoves();
     void splashClosesOnClickAndOnTimer();
     void zoomKeysEnlargeTheLayoutByWholeFactors();
 };
@@ -67,13 +68,24 @@ void MainformTest::layoutAfterStartUp()
         QVERIFY2(children.indexOf(order[i - 1]) < children.indexOf(order[i]), qPrintable(order[i]->objectName()));
     QCOMPARE(form.Label1->text(), QString("Trevalo 1.0.0"));
     QCOMPARE(form.Label2->text(), QString("x:0 , y:0"));
-    QCOMPARE(form.SpeedButton1->toolTip(), QString("Load File"));
-    QCOMPARE(form.SpeedButton2->toolTip(), QString("Save File"));
-    QCOMPARE(form.SpeedButton3->toolTip(), QString("NEW"));
-    QCOMPARE(form.SpeedButton4->toolTip(), QString("BGcolor change"));
-    QVERIFY(form.SpeedButton5->toolTip().isEmpty());
-    QVERIFY(form.SpeedButton6->toolTip().isEmpty());
-    QVERIFY(form.SpeedButton7->toolTip().isEmpty());
+    // Each button's own hint, if it has one, then its name and keys; the name is also its accessible
+    // name, and the table's description its accessible description.
+    struct Named {
+        QToolButton* Button;
+        const char *ToolTip, *Name, *Description;
+    };
+    for (const Named& n :
+         {Named{form.SpeedButton1, "Load File\nOpen Scene (Ctrl+O)", "Open Scene", "open a scene"},
+          Named{form.SpeedButton2, "Save File\nSave Scene (Ctrl+Shift+S)", "Save Scene", "save the scene as a file"},
+          Named{form.SpeedButton3, "NEW\nNew Scene (Ctrl+N)", "New Scene", "clear the scene"},
+          Named{form.SpeedButton4, "BGcolor change\nChange Floor", "Change Floor", "the next floor colour"},
+          Named{form.SpeedButton5, "Menu (Shift+F10, Menu)", "Menu", "open the pen's menu"},
+          Named{form.SpeedButton6, "Close (Ctrl+W, Ctrl+Q)", "Close", "close the window"},
+          Named{form.SpeedButton7, "Export Picture (Ctrl+E)", "Export Picture", "export a picture"}}) {
+        QCOMPARE(n.Button->toolTip(), QString(n.ToolTip));
+        QCOMPARE(n.Button->accessibleName(), QString(n.Name));
+        QCOMPARE(n.Button->accessibleDescription(), QString(n.Description));
+    }
     for (QToolButton* b : {form.SpeedButton1, form.SpeedButton6}) QVERIFY(b->autoRaise());
 }
 
@@ -342,6 +354,48 @@ void MainformTest::keysChooseKindsAndColoursAndRunTheButtons()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!form.isVisible());
+}
+
+// Shift and the arrows move the hovered cell as a pointer over it would hover it: the highlight, the
+// ghost and the coordinate text follow. Space, Return and Enter place there, Backspace removes.
+void MainformTest::theKeyboardsCursorPlacesAndRemoves()
+{
+    testing::RecordingMessages messages;
+    Tmainform form(Services{nullptr, nullptr, &messages});
+    Studio reference;
+    testing::StartUp(reference);
+    QVERIFY(!form.studio.State().HasHover());
+    const FloorCell first = reference.HoverAt(120, 80);  // where the first key puts the cursor
+    QTest::keyClick(&form, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(form.studio.State().HoverX, first.X);
+    QCOMPARE(form.studio.State().HoverY, first.Y);
+    struct Step {
+        Qt::Key key;
+        int dx, dy;
+    };
+    int x = first.X, y = first.Y;
+    for (const Step& s : {Step{Qt::Key_Right, 1, 0}, Step{Qt::Key_Up, 0, 1}, Step{Qt::Key_Up, 0, 1},
+                          Step{Qt::Key_Left, -1, 0}, Step{Qt::Key_Down, 0, -1}}) {
+        QTest::keyClick(&form, s.key, Qt::ShiftModifier);
+        x += s.dx, y += s.dy;
+        QCOMPARE(form.studio.State().HoverX, x);
+        QCOMPARE(form.studio.State().HoverY, y);
+        QCOMPARE(form.studio.State().CurrentZ, 1);  // Shift+Up and Shift+Down leave the level
+        QCOMPARE(form.Label2->text(), QString::fromStdString(CoordinateText(x, y, 1)));
+        // The view is the one a pointer over that cell shows.
+        reference.HoverCell(x, y);
+        QVERIFY(form.studio.Image1() == reference.Image1());
+    }
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(&form, key);
+        QCOMPARE(form.studio.Cells().At(x, y, 1).Kind, BlockKind::Cube);
+        QTest::keyClick(&form, Qt::Key_Backspace);
+        QCOMPARE(form.studio.Cells().At(x, y, 1).Kind, BlockKind::Empty);
+    }
+    // The cursor stays on the floor.
+    testing::State(form.studio).HoverX = WorkMaxXY;
+    QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(form.studio.State().HoverX, WorkMaxXY);
 }
 
 void MainformTest::splashClosesOnClickAndOnTimer()
