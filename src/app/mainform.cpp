@@ -32,6 +32,8 @@
 #include "app/surface_view.h"
 #include "app/window_mover.h"
 #include "assets/catalogue.h"
+#include "render/palette.h"
+#include "color/tint.h"
 #include "scene/projection.h"
 
 namespace trevalo {
@@ -159,6 +161,11 @@ void Tmainform::BuildControls()
     Image4 = MakeView(*studio.FindSurface("Image4"), "Image4", {9, 37, 51, 14});
     Image5 = MakeView(*studio.FindSurface("Image5"), "Image5", {9, 169, 51, 14});
     Image6 = MakeView(*studio.FindSurface("Image6"), "Image6", {9, 185, 51, 32});
+    // Each swatch names its colour, for those who cannot tell the colours apart.
+    Image6->ToolTipAt = [](int x, int y) {
+        const std::optional<int> color = SwatchAt(x, y);
+        return color ? QString(DefaultColorNames[static_cast<std::size_t>(*color)]) : QString();
+    };
     SpeedButton1 = MakeButton(1, {96, 32, 30, 20}, "Load File");
     SpeedButton2 = MakeButton(2, {130, 32, 30, 20}, "Save File");
     SpeedButton3 = MakeButton(3, {64, 32, 30, 20}, "NEW");

@@ -1,9 +1,11 @@
 #include "app/surface_view.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QtMath>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "app/qt_bridge.h"
 
@@ -56,6 +58,20 @@ void SurfaceView::paintEvent(QPaintEvent* event)
         Convert(area);
         painter.drawImage(QRect(area.topLeft() * zoom_, area.size() * zoom_), image_, area);
     }
+}
+
+bool SurfaceView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !ToolTipAt) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(qFloor(help->pos().x() / double(zoom_)), qFloor(help->pos().y() / double(zoom_)));
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event)

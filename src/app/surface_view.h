@@ -3,6 +3,7 @@
 // and reports the pointer in the picture's pixels.
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "gfx/surface.h"
 
@@ -18,6 +19,9 @@ public:
     void SetZoom(int zoom);
     // Repaints at once where these picture pixels lie.
     void RepaintPicture(const QRegion& pictureArea);
+    // The tooltip for a picture pixel, where parts of the picture are things of their own; none
+    // where it gives an empty text.
+    std::function<QString(int x, int y)> ToolTipAt;
 
 signals:
     void Pressed(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
@@ -25,6 +29,7 @@ signals:
     void Moved(int x, int y);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 #include <QMenu>
 #include <QTextBrowser>
@@ -47,6 +48,7 @@ private slots:
     void closeButtonClosesTheWindow();
     void keysChooseKindsAndColoursAndRunTheButtons();
     void theKeyboardsCursorPlacesAndRemoves();
+    void eachSwatchNamesItsColour();
     void splashClosesOnClickAndOnTimer();
     void zoomKeysEnlargeTheLayoutByWholeFactors();
 };
@@ -396,6 +398,23 @@ void MainformTest::theKeyboardsCursorPlacesAndRemoves()
     testing::State(form.studio).HoverX = WorkMaxXY;
     QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(form.studio.State().HoverX, WorkMaxXY);
+}
+
+void MainformTest::eachSwatchNamesItsColour()
+{
+    Tmainform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto tipAt = [&](QPoint p) {
+        QHelpEvent help(QEvent::ToolTip, p, form.Image6->mapToGlobal(p));
+        QApplication::sendEvent(form.Image6, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const std::pair<QPoint, const char*> swatches[] = {{{7, 7}, "red"},    {{24, 7}, "orange"}, {{42, 7}, "blue"},
+                                                       {{7, 23}, "green"}, {{24, 23}, "white"}, {{42, 23}, "black"}};
+    for (const auto& [at, name] : swatches) QCOMPARE(tipAt(at), QString(name));
+    tipAt({16, 7});  // the white between two swatches: the tip goes
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void MainformTest::splashClosesOnClickAndOnTimer()
