@@ -43,7 +43,9 @@ struct Command {
     bool Shown = true;                     // whether that item shows; hidden ones are there all the same
     const char* SeparatorAfter = nullptr;  // the object name of a separator after the item
     int Button = 0;                        // the SpeedButton it is the click of, if any
-    const char* ButtonName = nullptr;      // that button's name for assistive technology and its tooltip
+    int Kind = 0;                          // the palette's kind it chooses, if any
+    // The name of that button or kind for assistive technology and in its tooltip.
+    const char* ControlName = nullptr;
     bool RunOnClick = true;  // false where the button acts by itself (the pen opens the menu at the release)
     // Whether the window's guard against nested handlers is taken around it: not for closing, whose
     // question takes the guard itself.

@@ -141,6 +141,18 @@ QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QStr
     return button;
 }
 
+namespace {
+
+// "Open Scene (Ctrl+O)": a control's name, and its keys when it has some.
+QString NameAndKeys(const Command& command)
+{
+    QStringList keys;
+    for (const KeyChord& chord : command.Keys) keys << chord.Label;
+    return keys.isEmpty() ? QString(command.ControlName) : QString("%1 (%2)").arg(command.ControlName, keys.join(", "));
+}
+
+}  // namespace
+
 void Tmainform::BuildControls()
 {
     Image3 = MakeView(studio.Image3(), "Image3", {0, 0, 321, 233});
@@ -222,15 +234,19 @@ void Tmainform::ConnectControls()
         if (!command.Button) continue;
         auto* button = findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(command.Button));
         if (command.RunOnClick) connect(button, &QToolButton::clicked, this, [this, &command] { RunCommand(command); });
-        if (!command.ButtonName) continue;
-        button->setAccessibleName(command.ButtonName);
+        if (!command.ControlName) continue;
+        button->setAccessibleName(command.ControlName);
         button->setAccessibleDescription(command.Description);
-        QStringList keys;
-        for (const KeyChord& chord : command.Keys) keys << chord.Label;
-        const QString named =
-            keys.isEmpty() ? QString(command.ButtonName) : QString("%1 (%2)").arg(command.ButtonName, keys.join(", "));
+        const QString named = NameAndKeys(command);
         button->setToolTip(button->toolTip().isEmpty() ? named : button->toolTip() + "\n" + named);
     }
+    // The palette's kinds name themselves and their keys where the pointer rests on them.
+    pre->ToolTipAt = [](int, int y) {
+        const std::optional<int> kind = KindBandAt(y);
+        for (const Command& command : Commands())
+            if (kind && command.Kind == *kind) return NameAndKeys(command);
+        return QString();
+    };
 }
 
 void Tmainform::BuildMenu()

@@ -400,16 +400,21 @@ void MainformTest::theKeyboardsCursorPlacesAndRemoves()
     QCOMPARE(form.studio.State().HoverX, WorkMaxXY);
 }
 
+// Each swatch names its colour, and each of the palette's kinds its shape and key.
 void MainformTest::eachSwatchNamesItsColour()
 {
     Tmainform form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const auto tipAt = [&](QPoint p) {
-        QHelpEvent help(QEvent::ToolTip, p, form.Image6->mapToGlobal(p));
-        QApplication::sendEvent(form.Image6, &help);
+    const auto tipOf = [&](QWidget* widget, QPoint p) {
+        QHelpEvent help(QEvent::ToolTip, p, widget->mapToGlobal(p));
+        QApplication::sendEvent(widget, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
+    const std::pair<int, const char*> kinds[] = {
+        {12, "Cube (1)"}, {40, "Slab (2)"}, {65, "Ramp Rising Left (3)"}, {90, "Ramp Rising Right (4)"}};
+    for (const auto& [y, name] : kinds) QCOMPARE(tipOf(form.pre, {24, y}), QString(name));
+    const auto tipAt = [&](QPoint p) { return tipOf(form.Image6, p); };
     const std::pair<QPoint, const char*> swatches[] = {{{7, 7}, "red"},    {{24, 7}, "orange"}, {{42, 7}, "blue"},
                                                        {{7, 23}, "green"}, {{24, 23}, "white"}, {{42, 23}, "black"}};
     for (const auto& [at, name] : swatches) QCOMPARE(tipAt(at), QString(name));
