@@ -110,6 +110,9 @@ void Tmainform::ViewChanged(std::span<const Rect> areas)
     // Synchronous, so that nothing is left pending that another handler would have to run inside this
     // one; and only where the view changed.
     if (!Image1 || areas.empty()) return;
+    // What the view shows at the hovered cell, in words; assistive technology hears each change.
+    const QString description = QString::fromStdString(studio.HoverDescription());
+    if (description != Image1->accessibleDescription()) Image1->setAccessibleDescription(description);
     QRegion region;
     for (const Rect& r : areas) region += QRect(r.X, r.Y, r.W, r.H);
     Image1->RepaintPicture(region);
@@ -160,6 +163,7 @@ void Tmainform::BuildControls()
     Shape1->setObjectName("Shape1");
     Image1 = MakeView(studio.Image1(), "Image1", {68, 56, 240, 160});
     Image1->setMouseTracking(true);  // moves without a button held pick the hovered cell too
+    Image1->setAccessibleName("Scene");
 
     Label1 = new QLabel("Trevalo 1.0.0", this);
     Label1->setObjectName("Label1");

@@ -148,6 +148,44 @@ void Studio::SetLevel(int level)
         UpdateOutline();
 }
 
+namespace {
+
+// What a cell shows, as people name it: the shape of its block, and its colour where that counts.
+std::string BlockName(const CellGrid& cells, int x, int y, int z)
+{
+    const TBlockCell& cell = cells.At(x, y, z);
+    const auto ramp = [](int kind) { return kind == BlockKind::RampRight ? "ramp rising left" : "ramp rising right"; };
+    std::string shape;
+    if (cell.Kind == BlockKind::FaceLeft || cell.Kind == BlockKind::FaceRight) return "Face Block";
+    if (cell.Kind == BlockKind::RampRight || cell.Kind == BlockKind::RampLeft) shape = ramp(cell.Kind);
+    else if (cell.Kind == BlockKind::SlabCube) {
+        // A slab's cell, or the full column of a ramp: the other cells of its block say which.
+        shape = "slab";
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 0; ++dy) {
+                const int cx = cell.GroupX + dx, cy = cell.GroupY + dy;
+                if (!CellGrid::InWorkingRange(cx, cy, cell.GroupZ)) continue;
+                const TBlockCell& other = cells.At(cx, cy, cell.GroupZ);
+                if (other.GroupX == cell.GroupX && other.GroupY == cell.GroupY && other.GroupZ == cell.GroupZ &&
+                    (other.Kind == BlockKind::RampRight || other.Kind == BlockKind::RampLeft))
+                    shape = ramp(other.Kind);
+            }
+    } else if (cell.Kind >= BlockKind::Cube && cell.Kind <= BlockKind::LastCubeKind) shape = "cube";
+    else return "empty";
+    if (cell.ColorIndex < 0 || cell.ColorIndex >= ColorCount) return shape;
+    return std::string(DefaultColorNames[static_cast<std::size_t>(cell.ColorIndex)]) + " " + shape;
+}
+
+}  // namespace
+
+std::string Studio::HoverDescription() const
+{
+    if (!state_.HasHover()) return {};
+    return "x:" + std::to_string(state_.HoverX + CoordinateOffsetX) +
+           " y:" + std::to_string(state_.HoverY + CoordinateOffsetY) + " level " + std::to_string(state_.CurrentZ) +
+           ": " + BlockName(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ);
+}
+
 void Studio::SetUpperLevels(UpperLevels upper)
 {
     view_.SetUpperLevels(upper);

@@ -153,6 +153,9 @@ public:
     // How the view draws the levels above the current one, then the view: shown as they are (at first),
     // faint, or hidden. It lives for the run, outside the history and the file; exports leave it aside.
     void SetUpperLevels(UpperLevels upper);
+    // The hovered cell and what stands on it at the current level, in words, for those who cannot
+    // see the view: "x:27 y:17 level 1: red cube", or "…: empty"; nothing when no cell is hovered.
+    std::string HoverDescription() const;
     void StepUpperLevels();  // shown → faint → hidden → shown
     UpperLevels Upper() const { return view_.Upper(); }
     void NextFloorScheme();  // the floor in the next background scheme, then the view

@@ -388,9 +388,14 @@ void MainformTest::theKeyboardsCursorPlacesAndRemoves()
         reference.HoverCell(x, y);
         QVERIFY(form.studio.Image1() == reference.Image1());
     }
+    // The view is named, and says in words what it shows at the cursor.
+    QCOMPARE(form.Image1->accessibleName(), QString("Scene"));
+    const QString where = QString("x:%1 y:%2 level 1: ").arg(x + CoordinateOffsetX).arg(y + CoordinateOffsetY);
+    QCOMPARE(form.Image1->accessibleDescription(), where + "empty");
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(&form, key);
         QCOMPARE(form.studio.Cells().At(x, y, 1).Kind, BlockKind::Cube);
+        QCOMPARE(form.Image1->accessibleDescription(), where + "red cube");
         QTest::keyClick(&form, Qt::Key_Backspace);
         QCOMPARE(form.studio.Cells().At(x, y, 1).Kind, BlockKind::Empty);
     }

@@ -140,5 +140,39 @@ TEST(Session, UnsavedFollowsTheBlocksNotTheHistory)
     EXPECT_FALSE(studio.Unsaved());
 }
 
+// The hovered cell's block in words, cell by cell of every kind: a ramp's full column is the ramp's.
+TEST(HoverDescription, NamesTheShapeAndColourAtTheCurrentLevel)
+{
+    Studio studio;
+    testing::StartUp(studio);
+    EXPECT_EQ(studio.HoverDescription(), "");
+    struct Placed {
+        int Kind, Color, X, Y;
+    };
+    for (const Placed& p :
+         {Placed{BlockKind::Cube, 0, 0, 0}, Placed{BlockKind::SlabCube, 2, 3, 1}, Placed{BlockKind::RampRight, 3, 6, 1},
+          Placed{BlockKind::RampLeft, 5, 9, 1}, Placed{BlockKind::FaceLeft, 4, 12, 0}}) {
+        if (p.Kind == BlockKind::FaceLeft) studio.ChooseFaceBlock();
+        else studio.ChooseKind(p.Kind);
+        studio.ChooseColor(p.Color);
+        studio.HoverCell(p.X, p.Y);
+        studio.Place();
+    }
+    struct Case {
+        int X, Y, Z;
+        const char* Says;
+    };
+    for (const Case& c : {Case{0, 0, 1, "red cube"}, Case{4, 0, 1, "blue slab"},
+                          Case{6, 1, 1, "green ramp rising left"}, Case{7, 0, 1, "green ramp rising left"},
+                          Case{9, 0, 1, "black ramp rising right"}, Case{10, 1, 1, "black ramp rising right"},
+                          Case{13, 0, 1, "Face Block"}, Case{0, 0, 2, "empty"}, Case{-5, 5, 1, "empty"}}) {
+        studio.SetLevel(c.Z);
+        studio.HoverCell(c.X, c.Y);
+        EXPECT_EQ(studio.HoverDescription(), "x:" + std::to_string(c.X + CoordinateOffsetX) +
+                                                 " y:" + std::to_string(c.Y + CoordinateOffsetY) + " level " +
+                                                 std::to_string(c.Z) + ": " + c.Says);
+    }
+}
+
 }  // namespace
 }  // namespace trevalo
