@@ -30,10 +30,10 @@ const DesktopFileDialogs::Settings DesktopFileDialogs::Picture = [] {
     return filters;
 }();
 
-std::optional<SaveChoice> DesktopFileDialogs::Show(QWidget* parent, bool save, const Settings& settings,
-                                                   QString& lastFileName)
+std::optional<SaveChoice> DesktopFileDialogs::Show(QWidget* parent, const QString& title, bool save,
+                                                   const Settings& settings, QString& lastFileName)
 {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, title);
     dialog.setObjectName(save ? "SaveDialog1" : "OpenDialog1");
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Opening accepts a name that does not exist; the load then reports it.
@@ -60,20 +60,20 @@ std::optional<SaveChoice> DesktopFileDialogs::Show(QWidget* parent, bool save, c
 
 std::optional<QString> DesktopFileDialogs::OpenScene(QWidget* parent)
 {
-    const std::optional<SaveChoice> choice = Show(parent, false, SceneOpen, openFileName_);
+    const std::optional<SaveChoice> choice = Show(parent, "Open Scene", false, SceneOpen, openFileName_);
     if (!choice) return std::nullopt;
     return choice->Name;
 }
 
 std::optional<SaveChoice> DesktopFileDialogs::SaveScene(QWidget* parent)
 {
-    return Show(parent, true, SceneSave, saveFileName_);
+    return Show(parent, "Save Scene", true, SceneSave, saveFileName_);
 }
 
 std::optional<SaveChoice> DesktopFileDialogs::ExportPicture(QWidget* parent)
 {
     // The picture settings hold for this dialog only; the scene save keeps its own and the shared name.
-    return Show(parent, true, Picture, saveFileName_);
+    return Show(parent, "Export Picture", true, Picture, saveFileName_);
 }
 
 bool DesktopFileDialogs::ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,

@@ -86,7 +86,9 @@ public:
     static const Settings SceneOpen, SceneSave, Picture;
 
 private:
-    std::optional<SaveChoice> Show(QWidget* parent, bool save, const Settings& settings, QString& lastFileName);
+    // `title` says what the dialog is for, in Qt's, GTK's and the desktop portal's dialogs alike.
+    std::optional<SaveChoice> Show(QWidget* parent, const QString& title, bool save, const Settings& settings,
+                                   QString& lastFileName);
 
     QString openFileName_;
     QString saveFileName_;  // shared by the scene save and the picture export

@@ -442,11 +442,13 @@ void FilesTest::realDialogsCompleteNamesAndShareTheSaveName()
 {
     DesktopFileDialogs real;
     QStringList filters;
+    QString title;
     const auto answerWith = [&](const QString& name) {
         QTimer::singleShot(50, [&, name] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
             filters = dialog->nameFilters();
+            title = dialog->windowTitle();
             dialog->setDirectory(dir.path());
             dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
             QMetaObject::invokeMethod(dialog, "accept");
@@ -458,9 +460,14 @@ void FilesTest::realDialogsCompleteNamesAndShareTheSaveName()
     answerWith("scene");
     QCOMPARE(completed(real.SaveScene(form.get())), dir.filePath("scene.tr1"));
     QCOMPARE(filters, QStringList{"blockfile (*.tr1)"});
+    QCOMPARE(title, QString("Save Scene"));
     answerWith("view");
     QCOMPARE(completed(real.ExportPicture(form.get())), dir.filePath("view.bmp"));
     QCOMPARE(filters, (QStringList{"Save Bitmap(*.bmp)", "PNG image (*.png)"}));
+    QCOMPARE(title, QString("Export Picture"));
+    answerWith("scene.tr1");
+    QCOMPARE(real.OpenScene(form.get()), std::optional(dir.filePath("scene.tr1")));
+    QCOMPARE(title, QString("Open Scene"));
     // The scene save offers the picture's name next time, under its own filter.
     QString offered;
     QTimer::singleShot(50, [&] {
