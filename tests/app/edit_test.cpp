@@ -116,8 +116,12 @@ void EditTest::upAndDownChangeTheLevelWithinLimits()
     QCOMPARE(form->Label2->text(), QString("x:27  y:17  z:2"));
     // The ghost moved up at once: its box now starts at (54, 112).
     QVERIFY(form->studio.Image1().Get(58, 112) != form->studio.bg().Get(58, 112));
-    for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
+    for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Up, Qt::AltModifier);
     QCOMPARE(form->studio.State().CurrentZ, 12);
+    // Shift and Up move the keyboard's cursor instead, and leave the level.
+    QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(form->studio.State().CurrentZ, 12);
+    QCOMPARE(form->studio.State().HoverY, -1);
     for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(form->studio.State().CurrentZ, 1);
     // With Num Lock off the pad's 8 arrives as Up, and moves the level.
