@@ -318,6 +318,13 @@ const Command* CommandForKey(const QKeyEvent& event)
     return nullptr;
 }
 
+QString KeysOf(const Command& command)
+{
+    QStringList keys;
+    for (const KeyChord& chord : command.Keys) keys << chord.Label;
+    return keys.join(", ");
+}
+
 QString KeysSheet(SheetFormat format)
 {
     QStringList lines;
@@ -326,10 +333,8 @@ QString KeysSheet(SheetFormat format)
               << "|---|---|";
     for (const Command& c : Commands()) {
         if (c.Keys.empty()) continue;
-        QStringList keys;
-        for (const KeyChord& chord : c.Keys) keys << chord.Label;
-        if (format == SheetFormat::Markdown) lines << QString("| %1 | %2 |").arg(keys.join(", "), c.Description);
-        else lines << ".TP" << QString(".B %1").arg(keys.join(", ")) << c.Description;
+        if (format == SheetFormat::Markdown) lines << QString("| %1 | %2 |").arg(KeysOf(c), c.Description);
+        else lines << ".TP" << QString(".B %1").arg(KeysOf(c)) << c.Description;
     }
     return lines.join('\n') + '\n';
 }

@@ -57,6 +57,9 @@ std::span<const Command> Commands();
 const Command* CommandNamed(std::string_view name);
 const Command* CommandForKey(const QKeyEvent& event);
 
+// A command's keys as people write them, joined: "Shift+F10, Menu"; empty for none.
+QString KeysOf(const Command& command);
+
 // The keys of every command with keys, one line each in the row's order, as the README's table
 // ("| Ctrl+Z | undo the last change |") or the manual page's paragraphs (.TP).
 enum class SheetFormat { Markdown, Manual };

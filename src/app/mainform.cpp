@@ -149,9 +149,8 @@ namespace {
 // "Open Scene (Ctrl+O)": a control's name, and its keys when it has some.
 QString NameAndKeys(const Command& command)
 {
-    QStringList keys;
-    for (const KeyChord& chord : command.Keys) keys << chord.Label;
-    return keys.isEmpty() ? QString(command.ControlName) : QString("%1 (%2)").arg(command.ControlName, keys.join(", "));
+    const QString keys = KeysOf(command);
+    return keys.isEmpty() ? QString(command.ControlName) : QString("%1 (%2)").arg(command.ControlName, keys);
 }
 
 }  // namespace

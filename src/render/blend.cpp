@@ -76,9 +76,11 @@ void QuarterRow(Pixel* __restrict t, const Pixel* __restrict m, const Pixel* __r
         if (m[i] == Black) t[i] = BlendQuarter(s[i], t[i]);
 }
 
-template <class Blend>
+// A blend of one pixel, and of a row where the mask and source hold the whole box (by default that
+// blend a pixel at a time).
+template <class Blend, class Row>
 void BlendRows(Surface& Target, const Rect& clip, int X, int Y, int Width, int Height, const Surface& Source,
-               const Surface& Mask, const Blend& blend)
+               const Surface& Mask, const Blend& blend, const Row& blendRow)
 {
     // Past the mask's or the source's edge both read as black: the source's black is blended there.
     const Rect area = Rect{X, Y, Width, Height}.Intersected(clip).Intersected({0, 0, Target.Width(), Target.Height()});
@@ -87,10 +89,7 @@ void BlendRows(Surface& Target, const Rect& clip, int X, int Y, int Width, int H
     for (int r = area.Y; r < area.Bottom(); ++r) {
         Pixel* row = Target.Row(r);
         if (inside) {
-            const Pixel* m = Mask.Row(r - Y) - X;
-            const Pixel* s = Source.Row(r - Y) - X;
-            for (int q = area.X; q < area.Right(); ++q)
-                if (m[q] == Black) row[q] = blend(s[q], row[q]);
+            blendRow(row + area.X, Mask.Row(r - Y) + (area.X - X), Source.Row(r - Y) + (area.X - X), area.W);
         } else {
             for (int q = area.X; q < area.Right(); ++q)
                 if (Mask.Get(q - X, r - Y) == Black) row[q] = blend(Source.Get(q - X, r - Y), row[q]);
@@ -105,25 +104,23 @@ void BlendSprite(Surface& Target, const Rect& clip, int X, int Y, int Width, int
 {
     // A quarter, the faint levels' opacity, in whole numbers: the same pixels as the table's.
     if (Opacity == 0.25f) {
-        const Rect area =
-            Rect{X, Y, Width, Height}.Intersected(clip).Intersected({0, 0, Target.Width(), Target.Height()});
-        if (Width <= Mask.Width() && Height <= Mask.Height() && Width <= Source.Width() && Height <= Source.Height()) {
-            for (int r = area.Y; r < area.Bottom(); ++r)
-                QuarterRow(Target.Row(r) + area.X, Mask.Row(r - Y) + (area.X - X), Source.Row(r - Y) + (area.X - X),
-                           area.W);
-        } else {
-            BlendRows(Target, clip, X, Y, Width, Height, Source, Mask,
-                      [](Pixel s, Pixel d) { return BlendQuarter(s, d); });
-        }
+        BlendRows(
+            Target, clip, X, Y, Width, Height, Source, Mask, [](Pixel s, Pixel d) { return BlendQuarter(s, d); },
+            QuarterRow);
         return;
     }
     const std::uint8_t* mix = MixTable(Opacity);
-    BlendRows(Target, clip, X, Y, Width, Height, Source, Mask, [mix](Pixel s, Pixel d) {
+    const auto blend = [mix](Pixel s, Pixel d) {
         const auto channel = [&](int shift) {
             return static_cast<Pixel>(mix[((s >> shift) & 0xFFu) * 256 + ((d >> shift) & 0xFFu)]) << shift;
         };
         return channel(16) | channel(8) | channel(0);
-    });
+    };
+    BlendRows(Target, clip, X, Y, Width, Height, Source, Mask, blend,
+              [&blend](Pixel* t, const Pixel* m, const Pixel* s, int w) {
+                  for (int i = 0; i < w; ++i)
+                      if (m[i] == Black) t[i] = blend(s[i], t[i]);
+              });
 }
 
 }  // namespace trevalo

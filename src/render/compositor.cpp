@@ -103,6 +103,7 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
         if (left < area.Right() && left + widest > area.X) dLow = std::min(dLow, d), dHigh = std::max(dHigh, d);
     }
     const int levelStep = BoxPosition(0, 0, 0, tileWidth).Y - BoxPosition(0, 0, 1, tileWidth).Y;
+    const int highest = cut.Upper == UpperLevels::Hidden ? std::min(cut.Level, WorkMaxZ) : WorkMaxZ;
     // x-major and y upwards, as the full drawing goes: for one x, y = x − d rises as d falls.
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int d = dHigh; d >= dLow; --d) {
@@ -110,7 +111,6 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
             if (y < WorkMinXY || y > WorkMaxXY) continue;
             const ScreenPoint base = BoxPosition(x, y, 0, tileWidth);
             const TBlockCell* column = cells.Column(x, y);
-            const int highest = cut.Upper == UpperLevels::Hidden ? std::min(cut.Level, WorkMaxZ) : WorkMaxZ;
             for (int z = WorkMinZ; z <= highest; ++z) {
                 const int top = base.Y - levelStep * z;
                 if (top >= area.Bottom() || top + tallest <= area.Y) continue;
