@@ -1,9 +1,12 @@
 #include "app/glyph_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <cmath>
+
+#include "app/focus.h"
 
 namespace trevalo {
 
@@ -12,6 +15,7 @@ GlyphButton::GlyphButton(const QImage& glyph, QWidget* parent) : QToolButton(par
     // Kept as the icon too, for the style's size hints and for anything that asks the button for it.
     setIcon(QIcon(QPixmap::fromImage(glyph_)));
     setIconSize(glyph_.size());
+    setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it was
 }
 
 QPoint GlyphButton::GlyphOrigin() const
@@ -33,6 +37,7 @@ void GlyphButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.icon = QIcon();  // the panel only; the glyph follows unscaled
     option.text.clear();
+    option.state &= ~QStyle::State_HasFocus;  // the focus is marked below, the same in every style
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 
     // Enlarged by the nearest whole factor, never smoothed; on a fractional screen the painter's last
@@ -44,6 +49,15 @@ void GlyphButton::paintEvent(QPaintEvent*)
     scaled.setDevicePixelRatio(factor);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(GlyphOrigin(), scaled);
+    if (ShowsFocusMark(*this)) DrawFocusMark(painter, rect(), zoom_);
 }
+
+void GlyphButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsPressKey(*event)) return event->ignore();
+    if (!event->isAutoRepeat()) click();
+}
+
+void GlyphButton::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
 
 }  // namespace trevalo

@@ -1,7 +1,8 @@
 #pragma once
 // A flat button that shows its pixel-art glyph pixel for pixel: at its own size, centred, and enlarged
 // only by whole factors on high-density screens. A plain QToolButton insets the icon by the style's
-// frame and scales it smoothly, which blurs a 16 × 16 glyph on a 16 × 16 button.
+// frame and scales it smoothly, which blurs a 16 × 16 glyph on a 16 × 16 button. Tab reaches it, and
+// Space, Return and Enter press it; other keys go on to the window.
 #include <QImage>
 #include <QToolButton>
 
@@ -18,6 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QImage glyph_;

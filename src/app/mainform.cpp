@@ -24,6 +24,7 @@
 #include "app/dialogs.h"
 #include "app/export_runner.h"
 #include "app/file_io.h"
+#include "app/focus.h"
 #include "app/fonts.h"
 #include "app/glyph_button.h"
 #include "app/qt_bridge.h"
@@ -49,6 +50,7 @@ void TShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
+    if (focusOf_ && ShowsFocusMark(*focusOf_)) return DrawFocusMark(p, rect(), zoom_);
     const int w = width(), h = height(), z = zoom_;
     for (const QRect& edge : {QRect(0, 0, w, z), QRect(0, h - z, w, z), QRect(0, 0, z, h), QRect(w - z, 0, z, h)})
         p.fillRect(edge, Qt::black);
@@ -61,7 +63,9 @@ Tmainform::Running::Running(Tmainform& form) : form_(form)
 
 Tmainform::Running::~Running()
 {
-    if (--form_.handlerDepth_ == 0) form_.NoteSceneChange();
+    if (--form_.handlerDepth_ != 0) return;
+    form_.NoteSceneChange();
+    form_.CheckChoices();
 }
 
 Tmainform::OwnServices::OwnServices(const Services& given)
@@ -90,7 +94,12 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     BuildControls();
     ConnectControls();
     BuildMenu();
-    setFocusPolicy(Qt::StrongFocus);  // the form sees every key first
+    BuildChoices();
+    SetTabOrder();
+    // The form has the focus at first and sees every key; Tab moves it to the controls, which hand
+    // every key but a press on to the form, and a click beside them gives it back to the form.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
     FormCreate();
     SetZoom(RememberedZoom());
     // Placed before it is first shown. Moving it from its show event races the window manager's own
@@ -137,8 +146,7 @@ QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QStr
     const Glyph glyph = ButtonGlyph(number);
     auto* button = new GlyphButton(ToQImage(glyph.Picture, glyph.Transparent), this);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    button->setAutoRaise(true);           // flat until the pointer is over it
-    button->setFocusPolicy(Qt::NoFocus);  // every key goes to the form
+    button->setAutoRaise(true);  // flat until the pointer is over it
     Place(button, geometry);
     if (!tooltip.isEmpty()) button->setToolTip(tooltip);
     return button;
@@ -163,6 +171,8 @@ void Tmainform::BuildControls()
     Image1 = MakeView(studio.Image1(), "Image1", {68, 56, 240, 160});
     Image1->setMouseTracking(true);  // moves without a button held pick the hovered cell too
     Image1->setAccessibleName("Scene");
+    Image1->setFocusPolicy(Qt::TabFocus);  // its focus is marked by the outline around it
+    Shape1->MarkFocusOf(Image1);
 
     Label1 = new QLabel("Trevalo 1.0.0", this);
     Label1->setObjectName("Label1");
@@ -276,6 +286,55 @@ void Tmainform::BuildMenu()
         {&decZ1, "decZ1"},
     };
     for (const auto& [action, name] : named) *action = PopupMenu1->findChild<QAction*>(name);
+}
+
+void Tmainform::BuildChoices()
+{
+    for (const Command& command : Commands()) {
+        if (!command.Kind) continue;
+        const Rect band = KindBandArea(command.Kind);
+        auto* choice = new ChoiceButton(pre, command.Name, {band.X, band.Y, band.W, band.H});
+        choice->setAccessibleName(command.ControlName);
+        choice->setAccessibleDescription(command.Description);
+        connect(choice, &QAbstractButton::clicked, this, [this, &command] { RunCommand(command); });
+        kindChoices.push_back(choice);
+    }
+    pre->setAccessibleName("Kinds");
+    for (int color = 0; color < ColorCount; ++color) {
+        const Rect area = SwatchArea(color);
+        auto* choice = new ChoiceButton(Image6, QStringLiteral("color%1").arg(color), {area.X, area.Y, area.W, area.H});
+        QString name = DefaultColorNames[static_cast<std::size_t>(color)];
+        name[0] = name[0].toUpper();
+        choice->setAccessibleName(name);
+        connect(choice, &QAbstractButton::clicked, this, [this, color] { Handle([&] { studio.ChooseColor(color); }); });
+        colorChoices.push_back(choice);
+    }
+    Image6->setAccessibleName("Colours");
+    CheckChoices();
+    // The outline shows the view's focus: it is drawn again whenever the focus moves.
+    connect(qApp, &QApplication::focusChanged, Shape1, [this] { Shape1->update(); });
+}
+
+void Tmainform::CheckChoices()
+{
+    const EditState& s = studio.State();
+    for (std::size_t i = 0; i < kindChoices.size(); ++i) {
+        const Command* command = CommandNamed(kindChoices[i]->objectName().toStdString());
+        kindChoices[i]->setChecked(command && command->Kind == s.PlaceKind);
+    }
+    for (std::size_t i = 0; i < colorChoices.size(); ++i)
+        colorChoices[i]->setChecked(static_cast<int>(i) == s.CurrentColor);
+}
+
+void Tmainform::SetTabOrder()
+{
+    // The scene first, then as the window reads: the title bar's buttons, the row of buttons, the kinds
+    // and the colours down the left; and round again.
+    std::vector<QWidget*> order = {Image1,       SpeedButton5, SpeedButton6, SpeedButton3,
+                                   SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton7};
+    order.insert(order.end(), kindChoices.begin(), kindChoices.end());
+    order.insert(order.end(), colorChoices.begin(), colorChoices.end());
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void Tmainform::FormCreate()

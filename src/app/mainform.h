@@ -26,6 +26,7 @@ class QToolButton;
 namespace trevalo {
 
 struct Command;
+class ChoiceButton;
 class ExportRunner;
 class SoundOutput;
 class SurfaceView;
@@ -37,6 +38,8 @@ class WindowMover;
 class TShape : public QWidget {
 public:
     using QWidget::QWidget;
+    // The control whose keyboard focus the outline marks, in the desktop's highlight colour.
+    void MarkFocusOf(const QWidget* control) { focusOf_ = control; }
     void SetZoom(int zoom)
     {
         zoom_ = zoom;
@@ -48,6 +51,7 @@ protected:
 
 private:
     int zoom_ = 1;
+    const QWidget* focusOf_ = nullptr;
 };
 
 // The outside services the window's commands use; those left out are the real ones.
@@ -98,6 +102,11 @@ public:
     SurfaceView* Image7 = nullptr;        // the red cube emblem at the left end of the title
     QLabel* Label2 = nullptr;             // the coordinate text of the hovered cell and the level; drags too
     QToolButton* SpeedButton5 = nullptr;  // the pen: opens PopupMenu1 where it is released
+
+    // The kinds of the palette and the colour swatches as the keyboard and assistive technology reach
+    // them: radio buttons over their places, checked for the kind and colour chosen.
+    std::vector<ChoiceButton*> kindChoices;
+    std::vector<ChoiceButton*> colorChoices;
 
     // The menu of the pen button; the six shift items are there but never shown.
     QMenu* PopupMenu1 = nullptr;
@@ -227,6 +236,9 @@ private:
     void BuildControls();
     void ConnectControls();
     void BuildMenu();
+    void BuildChoices();
+    void SetTabOrder();
+    void CheckChoices();  // the kind and colour chosen, checked
     void RewriteCoordinates();
     bool CopySelection();  // false when no block is selected
     // Marks a handler as running for as long as it lives.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/focus.h"
 #include "app/fonts.h"
 #include "app/glyph_button.h"
 #include "app/mainform.h"
@@ -52,6 +53,8 @@ void Tmainform::SetZoom(int zoom)
          {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7})
         static_cast<GlyphButton*>(button)->SetZoom(zoom);
     Shape1->SetZoom(zoom);
+    for (auto* choices : {&kindChoices, &colorChoices})
+        for (ChoiceButton* choice : *choices) choice->SetZoom(zoom);
     Label1->setFont(UiFont(LabelPixelSize * zoom, true));
     Label2->setFont(CoordinateFont(zoom));
     if (Image1->testAttribute(Qt::WA_SetCursor)) SetCursors();  // once start-up has set them

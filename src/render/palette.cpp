@@ -3,6 +3,8 @@
 #include "render/blend.h"
 #include "render/palette.h"
 
+#include <utility>
+
 namespace trevalo {
 
 void DrawPalette(Pictures& pictures, const EditState& state, int SelectedKind)
@@ -28,29 +30,50 @@ void BuildTintedSprites(Pictures& pictures, const std::array<ColorPreset, ColorC
         }
 }
 
+namespace {
+
+struct Bounds {
+    int X0, X1, Y0, Y1;  // inclusive
+};
+// The kinds' bands, by kind; the rows between them (26, 52, 78) and everything from 104 down select
+// nothing.
+constexpr std::pair<int, Bounds> Bands[] = {{BlockKind::Cube, {0, 48, 0, 25}},
+                                            {BlockKind::SlabCube, {0, 48, 27, 51}},
+                                            {BlockKind::RampRight, {0, 48, 53, 77}},
+                                            {BlockKind::RampLeft, {0, 48, 79, 103}}};
+// Tested in order; the bottom row's rectangles begin in the white gap above the squares.
+constexpr Bounds Swatches[] = {{1, 14, 1, 14},  {18, 31, 1, 14},  {36, 49, 1, 14},
+                               {1, 14, 16, 30}, {18, 31, 16, 30}, {36, 49, 16, 30}};
+
+}  // namespace
+
 std::optional<int> KindBandAt(int y)
 {
-    // The rows between the bands (26, 52, 78) and everything from 104 down select nothing.
-    if (y <= 25) return BlockKind::Cube;
-    if (y >= 27 && y <= 51) return BlockKind::SlabCube;
-    if (y >= 53 && y <= 77) return BlockKind::RampRight;
-    if (y >= 79 && y <= 103) return BlockKind::RampLeft;
+    for (const auto& [kind, band] : Bands)
+        if (y <= band.Y1 && (y >= band.Y0 || kind == BlockKind::Cube)) return kind;
     return std::nullopt;
 }
 
 std::optional<int> SwatchAt(int x, int y)
 {
-    struct Bounds {
-        int X0, X1, Y0, Y1;
-    };
-    // Tested in order; the bottom row's rectangles begin in the white gap above the squares.
-    static constexpr Bounds swatches[] = {{1, 14, 1, 14},  {18, 31, 1, 14},  {36, 49, 1, 14},
-                                          {1, 14, 16, 30}, {18, 31, 16, 30}, {36, 49, 16, 30}};
     for (int i = 0; i < 6; ++i) {
-        const Bounds& r = swatches[i];
+        const Bounds& r = Swatches[i];
         if (x >= r.X0 && x <= r.X1 && y >= r.Y0 && y <= r.Y1) return i;
     }
     return std::nullopt;
+}
+
+Rect KindBandArea(int kind)
+{
+    for (const auto& [k, band] : Bands)
+        if (k == kind) return {band.X0, band.Y0, band.X1 - band.X0 + 1, band.Y1 - band.Y0 + 1};
+    return {};
+}
+
+Rect SwatchArea(int color)
+{
+    const Bounds& r = Swatches[color];
+    return {r.X0 - 1, r.Y0 - 1, r.X1 - r.X0 + 3, r.Y1 - r.Y0 + 3};
 }
 
 }  // namespace trevalo

@@ -15,6 +15,10 @@ void DrawPalette(Pictures& pictures, const EditState& state, int SelectedKind);
 std::optional<int> KindBandAt(int y);
 // The colour swatch under a pointer position, or none.
 std::optional<int> SwatchAt(int x, int y);
+// Where a kind's band lies in the palette (the whole width), and a swatch in the swatches, with the
+// picture's pixels around it; the places that a focus mark goes around.
+Rect KindBandArea(int kind);
+Rect SwatchArea(int color);
 
 // The eighteen coloured block sprites, by tinting each red base sprite with every preset in turn.
 void BuildTintedSprites(Pictures& pictures, const std::array<ColorPreset, ColorCount>& presets);

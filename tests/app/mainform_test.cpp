@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QDialog>
 
+#include "app/focus.h"
 #include "app/mainform.h"
 #include "app/settings.h"
 #include "support/shell_fakes.h"
@@ -49,6 +50,7 @@ private slots:
     void keysChooseKindsAndColoursAndRunTheButtons();
     void theKeyboardsCursorPlacesAndRemoves();
     void eachSwatchNamesItsColour();
+    void tabReachesEveryControlAndSpaceOrReturnPressesIt();
     void splashClosesOnClickAndOnTimer();
     void zoomKeysEnlargeTheLayoutByWholeFactors();
 };
@@ -425,6 +427,90 @@ void MainformTest::eachSwatchNamesItsColour()
     for (const auto& [at, name] : swatches) QCOMPARE(tipAt(at), QString(name));
     tipAt({16, 7});  // the white between two swatches: the tip goes
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// Tab and Shift+Tab go round the controls as the window reads; Space and Return press the focused
+// control, other keys go on to the window, and the focus is marked only once the keyboard moved it.
+void MainformTest::tabReachesEveryControlAndSpaceOrReturnPressesIt()
+{
+    testing::RecordingMessages messages;
+    testing::ScriptedDialogs dialogs;
+    Tmainform form(Services{nullptr, &dialogs, &messages});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), &form);
+    const QRgb highlight = QApplication::palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
+    // A click on a button or a swatch leaves the focus, and no mark shows.
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(form.Image6, Qt::LeftButton, {}, {24, 7});
+    QCOMPARE(QApplication::focusWidget(), &form);
+    QCOMPARE(At(form.Shape1, 0, 0), Q(0, 0, 0));
+    QVERIFY(At(form.SpeedButton1, 0, 0) != highlight);
+
+    std::vector<QWidget*> order = {form.Image1,       form.SpeedButton5, form.SpeedButton6, form.SpeedButton3,
+                                   form.SpeedButton1, form.SpeedButton2, form.SpeedButton4, form.SpeedButton7};
+    order.insert(order.end(), form.kindChoices.begin(), form.kindChoices.end());
+    order.insert(order.end(), form.colorChoices.begin(), form.colorChoices.end());
+    order.push_back(form.Image1);  // and round again
+    for (QWidget* control : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QVERIFY(ShowsFocusMark(*control));
+        // Marked at its edge: the view by the outline around it.
+        QWidget* marked = control == form.Image1 ? form.Shape1 : control;
+        QCOMPARE(At(marked, 0, 0), highlight);
+    }
+    for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), *it);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form.colorChoices.back());
+    QCOMPARE(At(form.Shape1, 0, 0), Q(0, 0, 0));  // the view's mark went with its focus
+    // A click beside the controls gives the focus back to the window, unmarked.
+    QTest::mouseClick(form.Image3, Qt::LeftButton, {}, {4, 100});
+    QCOMPARE(QApplication::focusWidget(), &form);
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Image1);
+
+    // A focused button is pressed by Space and by Return; the save dialog shows (and is cancelled).
+    form.SpeedButton2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.SpeedButton2, Qt::Key_Space);
+    QTest::keyClick(form.SpeedButton2, Qt::Key_Return);
+    QCOMPARE(dialogs.shown, 2);
+    // Other keys reach the window: C steps the colour, Up the level, Backspace removes.
+    QTest::keyClick(form.SpeedButton2, Qt::Key_C);
+    QTest::keyClick(form.SpeedButton2, Qt::Key_Up);
+    QCOMPARE(form.studio.State().CurrentColor, 2);
+    QCOMPARE(form.studio.State().CurrentZ, 2);
+    QCOMPARE(QApplication::focusWidget(), form.SpeedButton2);
+
+    // A kind and a swatch: pressed, chosen and checked, the others not.
+    ChoiceButton* slab = form.kindChoices[1];
+    ChoiceButton* green = form.colorChoices[3];
+    QCOMPARE(slab->accessibleName(), QString("Slab"));
+    QCOMPARE(green->accessibleName(), QString("Green"));
+    QVERIFY(form.kindChoices[0]->isChecked());
+    slab->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slab, Qt::Key_Space);
+    QCOMPARE(form.studio.State().PlaceKind, BlockKind::SlabCube);
+    green->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(green, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form.studio.State().CurrentColor, 3);
+    for (std::size_t i = 0; i < 4; ++i) QCOMPARE(form.kindChoices[i]->isChecked(), i == 1);
+    for (std::size_t i = 0; i < 6; ++i) QCOMPARE(form.colorChoices[i]->isChecked(), i == 3);
+    QTest::keyClick(&form, Qt::Key_5);  // a Face Block is no kind of the palette
+    for (ChoiceButton* kind : form.kindChoices) QVERIFY(!kind->isChecked());
+
+    // The view focused: Space places at the keyboard's cursor, Backspace removes.
+    form.Image1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Image1, Qt::Key_Right, Qt::ShiftModifier);
+    const EditState& s = form.studio.State();
+    QTest::keyClick(form.Image1, Qt::Key_Space);
+    QCOMPARE(form.studio.Cells().At(s.HoverX, s.HoverY, s.CurrentZ).Kind, BlockKind::FaceLeft);
+    form.kindChoices[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(form.studio.Cells().At(s.HoverX, s.HoverY, s.CurrentZ).Kind, BlockKind::Empty);
 }
 
 void MainformTest::splashClosesOnClickAndOnTimer()

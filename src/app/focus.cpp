@@ -1,0 +1,65 @@
+#include "app/focus.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace trevalo {
+
+bool IsPressKey(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool ShowsFocusMark(const QWidget& widget)
+{
+    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void DrawFocusMark(QPainter& painter, const QRect& area, int zoom)
+{
+    const QColor color = QGuiApplication::palette().color(QPalette::Highlight);
+    const int x = area.x(), y = area.y(), w = area.width(), h = area.height();
+    for (const QRect& edge : {QRect(x, y, w, zoom), QRect(x, y + h - zoom, w, zoom), QRect(x, y, zoom, h),
+                              QRect(x + w - zoom, y, zoom, h)})
+        painter.fillRect(edge, color);
+}
+
+ChoiceButton::ChoiceButton(QWidget* parent, const QString& objectName, const QRect& place)
+    : QRadioButton(parent), place_(place)
+{
+    setObjectName(objectName);
+    setAutoExclusive(false);  // the window checks the one chosen, or none (a Face Block is no kind of the palette)
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // the picture beneath takes the pointer, as ever
+    setAttribute(Qt::WA_NoSystemBackground);
+    SetZoom(1);
+}
+
+void ChoiceButton::SetZoom(int zoom)
+{
+    zoom_ = zoom;
+    setGeometry(QRect(place_.topLeft() * zoom, place_.size() * zoom));
+    update();
+}
+
+void ChoiceButton::paintEvent(QPaintEvent*)
+{
+    if (!ShowsFocusMark(*this)) return;
+    QPainter painter(this);
+    DrawFocusMark(painter, rect(), zoom_);
+}
+
+void ChoiceButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsPressKey(*event)) return event->ignore();
+    if (!event->isAutoRepeat()) click();
+}
+
+void ChoiceButton::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
+
+bool ChoiceButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+}  // namespace trevalo
