@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStringList>
 
@@ -49,234 +50,238 @@ std::vector<Command> MakeCommands()
     return {
         {.Name = "undo",
          .Run = [](F& f) { f.EditUndo(); },
-         .Description = "undo the last change",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "undo the last change"),
          .Keys = {Standard(QKeySequence::Undo, "Ctrl+Z")}},
         {.Name = "redo",
          .Run = [](F& f) { f.EditRedo(); },
-         .Description = "redo the last change undone",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "redo the last change undone"),
          .Keys = {Standard(QKeySequence::Redo, "Ctrl+Shift+Z"), Exact(Qt::Key_Y, Ctrl, "Ctrl+Y")}},
         {.Name = "copyPicture",
          .Run = [](F& f) { f.CopyPicture(); },
-         .Description = "copy the export's picture to the clipboard",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "copy the export's picture to the clipboard"),
          .Keys = {Exact(Qt::Key_C, Ctrl | Qt::ShiftModifier, "Ctrl+Shift+C")}},
         {.Name = "zoomIn",
          .Run = [](F& f) { f.ZoomIn(); },
-         .Description = "zoom the window in",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "zoom the window in"),
          .Keys = {CtrlAndShiftOptional(Qt::Key_Plus, "Ctrl+Plus"), CtrlAndShiftOptional(Qt::Key_Equal, "Ctrl+=")}},
         {.Name = "zoomOut",
          .Run = [](F& f) { f.ZoomOut(); },
-         .Description = "zoom the window out",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "zoom the window out"),
          .Keys = {CtrlAndShiftOptional(Qt::Key_Minus, "Ctrl+Minus")}},
         {.Name = "zoomReset",
          .Run = [](F& f) { f.ZoomReset(); },
-         .Description = "back to the desktop's own size",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "back to the desktop's own size"),
          .Keys = {CtrlAndShiftOptional(Qt::Key_0, "Ctrl+0")}},
         {.Name = "copy",
          .Run = [](F& f) { f.EditCopy(); },
-         .Description = "copy the selected blocks",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "copy the selected blocks"),
          .Keys = {Standard(QKeySequence::Copy, "Ctrl+C")}},
         {.Name = "cut",
          .Run = [](F& f) { f.EditCut(); },
-         .Description = "cut the selected blocks",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "cut the selected blocks"),
          .Keys = {Standard(QKeySequence::Cut, "Ctrl+X")}},
         {.Name = "paste",
          .Run = [](F& f) { f.EditPaste(); },
-         .Description = "paste blocks from the clipboard",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "paste blocks from the clipboard"),
          .Keys = {Standard(QKeySequence::Paste, "Ctrl+V")}},
         {.Name = "selectAll",
          .Run = [](F& f) { f.EditSelectAll(); },
-         .Description = "select every block",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "select every block"),
          .Keys = {Standard(QKeySequence::SelectAll, "Ctrl+A")}},
         {.Name = "delete",
          .Run = [](F& f) { f.EditDelete(); },
-         .Description = "remove the selected blocks",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "remove the selected blocks"),
          .Keys = {Exact(Qt::Key_Delete, {}, "Delete")}},
         {.Name = "escape",
          .Run = [](F& f) { f.EditEscape(); },
-         .Description = "cancel a fill's drag, end the paste, or clear the selection",
+         .Description =
+             QT_TRANSLATE_NOOP("trevalo::Commands", "cancel a fill's drag, end the paste, or clear the selection"),
          .Keys = {Exact(Qt::Key_Escape, {}, "Esc")}},
         {.Name = "turnPaste",
          .Run = [](F& f) { f.TurnPaste(); },
-         .Description = "turn the pasted blocks half round",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "turn the pasted blocks half round"),
          .Keys = {Exact(Qt::Key_R, {}, "R")}},
         {.Name = "mirrorX",
          .Run = [](F& f) { f.studio.SwitchMirror(false); },
-         .Description = "mirror across x through the hovered cell: again for between it and the next, "
-                        "again for off",
+         .Description = QT_TRANSLATE_NOOP(
+             "trevalo::Commands", "mirror across x through the hovered cell: again for between it and the next, "
+                                  "again for off"),
          .Keys = {Exact(Qt::Key_M, {}, "M")}},
         {.Name = "mirrorY",
          .Run = [](F& f) { f.studio.SwitchMirror(true); },
-         .Description = "mirror across y through the hovered cell, the same way",
+         .Description =
+             QT_TRANSLATE_NOOP("trevalo::Commands", "mirror across y through the hovered cell, the same way"),
          .Keys = {Exact(Qt::Key_M, Qt::ShiftModifier, "Shift+M")}},
         {.Name = "upperLevels",
          .Run = [](F& f) { f.studio.StepUpperLevels(); },
-         .Description = "the levels above the current one shown, faint or hidden, in turn",
+         .Description =
+             QT_TRANSLATE_NOOP("trevalo::Commands", "the levels above the current one shown, faint or hidden, in turn"),
          .Keys = {Exact(Qt::Key_H, {}, "H")}},
         // The keyboard's cursor: before the level's rows, which take Up and Down with anything held.
         {.Name = "cursorRight",
          .Run = [](F& f) { f.MoveKeyboardCursor(1, 0); },
-         .Description = "the hovered cell one along x",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the hovered cell one along x"),
          .Keys = {Exact(Qt::Key_Right, Qt::ShiftModifier, "Shift+Right")}},
         {.Name = "cursorLeft",
          .Run = [](F& f) { f.MoveKeyboardCursor(-1, 0); },
-         .Description = "the hovered cell one back along x",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the hovered cell one back along x"),
          .Keys = {Exact(Qt::Key_Left, Qt::ShiftModifier, "Shift+Left")}},
         {.Name = "cursorUp",
          .Run = [](F& f) { f.MoveKeyboardCursor(0, 1); },
-         .Description = "the hovered cell one along y",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the hovered cell one along y"),
          .Keys = {Exact(Qt::Key_Up, Qt::ShiftModifier, "Shift+Up")}},
         {.Name = "cursorDown",
          .Run = [](F& f) { f.MoveKeyboardCursor(0, -1); },
-         .Description = "the hovered cell one back along y",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the hovered cell one back along y"),
          .Keys = {Exact(Qt::Key_Down, Qt::ShiftModifier, "Shift+Down")}},
         {.Name = "place",
          .Run = [](F& f) { f.ClickView(Qt::LeftButton); },
-         .Description = "place at the hovered cell, as a left click does",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place at the hovered cell, as a left click does"),
          .Keys = {Exact(Qt::Key_Space, {}, "Space"), Exact(Qt::Key_Return, {}, "Return"),
                   Exact(Qt::Key_Enter, {}, "Enter")}},
         {.Name = "remove",
          .Run = [](F& f) { f.ClickView(Qt::RightButton); },
-         .Description = "remove at the hovered cell, as a right click does",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "remove at the hovered cell, as a right click does"),
          .Keys = {Exact(Qt::Key_Backspace, {}, "Backspace")}},
         {.Name = "levelUp",
          .Run = [](F& f) { f.StepLevel(1); },
-         .Description = "one level up",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "one level up"),
          .Keys = {Any(Qt::Key_Up, "Up")}},
         {.Name = "levelDown",
          .Run = [](F& f) { f.StepLevel(-1); },
-         .Description = "one level down",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "one level down"),
          .Keys = {Any(Qt::Key_Down, "Down")}},
         // The palette's kinds and the colours, as a press on them chooses them.
         {.Name = "chooseCube",
          .Run = [](F& f) { f.studio.ChooseKind(BlockKind::Cube); },
-         .Description = "place cubes next",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place cubes next"),
          .Keys = {MainRow(Qt::Key_1, {}, "1")},
          .Kind = BlockKind::Cube,
-         .ControlName = "Cube"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Cube")},
         {.Name = "chooseSlab",
          .Run = [](F& f) { f.studio.ChooseKind(BlockKind::SlabCube); },
-         .Description = "place slabs next",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place slabs next"),
          .Keys = {MainRow(Qt::Key_2, {}, "2")},
          .Kind = BlockKind::SlabCube,
-         .ControlName = "Slab"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Slab")},
         {.Name = "chooseRampRight",
          .Run = [](F& f) { f.studio.ChooseKind(BlockKind::RampRight); },
-         .Description = "place ramps rising to the left next",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place ramps rising to the left next"),
          .Keys = {MainRow(Qt::Key_3, {}, "3")},
          .Kind = BlockKind::RampRight,
-         .ControlName = "Ramp Rising Left"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Ramp Rising Left")},
         {.Name = "chooseRampLeft",
          .Run = [](F& f) { f.studio.ChooseKind(BlockKind::RampLeft); },
-         .Description = "place ramps rising to the right next",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place ramps rising to the right next"),
          .Keys = {MainRow(Qt::Key_4, {}, "4")},
          .Kind = BlockKind::RampLeft,
-         .ControlName = "Ramp Rising Right"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Ramp Rising Right")},
         {.Name = "putFaceBlock1",
          .Run = [](F& f) { f.putFaceBlock1Click(); },
-         .Description = "place a Face Block next",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place a Face Block next"),
          .Keys = {MainRow(Qt::Key_5, {}, "5")},
-         .Caption = "put  \"Face Block\"",
+         .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "put  \"Face Block\""),
          .SeparatorAfter = "N1"},
         {.Name = "nextColor",
          .Run = [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + 1) % ColorCount); },
-         .Description = "the next colour",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the next colour"),
          .Keys = {Exact(Qt::Key_C, {}, "C")}},
         {.Name = "previousColor",
          .Run = [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + ColorCount - 1) % ColorCount); },
-         .Description = "the colour before",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the colour before"),
          .Keys = {Exact(Qt::Key_C, Qt::ShiftModifier, "Shift+C")}},
         {.Name = "rotate1801",
          .Run = [](F& f) { f.rotate1801Click(); },
-         .Description = "turn the scene half round",
-         .Caption = "rotate 180",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "turn the scene half round"),
+         .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "rotate 180"),
          .SeparatorAfter = "N2"},
         // The one-cell moves are in the menu too, hidden.
         {.Name = "incX1",
          .Run = Shift(-1, 0, 0),
-         .Description = "move the scene one cell to the lower right",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "move the scene one cell to the lower right"),
          .Keys = {Pad(3, "Keypad 3")},
-         .Caption = "inc X",
+         .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "inc X"),
          .Shown = false},
         {.Name = "decX1",
          .Run = Shift(1, 0, 0),
-         .Description = "move the scene one cell to the upper left",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "move the scene one cell to the upper left"),
          .Keys = {Pad(7, "Keypad 7")},
-         .Caption = "dec X",
+         .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "dec X"),
          .Shown = false},
         {.Name = "incY1",
          .Run = Shift(0, -1, 0),
-         .Description = "move the scene one cell to the lower left",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "move the scene one cell to the lower left"),
          .Keys = {Pad(1, "Keypad 1")},
-         .Caption = "inc Y",
+         .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "inc Y"),
          .Shown = false},
         {.Name = "decY1",
          .Run = Shift(0, 1, 0),
-         .Description = "move the scene one cell to the upper right",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "move the scene one cell to the upper right"),
          .Keys = {Pad(9, "Keypad 9")},
-         .Caption = "dec Y",
+         .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "dec Y"),
          .Shown = false},
         {.Name = "incZ1",
          .Run = Shift(0, 0, -1),
-         .Description = "move the scene one level up",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "move the scene one level up"),
          .Keys = {Pad(8, "Keypad 8")},
-         .Caption = "inc Z",
+         .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "inc Z"),
          .Shown = false},
         {.Name = "decZ1",
          .Run = Shift(0, 0, 1),
-         .Description = "move the scene one level down",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "move the scene one level down"),
          .Keys = {Pad(2, "Keypad 2")},
-         .Caption = "dec Z",
+         .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "dec Z"),
          .Shown = false},
         {.Name = "open",
          .Run = [](F& f) { f.SpeedButton1Click(); },
-         .Description = "open a scene",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "open a scene"),
          .Keys = {Exact(Qt::Key_O, Ctrl, "Ctrl+O")},
          .Button = 1,
-         .ControlName = "Open Scene"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Open Scene")},
         {.Name = "saveToFile",
          .Run = [](F& f) { f.SaveToSceneFile(); },
-         .Description = "save the scene to its file",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "save the scene to its file"),
          .Keys = {Exact(Qt::Key_S, Ctrl, "Ctrl+S")}},
         {.Name = "save",
          .Run = [](F& f) { f.SpeedButton2Click(); },
-         .Description = "save the scene as a file",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "save the scene as a file"),
          .Keys = {Exact(Qt::Key_S, Ctrl | Qt::ShiftModifier, "Ctrl+Shift+S")},
          .Button = 2,
-         .ControlName = "Save Scene"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Save Scene")},
         {.Name = "new",
          .Run = [](F& f) { f.SpeedButton3Click(); },
-         .Description = "clear the scene",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "clear the scene"),
          .Keys = {Exact(Qt::Key_N, Ctrl, "Ctrl+N")},
          .Button = 3,
-         .ControlName = "New Scene"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "New Scene")},
         {.Name = "floor",
          .Run = [](F& f) { f.SpeedButton4Click(); },
-         .Description = "the next floor colour",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the next floor colour"),
          .Button = 4,
-         .ControlName = "Change Floor"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Change Floor")},
         {.Name = "export",
          .Run = [](F& f) { f.SpeedButton7Click(); },
-         .Description = "export a picture",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "export a picture"),
          .Keys = {Exact(Qt::Key_E, Ctrl, "Ctrl+E")},
          .Button = 7,
-         .ControlName = "Export Picture"},
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Export Picture")},
         {.Name = "menu",
          .Run = [](F& f) { f.OpenMenuBesideThePen(); },
-         .Description = "open the pen's menu",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "open the pen's menu"),
          .Keys = {Exact(Qt::Key_F10, Qt::ShiftModifier, "Shift+F10"), Exact(Qt::Key_Menu, {}, "Menu")},
          .Button = 5,
-         .ControlName = "Menu",
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Menu"),
          .RunOnClick = false},
         {.Name = "keys",
          .Run = [](F& f) { f.ShowKeysSheet(); },
-         .Description = "show every command and its keys",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "show every command and its keys"),
          .Keys = {Exact(Qt::Key_F1, {}, "F1")}},
         {.Name = "close",
          .Run = [](F& f) { f.SpeedButton6Click(); },
-         .Description = "close the window",
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "close the window"),
          .Keys = {Exact(Qt::Key_W, Ctrl, "Ctrl+W"), Exact(Qt::Key_Q, Ctrl, "Ctrl+Q")},
          .Button = 6,
-         .ControlName = "Close",
+         .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Close"),
          .Guarded = false},
     };
 }
@@ -318,23 +323,72 @@ const Command* CommandForKey(const QKeyEvent& event)
     return nullptr;
 }
 
-QString KeysOf(const Command& command)
+namespace {
+
+constexpr const char* KeysContext = "trevalo::Keys";
+// The names of keys and modifiers in the labels, for the catalogues: a label is translated part by part.
+[[maybe_unused]] constexpr const char* KeyNames[] = {
+    QT_TRANSLATE_NOOP("trevalo::Keys", "Ctrl"),   QT_TRANSLATE_NOOP("trevalo::Keys", "Shift"),
+    QT_TRANSLATE_NOOP("trevalo::Keys", "Plus"),   QT_TRANSLATE_NOOP("trevalo::Keys", "Minus"),
+    QT_TRANSLATE_NOOP("trevalo::Keys", "Delete"), QT_TRANSLATE_NOOP("trevalo::Keys", "Esc"),
+    QT_TRANSLATE_NOOP("trevalo::Keys", "Up"),     QT_TRANSLATE_NOOP("trevalo::Keys", "Down"),
+    QT_TRANSLATE_NOOP("trevalo::Keys", "Left"),   QT_TRANSLATE_NOOP("trevalo::Keys", "Right"),
+    QT_TRANSLATE_NOOP("trevalo::Keys", "Space"),  QT_TRANSLATE_NOOP("trevalo::Keys", "Return"),
+    QT_TRANSLATE_NOOP("trevalo::Keys", "Enter"),  QT_TRANSLATE_NOOP("trevalo::Keys", "Backspace"),
+    QT_TRANSLATE_NOOP("trevalo::Keys", "Menu"),   QT_TRANSLATE_NOOP("trevalo::Keys", "Keypad %1"),
+};
+
+// "Ctrl+Shift+S" with each part in the user's words; "Keypad 3" as "Keypad %1".
+QString TranslatedLabel(const QString& label)
+{
+    QStringList parts = label.split('+');
+    for (QString& part : parts) {
+        if (part.startsWith("Keypad "))
+            part = QCoreApplication::translate("trevalo::Keys", "Keypad %1").arg(part.mid(7));
+        else if (!part.isEmpty()) part = QCoreApplication::translate(KeysContext, part.toUtf8().constData());
+    }
+    return parts.join('+');
+}
+
+QString Translated(const char* text)
+{
+    return text ? QCoreApplication::translate("trevalo::Commands", text) : QString();
+}
+
+}  // namespace
+
+QString KeysOf(const Command& command, Words words)
 {
     QStringList keys;
-    for (const KeyChord& chord : command.Keys) keys << chord.Label;
+    for (const KeyChord& chord : command.Keys)
+        keys << (words == Words::Users ? TranslatedLabel(chord.Label) : QString(chord.Label));
     return keys.join(", ");
 }
 
-QString KeysSheet(SheetFormat format)
+QString DescriptionOf(const Command& command) { return Translated(command.Description); }
+
+QString CaptionOf(const Command& command) { return Translated(command.Caption); }
+
+QString ControlNameOf(const Command& command) { return Translated(command.ControlName); }
+
+QString KeysSheet(SheetFormat format, Words words)
 {
+    const auto description = [words](const Command& c) {
+        return words == Words::Users ? DescriptionOf(c) : QString(c.Description);
+    };
     QStringList lines;
-    if (format == SheetFormat::Markdown)
-        lines << "| keys | what they do |"
+    if (format == SheetFormat::Markdown) {
+        const bool users = words == Words::Users;
+        lines << QString("| %1 | %2 |")
+                     .arg(users ? QCoreApplication::translate("trevalo::Keys", "keys") : QString("keys"),
+                          users ? QCoreApplication::translate("trevalo::Keys", "what they do")
+                                : QString("what they do"))
               << "|---|---|";
+    }
     for (const Command& c : Commands()) {
         if (c.Keys.empty()) continue;
-        if (format == SheetFormat::Markdown) lines << QString("| %1 | %2 |").arg(KeysOf(c), c.Description);
-        else lines << ".TP" << QString(".B %1").arg(KeysOf(c)) << c.Description;
+        if (format == SheetFormat::Markdown) lines << QString("| %1 | %2 |").arg(KeysOf(c, words), description(c));
+        else lines << ".TP" << QString(".B %1").arg(KeysOf(c, words)) << description(c);
     }
     return lines.join('\n') + '\n';
 }

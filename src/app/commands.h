@@ -57,12 +57,20 @@ std::span<const Command> Commands();
 const Command* CommandNamed(std::string_view name);
 const Command* CommandForKey(const QKeyEvent& event);
 
+// The words of the rows are English; those the user sees are in the user's language, where a
+// catalogue has them.
+enum class Words { English, Users };
+
 // A command's keys as people write them, joined: "Shift+F10, Menu"; empty for none.
-QString KeysOf(const Command& command);
+QString KeysOf(const Command& command, Words words = Words::English);
+// Its description, its menu item and its control's name, in the user's language.
+QString DescriptionOf(const Command& command);
+QString CaptionOf(const Command& command);
+QString ControlNameOf(const Command& command);
 
 // The keys of every command with keys, one line each in the row's order, as the README's table
 // ("| Ctrl+Z | undo the last change |") or the manual page's paragraphs (.TP).
 enum class SheetFormat { Markdown, Manual };
-QString KeysSheet(SheetFormat format);
+QString KeysSheet(SheetFormat format, Words words = Words::English);
 
 }  // namespace trevalo

@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -15,6 +16,21 @@
 
 namespace trevalo {
 
+namespace {
+
+// The words of the dialogs and message boxes, in the user's language.
+class Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(trevalo::Dialogs)
+};
+
+// The picture formats' filters, named by the file routines, for the catalogues.
+[[maybe_unused]] constexpr const char* PictureFilterNames[] = {
+    QT_TRANSLATE_NOOP("trevalo::Dialogs", "Save Bitmap(*.bmp)"),
+    QT_TRANSLATE_NOOP("trevalo::Dialogs", "PNG image (*.png)"),
+};
+
+}  // namespace
+
 QString CompletedFileName(const QString& name, const QString& suffix)
 {
     const QString base = name.mid(name.lastIndexOf('/') + 1);
@@ -22,8 +38,10 @@ QString CompletedFileName(const QString& name, const QString& suffix)
     return name + '.' + suffix;
 }
 
-const DesktopFileDialogs::Settings DesktopFileDialogs::SceneOpen{{"blockfile (*.tr1)", "tr1"}};
-const DesktopFileDialogs::Settings DesktopFileDialogs::SceneSave{{"blockfile (*.tr1)", "tr1"}};
+const DesktopFileDialogs::Settings DesktopFileDialogs::SceneOpen{
+    {QT_TRANSLATE_NOOP("trevalo::Dialogs", "blockfile (*.tr1)"), "tr1"}};
+const DesktopFileDialogs::Settings DesktopFileDialogs::SceneSave{
+    {QT_TRANSLATE_NOOP("trevalo::Dialogs", "blockfile (*.tr1)"), "tr1"}};
 const DesktopFileDialogs::Settings DesktopFileDialogs::Picture = [] {
     Settings filters;
     for (const PictureFormat& f : PictureFormats()) filters.append(Filter{f.FilterLabel, f.Suffix});
@@ -40,13 +58,13 @@ std::optional<SaveChoice> DesktopFileDialogs::Show(QWidget* parent, const QStrin
     dialog.setFileMode(QFileDialog::AnyFile);
     // The window asks about replacing a file, once it knows the name with its suffix.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The filters in the user's words; a filter is known by its words as shown.
     QStringList names;
-    for (const Filter& f : settings) names << f.Name;
+    for (const Filter& f : settings) names << Dialogs::tr(f.Name.toUtf8().constData());
     dialog.setNameFilters(names);
     const auto suffixOf = [&](const QString& filterName) {
-        for (const Filter& f : settings)
-            if (f.Name == filterName) return f.Suffix;
-        return settings.constFirst().Suffix;
+        const qsizetype i = names.indexOf(filterName);
+        return settings.at(i < 0 ? 0 : i).Suffix;
     };
     dialog.setDefaultSuffix(settings.constFirst().Suffix);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -60,20 +78,20 @@ std::optional<SaveChoice> DesktopFileDialogs::Show(QWidget* parent, const QStrin
 
 std::optional<QString> DesktopFileDialogs::OpenScene(QWidget* parent)
 {
-    const std::optional<SaveChoice> choice = Show(parent, "Open Scene", false, SceneOpen, openFileName_);
+    const std::optional<SaveChoice> choice = Show(parent, Dialogs::tr("Open Scene"), false, SceneOpen, openFileName_);
     if (!choice) return std::nullopt;
     return choice->Name;
 }
 
 std::optional<SaveChoice> DesktopFileDialogs::SaveScene(QWidget* parent)
 {
-    return Show(parent, "Save Scene", true, SceneSave, saveFileName_);
+    return Show(parent, Dialogs::tr("Save Scene"), true, SceneSave, saveFileName_);
 }
 
 std::optional<SaveChoice> DesktopFileDialogs::ExportPicture(QWidget* parent)
 {
     // The picture settings hold for this dialog only; the scene save keeps its own and the shared name.
-    return Show(parent, "Export Picture", true, Picture, saveFileName_);
+    return Show(parent, Dialogs::tr("Export Picture"), true, Picture, saveFileName_);
 }
 
 bool DesktopFileDialogs::ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,
@@ -107,14 +125,14 @@ int InformationMinimumWidth(const QString& caption)
 
 void DesktopMessageBoxes::Error(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, "Trevalo", text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, Dialogs::tr("Error"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool DesktopMessageBoxes::ConfirmReplace(QWidget* parent, const QString& path)
 {
-    QMessageBox box(QMessageBox::Warning, "Trevalo",
-                    QString("\"%1\" already exists.\nDo you want to replace it?").arg(path),
+    QMessageBox box(QMessageBox::Warning, Dialogs::tr("Replace File?"),
+                    Dialogs::tr("\"%1\" already exists.\nDo you want to replace it?").arg(path),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName("ReplaceQuestion");
     box.setDefaultButton(QMessageBox::No);
@@ -125,10 +143,11 @@ namespace {
 
 // A question with three buttons, placed where the desktop's button box puts their roles; the first is
 // the default, and Esc and the box's own close are the last. The index of the button clicked.
-int AskWithThree(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& text,
-                 const QString& detail, const std::array<std::pair<QString, QMessageBox::ButtonRole>, 3>& buttons)
+int AskWithThree(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& title,
+                 const QString& text, const QString& detail,
+                 const std::array<std::pair<QString, QMessageBox::ButtonRole>, 3>& buttons)
 {
-    QMessageBox box(icon, "Trevalo", text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.setObjectName(name);
     box.setInformativeText(detail);
     std::array<QPushButton*, 3> added{};
@@ -145,31 +164,32 @@ int AskWithThree(QWidget* parent, QMessageBox::Icon icon, const QString& name, c
 CloseAnswer DesktopMessageBoxes::AskSaveBeforeClose(QWidget* parent, const QString& detail)
 {
     static constexpr CloseAnswer Answers[] = {CloseAnswer::Save, CloseAnswer::CloseWithoutSaving, CloseAnswer::Cancel};
-    return Answers[AskWithThree(parent, QMessageBox::Warning, "CloseQuestion",
-                                "Save changes to the scene before closing?", detail,
-                                {{{"Save", QMessageBox::AcceptRole},
-                                  {"Close without Saving", QMessageBox::DestructiveRole},
-                                  {"Cancel", QMessageBox::RejectRole}}})];
+    return Answers[AskWithThree(parent, QMessageBox::Warning, "CloseQuestion", Dialogs::tr("Save Changes?"),
+                                Dialogs::tr("Save changes to the scene before closing?"), detail,
+                                {{{Dialogs::tr("Save"), QMessageBox::AcceptRole},
+                                  {Dialogs::tr("Close without Saving"), QMessageBox::DestructiveRole},
+                                  {Dialogs::tr("Cancel"), QMessageBox::RejectRole}}})];
 }
 
 SaveFirstAnswer DesktopMessageBoxes::AskSaveFirst(QWidget* parent, const QString& question, const QString& detail)
 {
     static constexpr SaveFirstAnswer Answers[] = {SaveFirstAnswer::Save, SaveFirstAnswer::Discard,
                                                   SaveFirstAnswer::Cancel};
-    return Answers[AskWithThree(parent, QMessageBox::Warning, "SaveFirstQuestion", question, detail,
-                                {{{"Save", QMessageBox::AcceptRole},
-                                  {"Discard", QMessageBox::DestructiveRole},
-                                  {"Cancel", QMessageBox::RejectRole}}})];
+    return Answers[AskWithThree(parent, QMessageBox::Warning, "SaveFirstQuestion", Dialogs::tr("Save Changes?"),
+                                question, detail,
+                                {{{Dialogs::tr("Save"), QMessageBox::AcceptRole},
+                                  {Dialogs::tr("Discard"), QMessageBox::DestructiveRole},
+                                  {Dialogs::tr("Cancel"), QMessageBox::RejectRole}}})];
 }
 
 RestoreAnswer DesktopMessageBoxes::OfferRestore(QWidget* parent, const QString& detail)
 {
     static constexpr RestoreAnswer Answers[] = {RestoreAnswer::Restore, RestoreAnswer::Discard, RestoreAnswer::Later};
-    return Answers[AskWithThree(parent, QMessageBox::Question, "RestoreQuestion",
-                                "Trevalo did not close normally. Restore the unsaved scene?", detail,
-                                {{{"Restore", QMessageBox::AcceptRole},
-                                  {"Discard", QMessageBox::DestructiveRole},
-                                  {"Keep for Later", QMessageBox::RejectRole}}})];
+    return Answers[AskWithThree(parent, QMessageBox::Question, "RestoreQuestion", Dialogs::tr("Restore Scene?"),
+                                Dialogs::tr("Trevalo did not close normally. Restore the unsaved scene?"), detail,
+                                {{{Dialogs::tr("Restore"), QMessageBox::AcceptRole},
+                                  {Dialogs::tr("Discard"), QMessageBox::DestructiveRole},
+                                  {Dialogs::tr("Keep for Later"), QMessageBox::RejectRole}}})];
 }
 
 }  // namespace trevalo

@@ -54,7 +54,7 @@ public:
     virtual ~MessageBoxes() = default;
     // A box with one OK button and no icon.
     virtual void Information(QWidget* parent, const QString& text, const QString& caption) = 0;
-    // The application's error report: its title as caption and an error icon.
+    // The application's error report: "Error" as caption and an error icon.
     virtual void Error(QWidget* parent, const QString& text) = 0;
     // Whether the existing file at `path` may be replaced; No is the default answer.
     virtual bool ConfirmReplace(QWidget* parent, const QString& path) = 0;

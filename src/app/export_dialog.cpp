@@ -37,18 +37,18 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool t
     : QDialog(parent), sizeOf_(std::move(sizeOf)), currentLevel_(currentLevel)
 {
     setObjectName("ExportDialog");
-    setWindowTitle("Export");
-    View = new QRadioButton("The &view", this);
-    Whole = new QRadioButton("The &whole scene", this);
-    Floor = new QRadioButton("The &floor", this);
-    Transparent = new QRadioButton("&Transparent", this);
-    AllLevels = new QRadioButton("&all", this);
-    UpToLevel = new QRadioButton("&up to the current level", this);
-    UpToLevel->setToolTip(QString("The levels above level %1 are left out.").arg(currentLevel));
-    Crop = new QCheckBox("&Crop to blocks, with a margin of", this);
+    setWindowTitle(tr("Export"));
+    View = new QRadioButton(tr("The &view"), this);
+    Whole = new QRadioButton(tr("The &whole scene"), this);
+    Floor = new QRadioButton(tr("The &floor"), this);
+    Transparent = new QRadioButton(tr("&Transparent"), this);
+    AllLevels = new QRadioButton(tr("&all"), this);
+    UpToLevel = new QRadioButton(tr("&up to the current level"), this);
+    UpToLevel->setToolTip(tr("The levels above level %1 are left out.").arg(currentLevel));
+    Crop = new QCheckBox(tr("&Crop to blocks, with a margin of"), this);
     Margin = new QSpinBox(this);
     Margin->setRange(0, MaxCropMargin);
-    Margin->setSuffix(" px");
+    Margin->setSuffix(tr(" px"));
     Scale = new QSpinBox(this);
     Scale->setRange(1, MaxExportScale);
     Scale->setSuffix(" \u00D7");
@@ -56,18 +56,18 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool t
     Size->setObjectName("ExportSize");
 
     auto* form = new QFormLayout;
-    form->addRow("What:", Pair(this, View, Whole, options.Whole));
-    form->addRow("Background:", Pair(this, Floor, Transparent, options.Transparent));
-    form->addRow("Levels:", Pair(this, AllLevels, UpToLevel, options.TopLevel.has_value()));
+    form->addRow(tr("What:"), Pair(this, View, Whole, options.Whole));
+    form->addRow(tr("Background:"), Pair(this, Floor, Transparent, options.Transparent));
+    form->addRow(tr("Levels:"), Pair(this, AllLevels, UpToLevel, options.TopLevel.has_value()));
     auto* crop = new QWidget(this);
     auto* cropRow = new QHBoxLayout(crop);
     cropRow->setContentsMargins(0, 0, 0, 0);
     cropRow->addWidget(Crop);
     cropRow->addWidget(Margin);
     cropRow->addStretch();
-    form->addRow("Crop:", crop);
-    form->addRow("&Scale:", Scale);
-    form->addRow("Size:", Size);
+    form->addRow(tr("Crop:"), crop);
+    form->addRow(tr("&Scale:"), Scale);
+    form->addRow(tr("Size:"), Size);
     Crop->setChecked(options.CropMargin.has_value());
     Margin->setValue(options.CropMargin.value_or(0));
     Margin->setEnabled(Crop->isChecked());
@@ -76,7 +76,7 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportOptions& options, bool t
     if (!transparentPossible) {
         Floor->setEnabled(false);
         Transparent->setEnabled(false);
-        Transparent->setToolTip("Only a PNG picture can be transparent.");
+        Transparent->setToolTip(tr("Only a PNG picture can be transparent."));
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -109,8 +109,7 @@ ExportOptions ExportDialog::Options() const
 void ExportDialog::ShowSize()
 {
     const std::optional<Rect> size = sizeOf_(Options());
-    Size->setText(size ? QString("%1 \u00D7 %2 pixels").arg(size->W).arg(size->H)
-                       : QString("nothing to crop: no block is drawn"));
+    Size->setText(size ? tr("%1 × %2 pixels").arg(size->W).arg(size->H) : tr("nothing to crop: no block is drawn"));
 }
 
 }  // namespace trevalo

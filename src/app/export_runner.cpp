@@ -138,10 +138,13 @@ void ExportRunner::Complete()
         progress_ = nullptr;
     }
     if (!work->Cancelled && messages_) {
-        const QString target = work->ToClipboard() ? QString("clipboard") : work->Path;
-        if (work->NoMemory) messages_->Error(window_, CannotCreate(target, "out of memory"));
+        const QString target = work->ToClipboard() ? tr("clipboard") : work->Path;
+        if (work->NoMemory)
+            messages_->Error(window_,
+                             CannotCreate(target, QCoreApplication::translate("trevalo::Files", "out of memory")));
         else if (!work->Error.empty())
-            messages_->Error(window_, CannotCreate(target, QString::fromLocal8Bit(work->Error.c_str())));
+            messages_->Error(window_,
+                             CannotCreate(target, QCoreApplication::translate("trevalo::Files", work->Error.c_str())));
         else if (work->ToClipboard()) {
             auto* picture = new QMimeData;
             picture->setData("image/png", QByteArray(reinterpret_cast<const char*>(work->Bytes.data()),
@@ -166,11 +169,10 @@ void ExportRunner::Tick()
 {
     if (!current_) return;
     if (!progress_ && running_.elapsed() >= ProgressDelay.count()) {
-        const QString what = current_->ToClipboard()
-                                 ? QString("Copying the picture to the clipboard\u2026")
-                                 : QString("Exporting the picture to \"%1\"\u2026").arg(current_->Path);
-        progress_ = new QProgressDialog(what, "Cancel", 0, 1000, window_);
-        progress_->setWindowTitle("Export");
+        const QString what = current_->ToClipboard() ? tr("Copying the picture to the clipboard…")
+                                                     : tr("Exporting the picture to \"%1\"…").arg(current_->Path);
+        progress_ = new QProgressDialog(what, tr("Cancel"), 0, 1000, window_);
+        progress_->setWindowTitle(tr("Export"));
         progress_->setWindowModality(Qt::WindowModal);
         progress_->setAutoClose(false);
         progress_->setAutoReset(false);

@@ -1,5 +1,6 @@
 #include "app/file_io.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "files/atomic_file.h"
@@ -8,12 +9,26 @@ namespace trevalo {
 
 namespace {
 
+constexpr const char* Context = "trevalo::Files";
+
 QString Sentence(QString text) { return text.endsWith('.') ? text : text + '.'; }
 
 QString CannotOpen(const QString& path, const QString& reason)
 {
-    return Sentence(QString("Cannot open file \"%1\": %2").arg(path, reason));
+    return Sentence(QCoreApplication::translate("trevalo::Files", "Cannot open file \"%1\": %2").arg(path, reason));
 }
+
+// The reasons the file routines give in words of their own, for the catalogues; the system's own
+// reasons come in the system's language.
+[[maybe_unused]] constexpr const char* OwnReasons[] = {
+    QT_TRANSLATE_NOOP("trevalo::Files", "Not a regular file"),
+    QT_TRANSLATE_NOOP("trevalo::Files",
+                      "The file has other names (hard links), which replacing it would separate from it"),
+    QT_TRANSLATE_NOOP("trevalo::Files", "the file is too large to be a scene"),
+    QT_TRANSLATE_NOOP("trevalo::Files", "out of memory"),
+};
+
+QString Reason(const std::string& reason) { return QCoreApplication::translate(Context, reason.c_str()); }
 
 }  // namespace
 
@@ -25,7 +40,7 @@ std::optional<std::string> ReadSceneFile(const QString& path, QString& error, st
 {
     std::string reason;
     std::optional<std::string> bytes = ReadWholeFile(SystemName(path), reason, maxBytes);
-    if (!bytes) error = CannotOpen(path, QString::fromLocal8Bit(reason.c_str()));
+    if (!bytes) error = CannotOpen(path, Reason(reason));
     return bytes;
 }
 
@@ -35,13 +50,13 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error
     // the truncated file in place of the old one.
     const std::string reason = WriteFileAtomically(SystemName(path), std::string_view(bytes.constData(), bytes.size()));
     if (reason.empty()) return true;
-    error = CannotCreate(path, QString::fromLocal8Bit(reason.c_str()));
+    error = CannotCreate(path, Reason(reason));
     return false;
 }
 
 QString CannotCreate(const QString& path, const QString& reason)
 {
-    return Sentence(QString("Cannot create file \"%1\": %2").arg(path, reason));
+    return Sentence(QCoreApplication::translate("trevalo::Files", "Cannot create file \"%1\": %2").arg(path, reason));
 }
 
 }  // namespace trevalo

@@ -22,8 +22,8 @@ void DrawFocusMark(QPainter& painter, const QRect& area, int zoom)
 {
     const QColor color = QGuiApplication::palette().color(QPalette::Highlight);
     const int x = area.x(), y = area.y(), w = area.width(), h = area.height();
-    for (const QRect& edge : {QRect(x, y, w, zoom), QRect(x, y + h - zoom, w, zoom), QRect(x, y, zoom, h),
-                              QRect(x + w - zoom, y, zoom, h)})
+    for (const QRect& edge :
+         {QRect(x, y, w, zoom), QRect(x, y + h - zoom, w, zoom), QRect(x, y, zoom, h), QRect(x + w - zoom, y, zoom, h)})
         painter.fillRect(edge, color);
 }
 
@@ -31,7 +31,7 @@ ChoiceButton::ChoiceButton(QWidget* parent, const QString& objectName, const QRe
     : QRadioButton(parent), place_(place)
 {
     setObjectName(objectName);
-    setAutoExclusive(false);  // the window checks the one chosen, or none (a Face Block is no kind of the palette)
+    setAutoExclusive(false);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);  // the picture beneath takes the pointer, as ever
     setAttribute(Qt::WA_NoSystemBackground);
@@ -59,6 +59,13 @@ void ChoiceButton::keyPressEvent(QKeyEvent* event)
 }
 
 void ChoiceButton::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
+
+void ChoiceButton::Check(bool checked)
+{
+    // Not exclusive as Qt's sets of radio buttons are: a Face Block is no kind of the palette, so then
+    // none is checked; and Tab visits every choice, where Qt's set gives Tab to the checked one alone.
+    setChecked(checked);
+}
 
 bool ChoiceButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 

@@ -21,10 +21,13 @@ void DrawFocusMark(QPainter& painter, const QRect& area, int zoom);
 // its place in the picture: it lets the pointer through to the picture, draws only its focus mark, and
 // is checked as the window says.
 class ChoiceButton : public QRadioButton {
+    Q_OBJECT
 public:
     // `place` is in the picture's pixels of the parent.
     ChoiceButton(QWidget* parent, const QString& objectName, const QRect& place);
     void SetZoom(int zoom);
+    // Checked or not, as the window says.
+    void Check(bool checked);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 namespace trevalo {
 
 class GlyphButton : public QToolButton {
+    Q_OBJECT
 public:
     GlyphButton(const QImage& glyph, QWidget* parent);
 

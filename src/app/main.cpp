@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/file_io.h"
+#include "app/language.h"
 #include "app/mainform.h"
 #include "app/scale.h"
 #include "app/session_end.h"
@@ -27,11 +29,11 @@ int main(int argc, char* argv[])
     trevalo::UseWholeScaleFactors();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Trevalo");
+    trevalo::UseLanguage();
     trevalo::KeepWorkWhenTheRunEnds(application);
 
     trevalo::Tmainform mainform;
-    trevalo::Tsubform subform;
-    mainform.SetSplash(&subform);
+    mainform.SetSplash(std::make_unique<trevalo::Tsubform>());
     // A scene to open, as the desktop's "Open with" passes it: the user named it, so it opens whatever
     // its name ends in, and its content decides.
     if (!line.Scene.empty()) mainform.OpenOnceShown(trevalo::FromSystemName(line.Scene));

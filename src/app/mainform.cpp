@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/accessible.h"
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/export_runner.h"
@@ -32,6 +33,7 @@
 #include "app/subform.h"
 #include "app/surface_view.h"
 #include "app/window_mover.h"
+#include "app/words.h"
 #include "assets/catalogue.h"
 #include "render/palette.h"
 #include "color/tint.h"
@@ -85,6 +87,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     recoveryTimer_->setInterval(RecoveryLook);
     connect(recoveryTimer_, &QTimer::timeout, this, &Tmainform::RecoveryTick);
     exports_ = new ExportRunner(this, services_.Messages);
+    InstallAccessibleRoles();
     setObjectName("mainform");
     setWindowTitle("Trevalo");
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ApplicationIcon(), Black))));
@@ -101,6 +104,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
     FormCreate();
+    CheckChoices();
     SetZoom(RememberedZoom());
     // Placed before it is first shown. Moving it from its show event races the window manager's own
     // placement: Qt may then keep the screen's origin as the window's position, and every point it maps
@@ -120,7 +124,8 @@ void Tmainform::ViewChanged(std::span<const Rect> areas)
     // one; and only where the view changed.
     if (!Image1 || areas.empty()) return;
     // What the view shows at the hovered cell, in words; assistive technology hears each change.
-    const QString description = QString::fromStdString(studio.HoverDescription());
+    const std::optional<HoveredCell> hovered = studio.Hovered();
+    const QString description = hovered ? CellDescription(*hovered) : QString();
     if (description != Image1->accessibleDescription()) Image1->setAccessibleDescription(description);
     QRegion region;
     for (const Rect& r : areas) region += QRect(r.X, r.Y, r.W, r.H);
@@ -157,8 +162,8 @@ namespace {
 // "Open Scene (Ctrl+O)": a control's name, and its keys when it has some.
 QString NameAndKeys(const Command& command)
 {
-    const QString keys = KeysOf(command);
-    return keys.isEmpty() ? QString(command.ControlName) : QString("%1 (%2)").arg(command.ControlName, keys);
+    const QString keys = KeysOf(command, Words::Users);
+    return keys.isEmpty() ? ControlNameOf(command) : QString("%1 (%2)").arg(ControlNameOf(command), keys);
 }
 
 }  // namespace
@@ -170,7 +175,7 @@ void Tmainform::BuildControls()
     Shape1->setObjectName("Shape1");
     Image1 = MakeView(studio.Image1(), "Image1", {68, 56, 240, 160});
     Image1->setMouseTracking(true);  // moves without a button held pick the hovered cell too
-    Image1->setAccessibleName("Scene");
+    Image1->setAccessibleName(tr("Scene"));
     Image1->setFocusPolicy(Qt::TabFocus);  // its focus is marked by the outline around it
     Shape1->MarkFocusOf(Image1);
 
@@ -189,12 +194,12 @@ void Tmainform::BuildControls()
     // Each swatch names its colour, for those who cannot tell the colours apart.
     Image6->ToolTipAt = [](int x, int y) {
         const std::optional<int> color = SwatchAt(x, y);
-        return color ? QString(DefaultColorNames[static_cast<std::size_t>(*color)]) : QString();
+        return color ? ColorName(*color) : QString();
     };
-    SpeedButton1 = MakeButton(1, {96, 32, 30, 20}, "Load File");
-    SpeedButton2 = MakeButton(2, {130, 32, 30, 20}, "Save File");
-    SpeedButton3 = MakeButton(3, {64, 32, 30, 20}, "NEW");
-    SpeedButton4 = MakeButton(4, {162, 32, 30, 20}, "BGcolor change");
+    SpeedButton1 = MakeButton(1, {96, 32, 30, 20}, tr("Load File"));
+    SpeedButton2 = MakeButton(2, {130, 32, 30, 20}, tr("Save File"));
+    SpeedButton3 = MakeButton(3, {64, 32, 30, 20}, tr("NEW"));
+    SpeedButton4 = MakeButton(4, {162, 32, 30, 20}, tr("BGcolor change"));
     SpeedButton7 = MakeButton(7, {194, 32, 30, 20}, {});
     Image7 = MakeView(*studio.FindSurface("Image7"), "Image7", {6, 3, 16, 16});
     Image7->SetTransparentColor(White);
@@ -248,8 +253,8 @@ void Tmainform::ConnectControls()
         auto* button = findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(command.Button));
         if (command.RunOnClick) connect(button, &QToolButton::clicked, this, [this, &command] { RunCommand(command); });
         if (!command.ControlName) continue;
-        button->setAccessibleName(command.ControlName);
-        button->setAccessibleDescription(command.Description);
+        button->setAccessibleName(ControlNameOf(command));
+        button->setAccessibleDescription(DescriptionOf(command));
         const QString named = NameAndKeys(command);
         button->setToolTip(button->toolTip().isEmpty() ? named : button->toolTip() + "\n" + named);
     }
@@ -269,7 +274,7 @@ void Tmainform::BuildMenu()
     PopupMenu1->setSeparatorsCollapsible(false);  // the last visible line is a separator, and it shows
     for (const Command& command : Commands()) {
         if (!command.Caption) continue;
-        QAction* item = PopupMenu1->addAction(command.Caption);
+        QAction* item = PopupMenu1->addAction(CaptionOf(command));
         item->setObjectName(command.Name);
         item->setVisible(command.Shown);
         connect(item, &QAction::triggered, this, [this, &command] { RunCommand(command); });
@@ -294,23 +299,21 @@ void Tmainform::BuildChoices()
         if (!command.Kind) continue;
         const Rect band = KindBandArea(command.Kind);
         auto* choice = new ChoiceButton(pre, command.Name, {band.X, band.Y, band.W, band.H});
-        choice->setAccessibleName(command.ControlName);
-        choice->setAccessibleDescription(command.Description);
+        choice->setAccessibleName(ControlNameOf(command));
+        choice->setAccessibleDescription(DescriptionOf(command));
         connect(choice, &QAbstractButton::clicked, this, [this, &command] { RunCommand(command); });
         kindChoices.push_back(choice);
     }
-    pre->setAccessibleName("Kinds");
+    pre->setAccessibleName(tr("Kinds"));
     for (int color = 0; color < ColorCount; ++color) {
         const Rect area = SwatchArea(color);
         auto* choice = new ChoiceButton(Image6, QStringLiteral("color%1").arg(color), {area.X, area.Y, area.W, area.H});
-        QString name = DefaultColorNames[static_cast<std::size_t>(color)];
-        name[0] = name[0].toUpper();
-        choice->setAccessibleName(name);
+        choice->setAccessibleName(ColorName(color));
+        choice->setAccessibleDescription(tr("the colour of the blocks placed next"));
         connect(choice, &QAbstractButton::clicked, this, [this, color] { Handle([&] { studio.ChooseColor(color); }); });
         colorChoices.push_back(choice);
     }
-    Image6->setAccessibleName("Colours");
-    CheckChoices();
+    Image6->setAccessibleName(tr("Colours"));
     // The outline shows the view's focus: it is drawn again whenever the focus moves.
     connect(qApp, &QApplication::focusChanged, Shape1, [this] { Shape1->update(); });
 }
@@ -320,10 +323,9 @@ void Tmainform::CheckChoices()
     const EditState& s = studio.State();
     for (std::size_t i = 0; i < kindChoices.size(); ++i) {
         const Command* command = CommandNamed(kindChoices[i]->objectName().toStdString());
-        kindChoices[i]->setChecked(command && command->Kind == s.PlaceKind);
+        kindChoices[i]->Check(command && command->Kind == s.PlaceKind);
     }
-    for (std::size_t i = 0; i < colorChoices.size(); ++i)
-        colorChoices[i]->setChecked(static_cast<int>(i) == s.CurrentColor);
+    for (std::size_t i = 0; i < colorChoices.size(); ++i) colorChoices[i]->Check(static_cast<int>(i) == s.CurrentColor);
 }
 
 void Tmainform::SetTabOrder()
@@ -373,10 +375,12 @@ void Tmainform::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, &Tmainform::FormShow);
 }
 
+void Tmainform::SetSplash(std::unique_ptr<Tsubform> splash) { subform_ = std::move(splash); }
+
 void Tmainform::FormShow()
 {
     QCoreApplication::processEvents();
-    if (Tsubform* splash = std::exchange(subform_, nullptr)) splash->exec();  // shown once, never again
+    if (const std::unique_ptr<Tsubform> splash = std::move(subform_)) splash->exec();  // shown once, never again
     // A scene left by a window that did not close normally is offered first; restored, it takes the
     // place of a file named on the command line. That file comes in once the window and splash have
     // been seen, so the user watches it load.
@@ -453,7 +457,7 @@ void Tmainform::Image1MouseUp(Qt::MouseButton Button) { studio.ReleaseView(ViewB
 
 void Tmainform::SpeedButton3Click()
 {
-    if (MayReplaceScene("Save changes to the scene before clearing it?")) studio.Clear();
+    if (MayReplaceScene(tr("Save changes to the scene before clearing it?"))) studio.Clear();
 }
 
 void Tmainform::SpeedButton4Click() { studio.NextFloorScheme(); }
@@ -514,10 +518,10 @@ void Tmainform::ShowKeysSheet()
     if (!keysSheet_) {
         auto* sheet = new QDialog(this);
         sheet->setObjectName("KeysSheet");
-        sheet->setWindowTitle("Keys");
+        sheet->setWindowTitle(tr("Keys"));
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         auto* text = new QTextBrowser(sheet);
-        text->setMarkdown(KeysSheet(SheetFormat::Markdown));
+        text->setMarkdown(KeysSheet(SheetFormat::Markdown, Words::Users));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
         connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::close);
         auto* layout = new QVBoxLayout(sheet);

@@ -71,8 +71,9 @@ public:
     explicit Tmainform(const Services& services = {}, QWidget* parent = nullptr);
     ~Tmainform() override;
 
-    // The splash shown modally when this window is first shown; none in tests.
-    void SetSplash(Tsubform* splash) { subform_ = splash; }
+    // The splash shown modally when this window is first shown, and then gone for good, out of the way
+    // of assistive technology too; none in tests.
+    void SetSplash(std::unique_ptr<Tsubform> splash);
     // A file to open once the window and splash have shown, as if it were dropped onto the window but
     // whatever its name ends in: the user named it.
     void OpenOnceShown(const QString& path) { startupFile_ = path; }
@@ -210,7 +211,7 @@ public:
     // Before the scene is replaced or cleared: an unsaved scene is offered to be saved first, with
     // `question`. True to go on: the scene is saved, the user discarded it, or it was not unsaved.
     bool MayReplaceScene(const QString& question);
-    static constexpr const char* OpenQuestion = "Save changes to the scene before opening another?";
+    static constexpr const char* OpenQuestion = QT_TR_NOOP("Save changes to the scene before opening another?");
     // The desktop session is ending: the copy is written now, and the window then closes unasked.
     void SessionEnding();
     // The program is told to end at once (a signal): the copy is written now if the scene is unsaved,
@@ -303,7 +304,7 @@ private:
     RecoveryKeeper keeper_;
     QTimer* recoveryTimer_ = nullptr;
 
-    Tsubform* subform_ = nullptr;
+    std::unique_ptr<Tsubform> subform_;
     QString startupFile_;
     bool shown_ = false;
     WindowMover* mover_ = nullptr;  // moves by hand, and the pointer's true place

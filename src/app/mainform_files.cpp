@@ -81,7 +81,7 @@ bool Tmainform::MayReplaceScene(const QString& question)
 
 void Tmainform::SpeedButton1Click()
 {
-    if (!MayReplaceScene(OpenQuestion)) return;
+    if (!MayReplaceScene(tr(OpenQuestion))) return;
     const std::optional<QString> path = services_.Dialogs->OpenScene(this);
     if (!path) return;
     SettleAfterDialog();
@@ -102,7 +102,8 @@ void Tmainform::LoadScene(const QString& path)
     // the file it came from is not its file. Nor is the one before: nothing of it is left on screen, and
     // a save to it would write the empty floor over it. The emptied scene is a new one, with nothing to
     // save; the scene before it is one undo away.
-    if (!studio.LoadText(*bytes, [this] { services_.Messages->Information(this, "Invalid file", "information"); })
+    if (!studio
+             .LoadText(*bytes, [this] { services_.Messages->Information(this, tr("Invalid file"), tr("information")); })
              .Valid) {
         studio.MarkOpened(std::string());
         return;
@@ -141,12 +142,13 @@ std::optional<Studio::ExportJob> Tmainform::PrepareExport(const PictureFormat& f
     switch (job.Why) {
     case Studio::Exported::Failure::None: return job;
     case Studio::Exported::Failure::NothingToCrop:
-        services_.Messages->Information(this, "There is nothing to crop: no block is drawn.", "Trevalo");
+        services_.Messages->Information(this, tr("There is nothing to crop: no block is drawn."),
+                                        tr("Nothing to Export"));
         break;
     case Studio::Exported::Failure::TooLarge:
         services_.Messages->Error(
-            this, QString("Cannot create file \"%1\": the picture would be %2 \u00D7 %3 pixels, more than "
-                          "%4 on a side or %5 MiB of pixels.")
+            this, tr("Cannot create file \"%1\": the picture would be %2 × %3 pixels, more than %4 on a side "
+                     "or %5 MiB of pixels.")
                       .arg(path)
                       .arg(job.Size.W)
                       .arg(job.Size.H)
@@ -203,7 +205,7 @@ void Tmainform::WMDropFiles(const QDropEvent& drop, bool anyName)
 {
     dd.ReadDrop(drop);
     // Only the first file counts, and only a scene file; anything else is ignored without a word.
-    if ((anyName || dd.FileExt.compare(".tr1", Qt::CaseInsensitive) == 0) && MayReplaceScene(OpenQuestion))
+    if ((anyName || dd.FileExt.compare(".tr1", Qt::CaseInsensitive) == 0) && MayReplaceScene(tr(OpenQuestion)))
         LoadScene(dd.FileName);
 }
 

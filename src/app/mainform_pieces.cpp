@@ -37,7 +37,7 @@ void Tmainform::EditPaste()
     if (text.isEmpty()) return;
     if (studio.StartPaste(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))) ==
         Studio::PasteStart::NoScene)
-        services_.Messages->Information(this, "The clipboard holds no Trevalo scene.", "Trevalo");
+        services_.Messages->Information(this, tr("The clipboard holds no Trevalo scene."), tr("Nothing to Paste"));
 }
 
 void Tmainform::EditSelectAll() { studio.SelectAll(); }

@@ -41,10 +41,10 @@ void Tmainform::ShowRecoveryTrouble()
     const std::optional<std::string> reason = keeper_.TakeTrouble();
     if (!reason) return;
     Running running(*this);
-    services_.Messages->Error(this,
-                              QString("Cannot keep a recovery copy of the scene in \"%1\": %2. Unsaved changes will be "
-                                      "lost if Trevalo does not close normally.")
-                                  .arg(FromSystemName(keeper_.Folder()), FromSystemName(*reason)));
+    services_.Messages->Error(
+        this, tr("Cannot keep a recovery copy of the scene in \"%1\": %2. Unsaved changes will be lost if "
+                 "Trevalo does not close normally.")
+                  .arg(FromSystemName(keeper_.Folder()), FromSystemName(*reason)));
 }
 
 void Tmainform::SessionEnding() { keeper_.SessionEnding(studio); }
@@ -54,9 +54,9 @@ void Tmainform::SessionEnding() { keeper_.SessionEnding(studio); }
 QString Tmainform::SceneDescription() const
 {
     const QString file = FromSystemName(studio.SceneFile());
-    if (file.isEmpty()) return "The scene has never been saved.";
-    return QString(studio.SceneFileWritten() ? "The scene was last saved as \"%1\"."
-                                             : "The scene was opened from \"%1\".")
+    if (file.isEmpty()) return tr("The scene has never been saved.");
+    return (studio.SceneFileWritten() ? tr("The scene was last saved as \"%1\".")
+                                      : tr("The scene was opened from \"%1\"."))
         .arg(file);
 }
 
@@ -101,23 +101,22 @@ bool Tmainform::OfferRecovery()
         QStringList names;
         for (const std::string& name : setAside) names << "\"" + FromSystemName(name) + "\"";
         services_.Messages->Error(
-            this,
-            setAside.size() == 1
-                ? QString("A recovery copy of a scene could not be read and was set aside as %1.").arg(names.first())
-                : QString("%1 recovery copies of scenes could not be read and were set aside as %2.")
-                      .arg(setAside.size())
-                      .arg(names.join(", ")));
+            this, setAside.size() == 1
+                      ? tr("A recovery copy of a scene could not be read and was set aside as %1.").arg(names.first())
+                      : tr("%n recovery copies of scenes could not be read and were set aside as %1.", nullptr,
+                           static_cast<int>(setAside.size()))
+                            .arg(names.join(", ")));
     }
     if (!orphan) return false;
     const QString changed =
         QLocale().toString(QDateTime::fromSecsSinceEpoch(orphan->Info.ChangedAt), QLocale::LongFormat);
     QString detail =
         orphan->Info.SceneFile.empty()
-            ? QString("The scene had never been saved. It was last changed on %1.").arg(changed)
-            : QString("The scene of \"%1\", last changed on %2.").arg(FromSystemName(orphan->Info.SceneFile), changed);
-    if (others == 1) detail += "\n1 other unsaved scene waits for a later start.";
-    if (others > 1) detail += QString("\n%1 other unsaved scenes wait for later starts.").arg(others);
-    if (!startupFile_.isEmpty()) detail += QString("\nRestoring it does not open \"%1\".").arg(startupFile_);
+            ? tr("The scene had never been saved. It was last changed on %1.").arg(changed)
+            : tr("The scene of \"%1\", last changed on %2.").arg(FromSystemName(orphan->Info.SceneFile), changed);
+    if (others == 1) detail += "\n" + tr("1 other unsaved scene waits for a later start.");
+    if (others > 1) detail += "\n" + tr("%n other unsaved scenes wait for later starts.", nullptr, others);
+    if (!startupFile_.isEmpty()) detail += "\n" + tr("Restoring it does not open \"%1\".").arg(startupFile_);
     switch (services_.Messages->OfferRestore(this, detail)) {
     case RestoreAnswer::Restore: Restore(*orphan); return true;
     case RestoreAnswer::Discard: orphan->Discard(); return false;

@@ -19,7 +19,7 @@ Tsubform::Tsubform(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
     Image1->setGeometry(0, 0, picture_.Width(), picture_.Height());
     connect(Image1, &SurfaceView::Pressed, this, [this] { Image1Click(); });
 
-    Label1 = new QLabel("Processing...", this);
+    Label1 = new QLabel(tr("Processing..."), this);
     Label1->setObjectName("Label1");
     Label1->setFont(UiFont(SplashLabelPixelSize, true));
     SetTextColor(Label1, Qt::white);

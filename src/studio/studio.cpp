@@ -150,17 +150,17 @@ void Studio::SetLevel(int level)
 
 namespace {
 
-// What a cell shows, as people name it: the shape of its block, and its colour where that counts.
-std::string BlockName(const CellGrid& cells, int x, int y, int z)
+// What a cell shows: the shape of its block, and its colour where that counts.
+HoveredCell::Shape ShapeOf(const CellGrid& cells, const TBlockCell& cell)
 {
-    const TBlockCell& cell = cells.At(x, y, z);
-    const auto ramp = [](int kind) { return kind == BlockKind::RampRight ? "ramp rising left" : "ramp rising right"; };
-    std::string shape;
-    if (cell.Kind == BlockKind::FaceLeft || cell.Kind == BlockKind::FaceRight) return "Face Block";
-    if (cell.Kind == BlockKind::RampRight || cell.Kind == BlockKind::RampLeft) shape = ramp(cell.Kind);
-    else if (cell.Kind == BlockKind::SlabCube) {
+    using Shape = HoveredCell::Shape;
+    const auto ramp = [](int kind) {
+        return kind == BlockKind::RampRight ? Shape::RampRisingLeft : Shape::RampRisingRight;
+    };
+    if (cell.Kind == BlockKind::FaceLeft || cell.Kind == BlockKind::FaceRight) return Shape::FaceBlock;
+    if (cell.Kind == BlockKind::RampRight || cell.Kind == BlockKind::RampLeft) return ramp(cell.Kind);
+    if (cell.Kind == BlockKind::SlabCube) {
         // A slab's cell, or the full column of a ramp: the other cells of its block say which.
-        shape = "slab";
         for (int dx = 0; dx <= 1; ++dx)
             for (int dy = -1; dy <= 0; ++dy) {
                 const int cx = cell.GroupX + dx, cy = cell.GroupY + dy;
@@ -168,22 +168,38 @@ std::string BlockName(const CellGrid& cells, int x, int y, int z)
                 const TBlockCell& other = cells.At(cx, cy, cell.GroupZ);
                 if (other.GroupX == cell.GroupX && other.GroupY == cell.GroupY && other.GroupZ == cell.GroupZ &&
                     (other.Kind == BlockKind::RampRight || other.Kind == BlockKind::RampLeft))
-                    shape = ramp(other.Kind);
+                    return ramp(other.Kind);
             }
-    } else if (cell.Kind >= BlockKind::Cube && cell.Kind <= BlockKind::LastCubeKind) shape = "cube";
-    else return "empty";
-    if (cell.ColorIndex < 0 || cell.ColorIndex >= ColorCount) return shape;
-    return std::string(DefaultColorNames[static_cast<std::size_t>(cell.ColorIndex)]) + " " + shape;
+        return Shape::Slab;
+    }
+    if (cell.Kind >= BlockKind::Cube && cell.Kind <= BlockKind::LastCubeKind) return Shape::Cube;
+    return Shape::Empty;
 }
 
 }  // namespace
 
+std::optional<HoveredCell> Studio::Hovered() const
+{
+    if (!state_.HasHover()) return std::nullopt;
+    const TBlockCell& cell = cells_->At(state_.HoverX, state_.HoverY, state_.CurrentZ);
+    HoveredCell hovered{state_.HoverX + CoordinateOffsetX, state_.HoverY + CoordinateOffsetY, state_.CurrentZ,
+                        ShapeOf(*cells_, cell), std::nullopt};
+    if (hovered.What != HoveredCell::Shape::Empty && hovered.What != HoveredCell::Shape::FaceBlock &&
+        cell.ColorIndex >= 0 && cell.ColorIndex < ColorCount)
+        hovered.Color = cell.ColorIndex;
+    return hovered;
+}
+
 std::string Studio::HoverDescription() const
 {
-    if (!state_.HasHover()) return {};
-    return "x:" + std::to_string(state_.HoverX + CoordinateOffsetX) +
-           " y:" + std::to_string(state_.HoverY + CoordinateOffsetY) + " level " + std::to_string(state_.CurrentZ) +
-           ": " + BlockName(*cells_, state_.HoverX, state_.HoverY, state_.CurrentZ);
+    const std::optional<HoveredCell> hovered = Hovered();
+    if (!hovered) return {};
+    static constexpr const char* Shapes[] = {"empty",     "cube", "slab", "ramp rising left", "ramp rising right",
+                                             "Face Block"};
+    std::string what = Shapes[static_cast<int>(hovered->What)];
+    if (hovered->Color) what = std::string(DefaultColorNames[static_cast<std::size_t>(*hovered->Color)]) + " " + what;
+    return "x:" + std::to_string(hovered->X) + " y:" + std::to_string(hovered->Y) + " level " +
+           std::to_string(hovered->Level) + ": " + what;
 }
 
 void Studio::SetUpperLevels(UpperLevels upper)

@@ -29,6 +29,14 @@
 
 namespace trevalo {
 
+// The hovered cell as the coordinate text counts it, and what stands on it at the current level.
+struct HoveredCell {
+    enum class Shape { Empty, Cube, Slab, RampRisingLeft, RampRisingRight, FaceBlock };
+    int X = 0, Y = 0, Level = 0;
+    Shape What = Shape::Empty;
+    std::optional<int> Color;  // for a cube, a slab or a ramp
+};
+
 // What a front end hears from the session. Every call comes synchronously, inside the verb.
 class StudioObserver {
 public:
@@ -153,8 +161,9 @@ public:
     // How the view draws the levels above the current one, then the view: shown as they are (at first),
     // faint, or hidden. It lives for the run, outside the history and the file; exports leave it aside.
     void SetUpperLevels(UpperLevels upper);
-    // The hovered cell and what stands on it at the current level, in words, for those who cannot
-    // see the view: "x:27 y:17 level 1: red cube", or "…: empty"; nothing when no cell is hovered.
+    // The hovered cell and what stands on it at the current level, for those who cannot see the view;
+    // nothing when no cell is hovered. In English words: "x:27 y:17 level 1: red cube", or "…: empty".
+    std::optional<HoveredCell> Hovered() const;
     std::string HoverDescription() const;
     void StepUpperLevels();  // shown → faint → hidden → shown
     UpperLevels Upper() const { return view_.Upper(); }

@@ -207,7 +207,7 @@ void ExportTest::nothingToCropIsSaidAndNothingWritten()
     QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);  // NEW: no block left
     dialogs.exportChoice = ExportOptions{true, true, 10, 1, {}};
     Export("empty.png");
-    QCOMPARE(messages.shown, QStringList{"Trevalo: There is nothing to crop: no block is drawn."});
+    QCOMPARE(messages.shown, QStringList{"Nothing to Export: There is nothing to crop: no block is drawn."});
     QVERIFY(!QFileInfo::exists(folder.filePath("empty.png")));
     QCOMPARE(dialogs.shownSize, std::optional<Rect>());
 }

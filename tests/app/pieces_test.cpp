@@ -273,7 +273,7 @@ void PiecesTest::textFromAnyProgramPastesAndProseIsRefused()
     QVERIFY(messages.shown.isEmpty());
     SetClipboardText("Dear diary,\n");
     QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(messages.shown, QStringList{"Trevalo: The clipboard holds no Trevalo scene."});
+    QCOMPARE(messages.shown, QStringList{"Nothing to Paste: The clipboard holds no Trevalo scene."});
     QVERIFY(!form->studio.Pasting());
     // No text at all, or a scene with no block, does nothing.
     messages.shown.clear();

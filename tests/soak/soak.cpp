@@ -930,9 +930,9 @@ private:
             const bool declined = before.Kind == PathState::File && !messages_.replace;
             const bool cancelled = std::exchange(dialogs_.exportCancelled, false);
             if (StateOf(path) != before) throw Failure{"an export with nothing to write changed its file"};
-            const QStringList told = !declined && !cancelled
-                                         ? QStringList{"Trevalo: There is nothing to crop: no block is drawn."}
-                                         : QStringList{};
+            const QStringList told =
+                !declined && !cancelled ? QStringList{"Nothing to Export: There is nothing to crop: no block is drawn."}
+                                        : QStringList{};
             if (messages_.shown != told) throw Failure{"an export with nothing to crop did not say so once"};
             ++tally_["  exports with nothing to write"];
             return;
