@@ -32,7 +32,8 @@ public:
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {
-        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QAccessibleWidget::keyBindingsForAction(name);
+        return name == pressAction() ? QStringList{QStringLiteral("Space")}
+                                     : QAccessibleWidget::keyBindingsForAction(name);
     }
 
 private:
@@ -52,8 +53,7 @@ QAccessibleInterface* RoleOf(const QString& className, QObject* object)
     if (className != QLatin1String("trevalo::SurfaceView")) return nullptr;
     // The pictures that only decorate (the background, the tabs' words, the emblem) stay plain.
     const QString name = widget->objectName();
-    if (name == QLatin1String("Image1"))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (name == QLatin1String("Image1")) return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (name == QLatin1String("pre") || name == QLatin1String("Image6"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;

@@ -17,10 +17,24 @@ constexpr std::array<const char*, ColorCount> ColorNames = {
 
 // Each shape in each colour as one phrase, so that each language can agree the colour with the shape.
 constexpr const char* Coloured[4][ColorCount] = {
-    {QT_TRANSLATE_NOOP("trevalo::Words", "red cube"), QT_TRANSLATE_NOOP("trevalo::Words", "orange cube"), QT_TRANSLATE_NOOP("trevalo::Words", "blue cube"), QT_TRANSLATE_NOOP("trevalo::Words", "green cube"), QT_TRANSLATE_NOOP("trevalo::Words", "white cube"), QT_TRANSLATE_NOOP("trevalo::Words", "black cube")},
-    {QT_TRANSLATE_NOOP("trevalo::Words", "red slab"), QT_TRANSLATE_NOOP("trevalo::Words", "orange slab"), QT_TRANSLATE_NOOP("trevalo::Words", "blue slab"), QT_TRANSLATE_NOOP("trevalo::Words", "green slab"), QT_TRANSLATE_NOOP("trevalo::Words", "white slab"), QT_TRANSLATE_NOOP("trevalo::Words", "black slab")},
-    {QT_TRANSLATE_NOOP("trevalo::Words", "red ramp rising left"), QT_TRANSLATE_NOOP("trevalo::Words", "orange ramp rising left"), QT_TRANSLATE_NOOP("trevalo::Words", "blue ramp rising left"), QT_TRANSLATE_NOOP("trevalo::Words", "green ramp rising left"), QT_TRANSLATE_NOOP("trevalo::Words", "white ramp rising left"), QT_TRANSLATE_NOOP("trevalo::Words", "black ramp rising left")},
-    {QT_TRANSLATE_NOOP("trevalo::Words", "red ramp rising right"), QT_TRANSLATE_NOOP("trevalo::Words", "orange ramp rising right"), QT_TRANSLATE_NOOP("trevalo::Words", "blue ramp rising right"), QT_TRANSLATE_NOOP("trevalo::Words", "green ramp rising right"), QT_TRANSLATE_NOOP("trevalo::Words", "white ramp rising right"), QT_TRANSLATE_NOOP("trevalo::Words", "black ramp rising right")},
+    {QT_TRANSLATE_NOOP("trevalo::Words", "red cube"), QT_TRANSLATE_NOOP("trevalo::Words", "orange cube"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "blue cube"), QT_TRANSLATE_NOOP("trevalo::Words", "green cube"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "white cube"), QT_TRANSLATE_NOOP("trevalo::Words", "black cube")},
+    {QT_TRANSLATE_NOOP("trevalo::Words", "red slab"), QT_TRANSLATE_NOOP("trevalo::Words", "orange slab"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "blue slab"), QT_TRANSLATE_NOOP("trevalo::Words", "green slab"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "white slab"), QT_TRANSLATE_NOOP("trevalo::Words", "black slab")},
+    {QT_TRANSLATE_NOOP("trevalo::Words", "red ramp rising left"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "orange ramp rising left"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "blue ramp rising left"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "green ramp rising left"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "white ramp rising left"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "black ramp rising left")},
+    {QT_TRANSLATE_NOOP("trevalo::Words", "red ramp rising right"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "orange ramp rising right"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "blue ramp rising right"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "green ramp rising right"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "white ramp rising right"),
+     QT_TRANSLATE_NOOP("trevalo::Words", "black ramp rising right")},
 };
 
 constexpr const char* Plain[] = {

@@ -68,19 +68,29 @@ void LanguageTest::theWindowIsInTheUsersLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("expected");  // save's name, its tooltip, a kind's tooltip, a swatch's, a menu item,
                                                 // the view's description at an empty cell and after a placement
-    QTest::newRow("C") << "C"
-                       << QStringList{"Save Scene", "Save File\nSave Scene (Ctrl+Shift+S)", "Ramp Rising Left (3)",
-                                      "Green", "rotate 180", ": empty", "level 1: red cube"};
-    QTest::newRow("en_US") << "en_US"
-                           << QStringList{"Save Scene", "Save File\nSave Scene (Ctrl+Shift+S)", "Ramp Rising Left (3)",
-                                          "Green", "rotate 180", ": empty", "level 1: red cube"};
+    QTest::newRow("C") << "C" << QStringList{"Save Scene",           "Save File\nSave Scene (Ctrl+Shift+S)",
+                                             "Ramp Rising Left (3)", "Green",
+                                             "rotate 180",           ": empty",
+                                             "level 1: red cube"};
+    QTest::newRow("en_US") << "en_US" << QStringList{"Save Scene",           "Save File\nSave Scene (Ctrl+Shift+S)",
+                                                     "Ramp Rising Left (3)", "Green",
+                                                     "rotate 180",           ": empty",
+                                                     "level 1: red cube"};
     QTest::newRow("de_DE") << "de_DE"
-                           << QStringList{"Szene speichern", "Datei speichern\nSzene speichern (Strg+Umschalt+S)",
-                                          "Rampe nach links ansteigend (3)", "Grün", "um 180 drehen", ": leer",
+                           << QStringList{"Szene speichern",
+                                          "Datei speichern\nSzene speichern (Strg+Umschalt+S)",
+                                          "Rampe nach links ansteigend (3)",
+                                          "Grün",
+                                          "um 180 drehen",
+                                          ": leer",
                                           "Ebene 1: roter Würfel"};
     QTest::newRow("fr_FR") << "fr_FR"
-                           << QStringList{"Enregistrer la scène", "Enregistrer le fichier\nEnregistrer la scène (Ctrl+Maj+S)",
-                                          "Rampe montant vers la gauche (3)", "Vert", "pivoter de 180", " : vide",
+                           << QStringList{"Enregistrer la scène",
+                                          "Enregistrer le fichier\nEnregistrer la scène (Ctrl+Maj+S)",
+                                          "Rampe montant vers la gauche (3)",
+                                          "Vert",
+                                          "pivoter de 180",
+                                          " : vide",
                                           "niveau 1 : cube rouge"};
 }
 
@@ -98,9 +108,11 @@ void LanguageTest::theWindowIsInTheUsersLanguage()
     QCOMPARE(form.colorChoices[3]->accessibleName(), expected[3]);
     QCOMPARE(form.rotate1801->text(), expected[4]);
     QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
-    QVERIFY2(form.Image1->accessibleDescription().endsWith(expected[5]), qPrintable(form.Image1->accessibleDescription()));
+    QVERIFY2(form.Image1->accessibleDescription().endsWith(expected[5]),
+             qPrintable(form.Image1->accessibleDescription()));
     QTest::keyClick(&form, Qt::Key_Space);
-    QVERIFY2(form.Image1->accessibleDescription().endsWith(expected[6]), qPrintable(form.Image1->accessibleDescription()));
+    QVERIFY2(form.Image1->accessibleDescription().endsWith(expected[6]),
+             qPrintable(form.Image1->accessibleDescription()));
     // The title and the pixel-art words are the program's name and pictures: the same everywhere.
     QCOMPARE(form.windowTitle(), QString("Trevalo"));
     QCOMPARE(form.Label1->text(), QString("Trevalo 1.0.0"));
@@ -109,16 +121,18 @@ void LanguageTest::theWindowIsInTheUsersLanguage()
 void LanguageTest::boxesAndQtsOwnDialogsFollow_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("close");   // the close question's title, text and sorted buttons
+    QTest::addColumn<QStringList>("close");    // the close question's title, text and sorted buttons
     QTest::addColumn<QStringList>("replace");  // the replace question's title and sorted buttons (Qt's own)
-    QTest::addColumn<QStringList>("save");    // the save dialog's title, and two of Qt's own words in it
+    QTest::addColumn<QStringList>("save");     // the save dialog's title, and two of Qt's own words in it
     QTest::newRow("C") << "C"
                        << QStringList{"Save Changes?", "Save changes to the scene before closing?", "Cancel",
                                       "Close without Saving", "Save"}
-                       << QStringList{"Replace File?", "&No", "&Yes"} << QStringList{"Save Scene", "File &name:", "Cancel"};
+                       << QStringList{"Replace File?", "&No", "&Yes"}
+                       << QStringList{"Save Scene", "File &name:", "Cancel"};
     QTest::newRow("de_DE") << "de_DE"
-                           << QStringList{"Änderungen speichern?", "Änderungen an der Szene vor dem Schließen speichern?",
-                                          "Abbrechen", "Ohne Speichern schließen", "Speichern"}
+                           << QStringList{"Änderungen speichern?",
+                                          "Änderungen an der Szene vor dem Schließen speichern?", "Abbrechen",
+                                          "Ohne Speichern schließen", "Speichern"}
                            << QStringList{"Datei ersetzen?", "&Ja", "&Nein"}
                            << QStringList{"Szene speichern", "Datei&name:", "Abbrechen"};
     QTest::newRow("fr_FR") << "fr_FR"

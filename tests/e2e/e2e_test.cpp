@@ -21,6 +21,7 @@
 #include "scene/grid.h"
 #include "scene/projection.h"
 #include "shown_cursor.h"
+#include "studio/studio.h"
 #include "x_driver.h"
 
 using trevalo::testing::DifferingSidePicture;
@@ -407,6 +408,7 @@ private slots:
     void aCtrlDragFillsABox();
     void aMirroredClickPlacesTwoBlocks();
     void theLevelsAboveAreHiddenAndFollowTheLevel();
+    void keysAloneBuildSaveAndShowAScene();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -1260,6 +1262,68 @@ void EndToEnd::theLevelsAboveAreHiddenAndFollowTheLevel()
     QVERIFY2(shows({"--top", "1", "--hover", "2,0"}), "the levels above the first are not hidden");
     Xdotool({"key", "Up"});
     QVERIFY2(shows({"--top", "2", "--hover", "2,0"}), "the second level does not show after Up");
+}
+
+// A scene built with keys alone: the keyboard's cursor, the kinds' digits, C for the colour, Space to
+// place and Backspace to remove; then saved with Ctrl+Shift+S through the file dialog (Ctrl+S to the
+// scene it opened on a bare server, where dialogs get no focus). The pointer rests on the title.
+void EndToEnd::keysAloneBuildSaveAndShowAScene()
+{
+    QTemporaryDir folder;
+    const bool dialog = UnderWindowManager();
+    const QString scene =
+        dialog ? folder.filePath("keys.tr1") : WriteScene(folder, "keys.tr1", "# Trevalo version 1.0.1\r\n");
+    QVERIFY(!scene.isEmpty());
+    Program program(dialog ? QStringList{} : QStringList{scene});
+    QVERIFY(program.Ready());
+    MouseTo(WindowPosition(program.main) + QPoint(150, 10));
+    QVERIFY(program.Focused());
+    // The first move of the cursor puts it where a pointer at the view's (120, 80) would pick.
+    trevalo::Studio reference;
+    reference.StartUp();
+    const trevalo::FloorCell first = reference.HoverAt(120, 80);
+    const int x = first.X, y = first.Y;
+    const auto keys = [](const QString& sequence) {
+        for (const QString& k : sequence.split(' ')) Xdotool({"key", k});
+    };
+    keys("shift+Right space");                                                  // a red cube at (x, y)
+    keys("shift+Down shift+Down space");                                        // and another at (x, y - 2)
+    keys("shift+Up shift+Up shift+Right shift+Right shift+Right 3 c c space");  // a blue ramp at (x + 3, y)
+    keys("shift+Up shift+Up shift+Up 5 space");                                 // a Face Block at (x + 3, y + 3)
+    keys("shift+Left shift+Left shift+Left shift+Down shift+Down shift+Down shift+Down shift+Down BackSpace");
+    if (dialog) {
+        Xdotool({"key", "ctrl+shift+s"});
+        QStringList dialogs;
+        QVERIFY(WaitFor([&] { return !(dialogs = program.Others()).isEmpty(); }, 10000));
+        QVERIFY(WaitFor([&] { return dialogs.contains(Xdotool({"getactivewindow"})); }, 10000));
+        QTest::qWait(700);
+        Xdotool({"key", "ctrl+a"});
+        Xdotool({"type", "--delay", "20", scene});
+        QTest::qWait(300);
+        Xdotool({"key", "Return"});
+        QVERIFY2(AwaitAbsent([&] { return !program.Others().isEmpty(); }, 10000),
+                 qPrintable(program.Others().join(' ')));
+    } else {
+        Xdotool({"key", "ctrl+s"});
+    }
+    // The cube, the ramp's four cells and the Face Block's two; the second cube is gone.
+    const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 7);
+    QVERIFY2(saved, "the saved file does not hold the scene built");
+    using trevalo::TBlockCell;
+    namespace Kind = trevalo::BlockKind;
+    QCOMPARE(saved->At(x, y, 1), (TBlockCell{x, y, 1, true, Kind::Cube, 0}));
+    QCOMPARE(saved->At(x, y - 2, 1).Kind, Kind::Empty);
+    QCOMPARE(saved->At(x + 3, y, 1), (TBlockCell{x + 3, y, 1, true, Kind::SlabCube, 2}));
+    QCOMPARE(saved->At(x + 4, y, 1), (TBlockCell{x + 3, y, 1, false, Kind::RampRight, 2}));
+    QCOMPARE(saved->At(x + 3, y + 3, 1).Kind, Kind::FaceLeft);
+    QCOMPARE(saved->At(x + 4, y + 3, 1).Kind, Kind::FaceRight);
+    // The view is trevalo-render's picture of the file, with the Face Block's ghost where the cursor is.
+    const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
+    const QImage expected =
+        Rendered(scene, {"--hover", QString("%1,%2").arg(x).arg(y - 2), "--kind", "30", "--color", "2"});
+    QVERIFY(!expected.isNull());
+    QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
+             "the view is not the scene built, with the cursor where the keys left it");
 }
 
 QTEST_MAIN(EndToEnd)

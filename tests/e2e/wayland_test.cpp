@@ -13,9 +13,12 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "files/scene_file.h"
 #include "pictures.h"
+#include "scene/grid.h"
 #include "scene/projection.h"
 #include "x_driver.h"
 
@@ -193,6 +196,7 @@ private slots:
     void blocksCopiedInOneProgramPasteInAnother();
     void aCtrlDragFillsABox();
     void aMirroredClickPlacesTwoBlocks();
+    void keysAloneBuildASceneThroughTheCompositor();
 };
 
 void WaylandTest::startsWithTheSamePictureAsOnX_data()
@@ -580,6 +584,48 @@ void WaylandTest::aMirroredClickPlacesTwoBlocks()
     MouseTo(panel);
     const QImage wanted = Rendered(two, 1, over(2, 0));
     QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == view; }, 10000), "the two cubes");
+}
+
+// A scene built with keys alone through the compositor, saved with Ctrl+S, and shown as
+// trevalo-render draws the saved file, with the keyboard's cursor where the keys left it.
+void WaylandTest::keysAloneBuildASceneThroughTheCompositor()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
+    QTemporaryDir files;
+    const QString scene = WriteFile(files, "keys.tr1", "# Trevalo version 1.0.1\r\n");
+    QVERIFY(!scene.isEmpty());
+    Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
+    QVERIFY(weston.Ready());
+    MouseTo(QPoint(512, 2));
+    Client program(TREVALO_BINARY, {scene}, weston.Client("program"));
+    QVERIFY(program.Started());
+    const std::optional<QPoint> at = ViewWithTheKeyboard(scene);  // a click beside the view, and no more
+    QVERIFY2(at, "the view never showed");
+    const trevalo::FloorCell first = trevalo::PickCell(120, 80);
+    const int x = first.X, y = first.Y;
+    // A red cube at (x, y), an orange ramp at (x + 2, y), and a Face Block at (x, y + 2) that is
+    // removed again.
+    for (const char* k : {"shift+Right", "space", "shift+Right", "shift+Right", "3", "c", "space", "shift+Up",
+                          "shift+Up", "shift+Left", "shift+Left", "5", "space", "BackSpace", "ctrl+s"})
+        Xdotool({"key", k});
+    std::unique_ptr<trevalo::CellGrid> saved = trevalo::CellGrid::Create();
+    const auto cells = [&] {
+        QFile f(scene);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        saved->ClearWorkingRange();
+        if (!trevalo::ReadSceneText(f.readAll().toStdString(), *saved).Valid) return -1;
+        int count = 0;
+        trevalo::ForEachWorkingCell(
+            [&](int cx, int cy, int cz) { count += saved->At(cx, cy, cz).Kind != trevalo::BlockKind::Empty; });
+        return count;
+    };
+    QVERIFY2(WaitFor([&] { return cells() == 5; }, 10000), "the scene saved is not a cube and a ramp");
+    QCOMPARE(saved->At(x, y, 1), (trevalo::TBlockCell{x, y, 1, true, trevalo::BlockKind::Cube, 0}));
+    QCOMPARE(saved->At(x + 3, y, 1), (trevalo::TBlockCell{x + 2, y, 1, false, trevalo::BlockKind::RampRight, 1}));
+    const QImage wanted = trevalo::testing::RenderedBy(
+        TREVALO_RENDER_BINARY, scene, {"--hover", QString("%1,%2").arg(x).arg(y + 2), "--kind", "30", "--color", "1"});
+    QVERIFY(!wanted.isNull());
+    QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == at; }, 10000), "the view is not the scene built");
 }
 
 QTEST_MAIN(WaylandTest)
