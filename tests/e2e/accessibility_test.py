@@ -63,20 +63,48 @@ def the_app(pid):
     return None
 
 
-def main():
-    program = sys.argv[1]
+# What the close question and Qt's own save dialog say in each language: the question's title, its
+# text, its buttons; the dialog's title and two of Qt's own buttons.
+LANGUAGES = {
+    "C": ("Save Changes?", "Save changes to the scene before closing?", ["Cancel", "Close without Saving", "Save"],
+          "Save Scene", ["Cancel", "Save"]),
+    "de_DE.UTF-8": ("Änderungen speichern?", "Änderungen an der Szene vor dem Schließen speichern?",
+                    ["Abbrechen", "Ohne Speichern schließen", "Speichern"], "Szene speichern", ["Abbrechen", "Speichern"]),
+}
+
+
+def start(program, language=None):
     home = tempfile.mkdtemp(prefix="trevalo-a11y-")
     env = dict(os.environ, XDG_STATE_HOME=home + "/state", XDG_CONFIG_HOME=home + "/config",
                XDG_DATA_HOME=home + "/data", HOME=home, SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORMTHEME="")
-    process = subprocess.Popen([program], env=env)
+    if language:
+        for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+            env.pop(name, None)
+        env["LANG"] = language
+    return subprocess.Popen([program], env=env)
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+
+
+def main():
+    program = sys.argv[1]
+    process = start(program)
     try:
         run(process)
     finally:
-        process.terminate()
+        stop(process)
+    for language, expected in LANGUAGES.items():
+        process = start(program, language)
         try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
+            speaks(process, language, expected)
+        finally:
+            stop(process)
     return 1 if failures else 0
 
 
@@ -163,6 +191,51 @@ def run(process):
     if cancel is not None:
         cancel.do_action(0)
         wait_for("the save dialog to close", lambda: not has(dialog, Atspi.StateType.SHOWING) or None)
+
+
+def focus_and_press(process, *keys):
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid), "--name",
+                             "^Trevalo$"], capture_output=True, text=True, check=True).stdout.split()[0]
+    if os.environ.get("TREVALO_E2E_WM"):
+        subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    else:
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+    for key in keys:
+        subprocess.run(["xdotool", "key", key], check=True)
+
+
+def window_named(app, name):
+    return next((w for w in children(app) if w is not None and w.get_name() == name
+                 and has(w, Atspi.StateType.SHOWING)), None)
+
+
+def press(node):
+    node.do_action(0)
+
+
+def speaks(process, language, expected):
+    """The close question and Qt's own save dialog, in the language LANG names."""
+    title, text, buttons, save_title, save_buttons = expected
+    app = wait_for("the program on the accessibility bus", lambda: the_app(process.pid))
+    frame = wait_for("the main window", lambda: frame_of(app))
+    wait_for("the splash to leave", lambda: [w for w in children(app) if w is not None] == [frame] or None)
+    # A block placed, so that closing asks; then the close question.
+    focus_and_press(process, "shift+Right", "space", "ctrl+w")
+    box = wait_for(f"the close question ({language})", lambda: window_named(app, title))
+    words = [n.get_name() for n in walk(box) if n.get_role() == Atspi.Role.LABEL]
+    found = sorted(n.get_name() for n in walk(box) if n.get_role() == Atspi.Role.PUSH_BUTTON)
+    check(text in words and found == buttons, f"{language}: the close question says {title!r}, {text!r}, {found}")
+    cancel = next(n for n in walk(box) if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == buttons[0])
+    press(cancel)
+    wait_for("the close question to close", lambda: not has(box, Atspi.StateType.SHOWING) or None)
+    # Qt's own file dialog, through the save button's action.
+    save = next(n for n in walk(frame) if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == save_title)
+    press(save)
+    dialog = wait_for(f"the save dialog ({language})", lambda: window_named(app, save_title))
+    found = {n.get_name() for n in walk(dialog) if n.get_role() == Atspi.Role.PUSH_BUTTON}
+    check(set(save_buttons) <= found, f"{language}: the save dialog {save_title!r} has {save_buttons}")
+    press(next(n for n in walk(dialog) if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == save_buttons[0]))
+    wait_for("the save dialog to close", lambda: not has(dialog, Atspi.StateType.SHOWING) or None)
 
 
 if __name__ == "__main__":
