@@ -325,6 +325,11 @@ private:
                           Qt::Key_F1, Qt::Key_Backspace, Qt::Key_NumLock, Qt::Key_Shift, Qt::Key_Control})
                 k.push_back({o, Qt::NoModifier});
             k.push_back({Qt::Key_Z, Qt::AltModifier});
+            for (int i = 0; i < 3; ++i) {  // the focus round the controls, and the keyboard's cursor
+                k.push_back({Qt::Key_Tab, Qt::NoModifier});
+                k.push_back({Qt::Key_Backtab, Qt::ShiftModifier});
+                k.push_back({Qt::Key_Right + i % 2 * 2, Qt::ShiftModifier});
+            }
             for (int i = 0; i < 2; ++i) {  // the mirror, across x and across y; the levels above
                 k.push_back({Qt::Key_M, Qt::NoModifier});
                 k.push_back({Qt::Key_M, Qt::ShiftModifier});
@@ -335,8 +340,11 @@ private:
             return k;
         }();
         const K& k = OneOf(keys);
-        Note(QString("key %1 with %2").arg(k.Key, 0, 16).arg(int(k.Mods), 0, 16));
-        QTest::keyClick(form_.get(), Qt::Key(k.Key), k.Mods);
+        // To the control that has the window's focus, as the keyboard sends them: Space and Return press
+        // a focused button, kind or swatch, and the rest go on to the window.
+        QWidget* focused = form_->focusWidget() ? form_->focusWidget() : form_.get();
+        Note(QString("key %1 with %2 to %3").arg(k.Key, 0, 16).arg(int(k.Mods), 0, 16).arg(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key(k.Key), k.Mods);
     }
 
     void PaletteOrSwatch()
