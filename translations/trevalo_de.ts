@@ -684,6 +684,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Processing...</source>
         <translation>Verarbeitung...</translation>
     </message>
+    <message>
+        <source>Trevalo is starting</source>
+        <translation>Trevalo startet</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Words</name>

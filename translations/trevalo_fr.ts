@@ -684,6 +684,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Processing...</source>
         <translation>Traitement...</translation>
     </message>
+    <message>
+        <source>Trevalo is starting</source>
+        <translation>Démarrage de Trevalo</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Words</name>

@@ -14,6 +14,7 @@ Tsubform::Tsubform(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | 
 {
     setObjectName("subform");
     setWindowTitle("subform");
+    setAccessibleName(tr("Trevalo is starting"));  // what a screen reader says of it, rather than its title
     setModal(true);
     Image1 = new SurfaceView(picture_, this, "Image1");
     Image1->setGeometry(0, 0, picture_.Width(), picture_.Height());
