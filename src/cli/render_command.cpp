@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "files/atomic_file.h"
+#include "files/in_place_file.h"
 #include "files/picture_format.h"
 #include "files/scene_file.h"
 #include "files/whole_file.h"
@@ -54,6 +55,10 @@ const std::string Usage =
     "  --crop[=M]    crop to the blocks with a margin of M pixels, 0..64 (default 0)\n"
     "  --scale N     enlarge every pixel to an N x N square, 1..16 (default 1)\n"
     "  --size S      the largest whole enlargement that fits in S x S pixels (at least 1)\n"
+    "  --thumbnail S a file manager's thumbnail of at most S x S pixels, 1..4096: the whole scene\n"
+    "                cropped to its blocks (the view when there are none), enlarged by the largest\n"
+    "                whole factor that fits or shrunk by the smallest; written into OUTPUT in place,\n"
+    "                for a thumbnail service that reads back the file it named; no other option\n"
     "  --check       only read the scene and report\n"
     "  --help        show this text\n"
     "  --version     show the version\n";
@@ -67,6 +72,7 @@ struct Options {
     int Color = 0;
     int Scale = 1;
     std::optional<int> Size;
+    std::optional<int> Thumbnail;
     bool Whole = false;
     bool Transparent = false;
     std::optional<int> Crop;  // the margin
@@ -112,8 +118,10 @@ Options Parse(const std::vector<std::string>& args)
 {
     Options o;
     std::vector<std::string> positional;
+    int options = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a.size() > 1 && a[0] == '-') ++options;
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
             return args[++i];
@@ -124,6 +132,7 @@ Options Parse(const std::vector<std::string>& args)
         else if (a == "--color") o.Color = Number(a, value(), 0, ColorCount - 1);
         else if (a == "--scale") o.Scale = Number(a, value(), 1, 16);
         else if (a == "--size") o.Size = Number(a, value(), 1, 1 << 16);
+        else if (a == "--thumbnail") o.Thumbnail = Number(a, value(), 1, 4096);
         else if (a == "--check") o.Check = true;
         else if (a == "--whole") o.Whole = true;
         else if (a == "--transparent") o.Transparent = true;
@@ -144,6 +153,7 @@ Options Parse(const std::vector<std::string>& args)
             positional.push_back(a);
         }
     }
+    if (o.Thumbnail && options > 1) throw UsageError{"--thumbnail takes no other option"};
     const std::size_t wanted = o.Check ? 1 : 2;
     if (positional.size() != wanted)
         throw UsageError{o.Check ? "--check needs one SCENE" : "needs a SCENE and an OUTPUT"};
@@ -154,8 +164,8 @@ Options Parse(const std::vector<std::string>& args)
         if (!o.Format) throw UsageError{"OUTPUT must end in .png or .bmp"};
         if (o.Transparent && !o.Format->KeepsTransparency)
             throw UsageError{"--transparent needs an OUTPUT whose format has transparency (.png)"};
-        // The size of a cropped picture is known once the scene is read.
-        if (!o.Crop) {
+        // The size of a cropped picture or a thumbnail is known once the scene is read.
+        if (!o.Crop && !o.Thumbnail) {
             const int w = o.Whole ? CanvasWidth : ViewWidth, h = o.Whole ? CanvasHeight : ViewHeight;
             const long long scale = ScaleOf(o, w, h);
             if (const std::optional<std::string> message = TooLarge(w * scale, h * scale)) throw UsageError{*message};
@@ -246,7 +256,22 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
 
     std::vector<std::uint8_t> bytes;
     std::string reason;
-    if (ExportOptionsGiven(o)) {
+    if (o.Thumbnail) {
+        // Into the file named, which stays the same file: a thumbnail service may hold it open and read
+        // the picture back through its own descriptor, which a new file renamed over it would not reach.
+        const Studio::ExportJob job = studio->PrepareThumbnail(*o.Format, *o.Thumbnail);
+        InPlaceFileWriter file;
+        reason = file.Open(o.Output);
+        if (reason.empty()) {
+            const bool written = job.Write(
+                {[&](std::span<const std::uint8_t> piece) {
+                     return file.Write(std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
+                 },
+                 {}});
+            reason = file.Close();
+            if (!written && reason.empty()) reason = "out of memory";
+        }
+    } else if (ExportOptionsGiven(o)) {
         // The export's own path, as the window's export with these options writes it.
         ExportOptions options{o.Whole, o.Transparent, o.Crop, 1, o.Top};
         const std::optional<Rect> size = studio->ExportSize(options);

@@ -1,6 +1,9 @@
 #include "render/export.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "render/compositor.h"
 #include "render/floor.h"
@@ -104,6 +107,39 @@ std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& p
     }
     picture.Scale = options.Scale;
     return picture;
+}
+
+ExportPicture ShrunkPicture(const ExportPicture& picture, int divisor)
+{
+    const Surface& from = picture.Pixels;
+    const Surface* coverage = picture.Coverage ? &*picture.Coverage : nullptr;
+    const int w = (from.Width() + divisor - 1) / divisor, h = (from.Height() + divisor - 1) / divisor;
+    ExportPicture shrunk;
+    shrunk.Pixels = Surface(w, h, White);
+    if (coverage) shrunk.Coverage = Surface(w, h, Black);
+    // The colours of one block, each with how often it comes, in the order they are first met;
+    // "nothing" (no value) is one of them.
+    std::vector<std::pair<std::optional<Pixel>, int>> counts;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            counts.clear();
+            for (int sy = y * divisor; sy < std::min(from.Height(), (y + 1) * divisor); ++sy)
+                for (int sx = x * divisor; sx < std::min(from.Width(), (x + 1) * divisor); ++sx) {
+                    const std::optional<Pixel> p =
+                        coverage && coverage->Get(sx, sy) != White ? std::nullopt : std::optional(from.Get(sx, sy));
+                    const auto it =
+                        std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == p; });
+                    if (it == counts.end()) counts.emplace_back(p, 1);
+                    else ++it->second;
+                }
+            // The first of the most frequent: max_element keeps the first of equals.
+            const auto most = std::max_element(counts.begin(), counts.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (!most->first) continue;
+            shrunk.Pixels.Set(x, y, *most->first);
+            if (coverage) shrunk.Coverage->Set(x, y, White);
+        }
+    return shrunk;
 }
 
 }  // namespace trevalo

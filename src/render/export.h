@@ -56,4 +56,11 @@ std::optional<Rect> ExportSize(const CellGrid& cells, const Pictures& pictures, 
 std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& pictures, const ExportOptions& options,
                                         ExportScratch* scratch = nullptr);
 
+// A picture made smaller by a whole factor, for a thumbnail that even 1x would not fit: each divisor ×
+// divisor block of its pixels (fewer at the right and bottom edges) becomes one pixel, of the colour most
+// of the block's pixels have. Where the picture is transparent, "nothing" counts as a colour too. A tie
+// goes to the colour met first, row by row. No colour is made that the picture does not have, so the
+// edges stay as hard as the pixel art's. The scale is 1.
+ExportPicture ShrunkPicture(const ExportPicture& picture, int divisor);
+
 }  // namespace trevalo

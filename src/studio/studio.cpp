@@ -259,6 +259,20 @@ Studio::ExportJob Studio::PrepareExport(const PictureFormat& format, ExportOptio
     return job;
 }
 
+Studio::ExportJob Studio::PrepareThumbnail(const PictureFormat& format, int size) const
+{
+    size = std::max(size, 1);
+    ExportJob job = PrepareExport(format, {true, true, ThumbnailMargin, 1, {}});
+    if (job.Why == Exported::Failure::NothingToCrop) job = PrepareExport(format, {});
+    if (job.Why != Exported::Failure::None) return job;
+    const int w = job.Picture.Pixels.Width(), h = job.Picture.Pixels.Height();
+    if (w <= size && h <= size) job.Picture.Scale = std::min(size / w, size / h);
+    else job.Picture = ShrunkPicture(job.Picture, std::max((w + size - 1) / size, (h + size - 1) / size));
+    job.Size = {0, 0, job.Picture.Width(), job.Picture.Height()};
+    if (!FitsPictureLimit(job.Size.W, job.Size.H)) job.Why = Exported::Failure::TooLarge;
+    return job;
+}
+
 bool Studio::ExportJob::Write(const EncodeSink& sink) const
 {
     const Surface* coverage = Picture.Coverage ? &*Picture.Coverage : nullptr;

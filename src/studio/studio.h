@@ -136,6 +136,12 @@ public:
         bool Write(const EncodeSink& sink) const;
     };
     ExportJob PrepareExport(const PictureFormat& format, ExportOptions options) const;
+    // A file manager's thumbnail, at most size × size: the whole scene cropped to its blocks with
+    // ThumbnailMargin around them (transparent around them where the format keeps transparency), or the
+    // view when no block is drawn; enlarged by the largest whole factor that fits, or, when even 1x is
+    // larger, shrunk by the smallest whole factor that fits (ShrunkPicture). Every level is drawn.
+    static constexpr int ThumbnailMargin = 2;
+    ExportJob PrepareThumbnail(const PictureFormat& format, int size) const;
     // The size the export will have; nothing when cropping finds no block.
     std::optional<Rect> ExportSize(const ExportOptions& options) const;
     // The largest picture a write makes: no side above MaxPictureSide, at most MaxPictureBytes of pixels.

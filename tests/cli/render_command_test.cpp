@@ -1,5 +1,6 @@
 // trevalo-render, in process for its rules and as a real program for its exit status and files.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -350,9 +351,125 @@ TEST_F(RenderCommand, TheProgramAndItsThumbnailerLine)
     exec = std::regex_replace(exec, std::regex("%s"), "256");
     exec = std::regex_replace(exec, std::regex("%i"), P("cube.tr1"));
     exec = std::regex_replace(exec, std::regex("%o"), P("thumb.png"));
+    // A thumbnail service makes the file, keeps it open, and reads the picture back through its own
+    // descriptor: the picture must arrive in that very file.
+    std::ofstream(dir / "thumb.png") << "";
+    const int held = ::open(P("thumb.png").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
     ASSERT_EQ(RunProgram(exec), 0);
-    const QImage thumb(QString::fromStdString(P("thumb.png")));
-    EXPECT_EQ(thumb.size(), QSize(240, 160));
+    std::string read(1 << 20, '\0');
+    const ssize_t n = ::pread(held, read.data(), read.size(), 0);
+    ::close(held);
+    ASSERT_GT(n, 8);
+    read.resize(static_cast<std::size_t>(n));
+    EXPECT_EQ(read, Slurp(dir / "thumb.png"));
+    ASSERT_EQ(Render({"--thumbnail", "256", P("cube.tr1"), P("rule.png")}).code, ExitCode::Success);
+    EXPECT_EQ(read, Slurp(dir / "rule.png"));
+    // Other outputs still replace their file whole.
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat(P("rule.png").c_str(), &before), 0);
+    ASSERT_EQ(Render({"--crop", P("cube.tr1"), P("rule.png")}).code, ExitCode::Success);
+    ASSERT_EQ(::stat(P("rule.png").c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+}
+
+// A thumbnail is the whole scene cropped to its blocks with a margin of 2, transparent around them,
+// enlarged by the largest whole factor that fits the size; the view when there is no block; shrunk by
+// the smallest whole factor, with no colour that its block of pixels lacks, when even 1x is larger.
+TEST_F(RenderCommand, ThumbnailsShowTheBlocksCroppedAndSharp)
+{
+    // Cubes in far corners of the floor (wider than 512 at 1x), and one cube the view does not show.
+    std::ofstream(dir / "far.tr1", std::ios::binary)
+        << "# Trevalo version 1.0.1\r\n-39,-39,1,-39,-39,1,1,1,0\r\n39,39,12,39,39,12,1,1,3\r\n"
+           "39,-39,1,39,-39,1,1,1,5\r\n-39,39,1,-39,39,1,1,1,4\r\n";
+    std::ofstream(dir / "aside.tr1", std::ios::binary) << "# Trevalo version 1.0.1\r\n-30,20,1,-30,20,1,1,1,2\r\n";
+    std::ofstream(dir / "empty.tr1", std::ios::binary) << "# Trevalo version 1.0.1\r\n";
+    const auto onePicture = [&](const std::string& scene, ExportOptions options) {
+        auto s = std::make_unique<Studio>();
+        s->StartUp();
+        std::ifstream in(dir / scene, std::ios::binary);
+        s->Load(std::string(std::istreambuf_iterator<char>(in), {}));
+        return s->PrepareExport(*PictureFormatOfSuffix("png"), options).Picture;
+    };
+    const auto decoded = [](const std::string& path) {
+        return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
+    };
+    for (const int size : {128, 256, 512}) {
+        for (const char* scene : {"cube.tr1", "aside.tr1"}) {
+            SCOPED_TRACE(std::string(scene) + " at " + std::to_string(size));
+            ASSERT_EQ(Render({"--thumbnail", std::to_string(size), P(scene), P("t.png")}).code, ExitCode::Success);
+            const ExportPicture one = onePicture(scene, {true, true, 2, 1, {}});
+            const int w = one.Pixels.Width(), h = one.Pixels.Height();
+            const int k = std::min(size / w, size / h);
+            ASSERT_GE(k, 1);
+            const QImage t = decoded(P("t.png"));
+            ASSERT_EQ(t.size(), QSize(w * k, h * k));
+            EXPECT_EQ(std::max(w, h) * (k + 1) > size, true);  // the largest whole factor that fits
+            int wrong = 0;
+            for (int y = 0; y < t.height(); ++y)
+                for (int x = 0; x < t.width(); ++x) {
+                    const QRgb c = t.pixel(x, y);
+                    wrong += one.Coverage->Get(x / k, y / k) == White
+                                 ? qAlpha(c) != 255 || Rgb(qRed(c), qGreen(c), qBlue(c)) != one.Pixels.Get(x / k, y / k)
+                                 : qAlpha(c) != 0;
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(qAlpha(t.pixel(0, 0)), 0);  // the margin is clear: the file manager's background shows
+        }
+        {
+            SCOPED_TRACE("far.tr1 at " + std::to_string(size));
+            ASSERT_EQ(Render({"--thumbnail", std::to_string(size), P("far.tr1"), P("t.png")}).code, ExitCode::Success);
+            const ExportPicture one = onePicture("far.tr1", {true, true, 2, 1, {}});
+            const int d = (std::max(one.Pixels.Width(), one.Pixels.Height()) + size - 1) / size;
+            ASSERT_GE(d, 2);
+            const QImage t = decoded(P("t.png"));
+            ASSERT_EQ(t.size(), QSize((one.Pixels.Width() + d - 1) / d, (one.Pixels.Height() + d - 1) / d));
+            ASSERT_LE(std::max(t.width(), t.height()), size);
+            // Every pixel is a colour, or the clear, that its block of 1x pixels has: nothing is blended.
+            int made = 0, opaque = 0;
+            for (int y = 0; y < t.height(); ++y)
+                for (int x = 0; x < t.width(); ++x) {
+                    const QRgb c = t.pixel(x, y);
+                    bool found = false;
+                    for (int sy = y * d; sy < (y + 1) * d && !found; ++sy)
+                        for (int sx = x * d; sx < (x + 1) * d && !found; ++sx) {
+                            if (!one.Pixels.Contains(sx, sy)) continue;
+                            const bool covered = one.Coverage->Get(sx, sy) == White;
+                            found = covered ? qAlpha(c) == 255 &&
+                                                  Rgb(qRed(c), qGreen(c), qBlue(c)) == one.Pixels.Get(sx, sy)
+                                            : qAlpha(c) == 0;
+                        }
+                    made += !found;
+                    opaque += qAlpha(c) == 255;
+                }
+            EXPECT_EQ(made, 0);
+            EXPECT_GT(opaque, 0);
+        }
+        {
+            SCOPED_TRACE("empty.tr1 at " + std::to_string(size));
+            // The empty floor's view: 240 x 160, shrunk by 2 for 128, as it is for 256, doubled for 512.
+            ASSERT_EQ(Render({"--thumbnail", std::to_string(size), P("empty.tr1"), P("t.png")}).code,
+                      ExitCode::Success);
+            const QImage t = decoded(P("t.png"));
+            const Surface view = WindowView("# Trevalo version 1.0.1\r\n");
+            const int num = size == 128 ? 1 : size / 256, den = size == 128 ? 2 : 1;
+            ASSERT_EQ(t.size(), QSize(240 * num / den, 160 * num / den));
+            if (den == 1) {
+                int wrong = 0;
+                for (int y = 0; y < t.height(); ++y)
+                    for (int x = 0; x < t.width(); ++x) {
+                        const QRgb c = t.pixel(x, y);
+                        wrong += qAlpha(c) != 255 || Rgb(qRed(c), qGreen(c), qBlue(c)) != view.Get(x / num, y / num);
+                    }
+                EXPECT_EQ(wrong, 0);
+            }
+        }
+    }
+    // Rejected beside any other option, and outside 1..4096.
+    EXPECT_EQ(Render({"--thumbnail", "128", "--whole", P("cube.tr1"), P("t.png")}).code, ExitCode::Usage);
+    EXPECT_EQ(Render({"--thumbnail", "0", P("cube.tr1"), P("t.png")}).code, ExitCode::Usage);
+    EXPECT_EQ(Render({"--thumbnail", "4097", P("cube.tr1"), P("t.png")}).code, ExitCode::Usage);
 }
 
 }  // namespace

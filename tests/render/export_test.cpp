@@ -217,3 +217,44 @@ TEST(Export, DefaultOptionsGiveThePlainExportsBytes)
 
 }  // namespace
 }  // namespace trevalo
+
+namespace trevalo {
+namespace {
+
+// Each divisor × divisor block becomes the colour most of its pixels have, "nothing" counted as one;
+// the first met wins a tie; the blocks at the right and bottom edges are smaller.
+TEST(Export, AShrunkPictureTakesEachBlocksMostFrequentColour)
+{
+    const Pixel R = Rgb(255, 0, 0), G = Rgb(0, 255, 0), B = Rgb(0, 0, 255);
+    // 5 × 3 pixels; '.' is not covered.
+    const char* rows[] = {"RRGB.", "GRB..", "BB.GG"};
+    ExportPicture picture{Surface(5, 3, White), Surface(5, 3, Black), 4};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const char c = rows[y][x];
+            if (c == '.') continue;
+            picture.Pixels.Set(x, y, c == 'R' ? R : c == 'G' ? G : B);
+            picture.Coverage->Set(x, y, White);
+        }
+    const ExportPicture shrunk = ShrunkPicture(picture, 2);
+    ASSERT_EQ(shrunk.Pixels.Width(), 3);
+    ASSERT_EQ(shrunk.Pixels.Height(), 2);
+    EXPECT_EQ(shrunk.Scale, 1);
+    // Blocks: {R R / G R} → R; {G B / B .} → B (two to one); {. / . } → nothing;
+    // {B B} → B; {. G} → a tie of nothing and G, nothing first; {G} → G.
+    const std::optional<Pixel> expected[2][3] = {{R, B, std::nullopt}, {B, std::nullopt, G}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(shrunk.Coverage->Get(x, y) == White, expected[y][x].has_value()) << x << "," << y;
+            if (expected[y][x]) {
+                EXPECT_EQ(shrunk.Pixels.Get(x, y), *expected[y][x]) << x << "," << y;
+            }
+        }
+    // Opaque pictures have no coverage, and every block is a colour.
+    const ExportPicture opaque = ShrunkPicture({picture.Pixels, std::nullopt, 1}, 3);
+    EXPECT_FALSE(opaque.Coverage);
+    EXPECT_EQ(opaque.Pixels.Get(0, 0), R);  // R R G / G R B / B B W: three R, three B, R first
+}
+
+}  // namespace
+}  // namespace trevalo
