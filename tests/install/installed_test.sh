@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packs the build as a .deb, installs it the way a user would (apt-get install ./…deb), and checks the
-# installed program with real clients: lintian on the package, GNOME's thumbnail factory on a scene
-# file, and the installed program itself under Xvfb. The package is removed afterwards.
+# installed program with real clients: lintian on the package, GNOME's thumbnail factory and XFCE's
+# thumbnail service (tumbler) on scene files, and the installed program itself under Xvfb. The package is removed afterwards.
 # Arguments: the build folder, the end-to-end test binary, the Xvfb wrapper.
 set -euo pipefail
 build="$1"
@@ -35,7 +35,13 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$
 [ -x /usr/bin/trevalo ] && [ -x /usr/bin/trevalo-render ]
 
 printf '# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n' >"$work/two.tr1"
+# Cubes at the far corners of the floor: larger than 128 even at 1x, so the thumbnail is shrunk.
+printf '# Trevalo version 1.0.1\r\n-39,-39,1,-39,-39,1,1,1,0\r\n39,39,1,39,39,1,1,1,3\r\n39,-39,1,39,-39,1,1,1,5\r\n-39,39,1,-39,39,1,1,1,4\r\n' >"$work/corners.tr1"
 HOME="$work" /usr/bin/python3 "$here/thumbnail_check.py" "$work/two.tr1" "$work"
+# XFCE's thumbnail service, on a session bus of its own that starts it.
+mkdir -p "$work/tumbler-home"
+HOME="$work/tumbler-home" dbus-run-session -- /usr/bin/python3 "$here/tumbler_check.py" "$work" "$work/two.tr1" \
+  "$work/corners.tr1" 2> >(grep -v -e 'dbus-daemon' -e 'lost on the message' -e '^$' >&2)
 
 TREVALO_INSTALLED=/usr/bin/trevalo QTEST_FUNCTION_TIMEOUT=120000 SDL_AUDIODRIVER=dummy \
   "$xvfb" "$e2e" opensTheSceneItIsGiven reportsAMalformedSceneItIsGiven

@@ -14,9 +14,14 @@ from gi.repository import GdkPixbuf, GLib, Gio, GnomeDesktop  # noqa: E402
 
 
 def rgb(pb):
+    """Each pixel's colour and opacity; a clear pixel's colour says nothing and counts as black."""
     data, stride, n = pb.get_pixels(), pb.get_rowstride(), pb.get_n_channels()
-    return [tuple(data[y * stride + n * x: y * stride + n * x + 3]) for y in range(pb.get_height())
-            for x in range(pb.get_width())]
+    pixels = []
+    for y in range(pb.get_height()):
+        for x in range(pb.get_width()):
+            p = tuple(data[y * stride + n * x: y * stride + n * x + n]) + ((255,) if n == 3 else ())
+            pixels.append(p if p[3] else (0, 0, 0, 0))
+    return pixels
 
 
 def main():
@@ -37,9 +42,9 @@ def main():
         print("the thumbnail factory made no thumbnail")
         return 1
     size = max(thumb.get_width(), thumb.get_height())
-    # The factory asks for 128 pixels; the renderer gives the largest whole enlargement that fits.
+    # The factory asks for 128 pixels: the renderer's thumbnail picture of that size.
     expected_path = os.path.join(out, "expected.png")
-    subprocess.run(["trevalo-render", "--size", "128", scene, expected_path], check=True)
+    subprocess.run(["trevalo-render", "--thumbnail", "128", scene, expected_path], check=True)
     expected = GdkPixbuf.Pixbuf.new_from_file(expected_path)
     same = (thumb.get_width(), thumb.get_height()) == (expected.get_width(), expected.get_height()) and \
         rgb(thumb) == rgb(expected)
