@@ -19,7 +19,7 @@ std::string InPlaceFileWriter::Open(const std::string& path)
     // Not emptied at open: a FIFO or a device would be opened (and perhaps waited on) first.
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0) return error_ = std::strerror(errno);
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd_, &info) != 0) return error_ = std::strerror(errno);
     if (!S_ISREG(info.st_mode)) return error_ = "Not a regular file";
     if (::fcntl(fd_, F_SETFL, 0) != 0 || ::ftruncate(fd_, 0) != 0) return error_ = std::strerror(errno);
