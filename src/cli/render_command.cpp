@@ -188,6 +188,18 @@ std::optional<std::string> ReadScene(const std::string& path, std::istream& in, 
 
 std::string SceneName(const Options& o) { return o.Scene == "-" ? "standard input" : o.Scene; }
 
+// The picture encoded into a file writer as it is made, a piece at a time: the enlarged picture is never
+// held whole, nor its file. False when a write failed or the encoder ran out of memory.
+template <class FileWriter>
+bool EncodeInto(const Studio::ExportJob& job, FileWriter& file)
+{
+    return job.Write({[&](std::span<const std::uint8_t> piece) {
+                          return file.Write(
+                              std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
+                      },
+                      {}});
+}
+
 int Invalid(const Options& o, const SceneReadResult& result, std::ostream& err)
 {
     err << "Invalid file\n" << SceneName(o) << ": line " << result.BadLine << "\n";
@@ -263,11 +275,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         InPlaceFileWriter file;
         reason = file.Open(o.Output);
         if (reason.empty()) {
-            const bool written = job.Write(
-                {[&](std::span<const std::uint8_t> piece) {
-                     return file.Write(std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
-                 },
-                 {}});
+            const bool written = EncodeInto(job, file);
             reason = file.Close();
             if (!written && reason.empty()) reason = "out of memory";
         }
@@ -287,16 +295,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
             err << "trevalo-render: " << *message << "\n";
             return ExitCode::Usage;
         }
-        // Written as it is encoded: the enlarged picture is never held whole, nor its file.
         const Studio::ExportJob job = studio->PrepareExport(*o.Format, options);
         AtomicFileWriter file;
         reason = file.Open(o.Output);
         if (reason.empty()) {
-            const bool written = job.Write(
-                {[&](std::span<const std::uint8_t> piece) {
-                     return file.Write(std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
-                 },
-                 {}});
+            const bool written = EncodeInto(job, file);
             reason = written ? file.Commit() : !file.Error().empty() ? file.Error() : "out of memory";
         }
     } else {
