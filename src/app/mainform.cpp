@@ -315,7 +315,8 @@ void Tmainform::BuildChoices()
     }
     Image6->setAccessibleName(tr("Colours"));
     // The outline shows the view's focus: it is drawn again whenever the focus moves.
-    connect(qApp, &QApplication::focusChanged, Shape1, [this] { Shape1->update(); });
+    // The outline alone is captured: the form is half destroyed when its own focus goes at its end.
+    connect(qApp, &QApplication::focusChanged, Shape1, [outline = Shape1] { outline->update(); });
 }
 
 void Tmainform::CheckChoices()
