@@ -61,13 +61,14 @@ TEST(Layering, IncludesFollowTheLevels)
     EXPECT_GT(checked, 100);
 }
 
-// The core never includes Qt: a Qt header anywhere below the shell would tie the core to it.
+// The core never includes Qt: a Qt header anywhere below the shell would tie the core to it. KDE's
+// thumbnailer plugin is Qt 5's, in a folder of its own.
 TEST(Layering, CoreIncludesNoQt)
 {
     const std::regex qt(R"(^\s*#\s*include\s*<Q)");
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(TREVALO_SOURCE_DIR) / "src")) {
         const std::string folder = entry.path().parent_path().filename().string();
-        if (folder == "app" || !entry.is_regular_file()) continue;
+        if (folder == "app" || folder == "kio" || !entry.is_regular_file()) continue;
         std::ifstream source(entry.path());
         std::string line;
         while (std::getline(source, line)) EXPECT_FALSE(std::regex_search(line, qt)) << entry.path().string();

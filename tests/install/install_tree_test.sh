@@ -19,6 +19,11 @@ expected=(
   share/man/man1/trevalo.1.gz share/man/man1/trevalo-render.1.gz
   share/doc/trevalo/copyright share/doc/trevalo/changelog.gz
 )
+# KDE's thumbnailer, where the build has it.
+if [ -f "$build/src/kio/trevalo_thumbnailer.so" ]; then
+  expected+=("lib/$(gcc -print-multiarch)/qt5/plugins/kf5/thumbcreator/trevalo_thumbnailer.so"
+             share/doc/trevalo-kio-thumbnailer/copyright share/doc/trevalo-kio-thumbnailer/changelog.gz)
+fi
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"
              "share/icons/hicolor/${size}x${size}/mimetypes/application-x-trevalo-scene.png")

@@ -19,19 +19,23 @@ fi
 work="$(mktemp -d)"
 chmod 755 "$work"  # apt's own user reads the package from here
 cleanup() {
-  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq trevalo >/dev/null 2>&1 || true
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq trevalo-kio-thumbnailer trevalo >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
 deb="$(ls "$work"/trevalo_*.deb)"
-echo "package: $(basename "$deb")"
-lint="$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
-[ -n "$lint" ] && echo "$lint"
-if grep -q '^E:' <<<"$lint"; then echo "lintian found errors"; exit 1; fi
+# KDE's thumbnailer, where the build has it.
+kio="$(ls "$work"/trevalo-kio-thumbnailer_*.deb 2>/dev/null || true)"
+for package in "$deb" $kio; do
+  echo "package: $(basename "$package")"
+  lint="$(lintian --no-tag-display-limit "$package" 2>&1 | grep -v 'running with root privileges' || true)"
+  [ -n "$lint" ] && echo "$lint"
+  if grep -q '^E:' <<<"$lint"; then echo "lintian found errors"; exit 1; fi
+done
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" $kio >/dev/null
 [ -x /usr/bin/trevalo ] && [ -x /usr/bin/trevalo-render ]
 
 printf '# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n' >"$work/two.tr1"
@@ -42,6 +46,11 @@ HOME="$work" /usr/bin/python3 "$here/thumbnail_check.py" "$work/two.tr1" "$work"
 mkdir -p "$work/tumbler-home"
 HOME="$work/tumbler-home" dbus-run-session -- /usr/bin/python3 "$here/tumbler_check.py" "$work" "$work/two.tr1" \
   "$work/corners.tr1" 2> >(grep -v -e 'dbus-daemon' -e 'lost on the message' -e '^$' >&2)
+
+# KDE's own preview through the installed plugin.
+if [ -n "$kio" ]; then
+  "$here/../kio/kio_thumbnail_test.sh" "$build/tests/kio/kio_preview" /usr/bin/trevalo-render installed
+fi
 
 TREVALO_INSTALLED=/usr/bin/trevalo QTEST_FUNCTION_TIMEOUT=120000 SDL_AUDIODRIVER=dummy \
   "$xvfb" "$e2e" opensTheSceneItIsGiven reportsAMalformedSceneItIsGiven
