@@ -28,14 +28,16 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
 deb="$(ls "$work"/trevalo_*.deb)"
 # KDE's thumbnailer, where the build has it.
 kio="$(ls "$work"/trevalo-kio-thumbnailer_*.deb 2>/dev/null || true)"
-for package in "$deb" $kio; do
+packages=("$deb")
+[ -n "$kio" ] && packages+=("$kio")
+for package in "${packages[@]}"; do
   echo "package: $(basename "$package")"
   lint="$(lintian --no-tag-display-limit "$package" 2>&1 | grep -v 'running with root privileges' || true)"
   [ -n "$lint" ] && echo "$lint"
   if grep -q '^E:' <<<"$lint"; then echo "lintian found errors"; exit 1; fi
 done
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" $kio >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
 [ -x /usr/bin/trevalo ] && [ -x /usr/bin/trevalo-render ]
 
 printf '# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n' >"$work/two.tr1"
