@@ -139,12 +139,8 @@ void ExportRunner::Complete()
     }
     if (!work->Cancelled && messages_) {
         const QString target = work->ToClipboard() ? tr("clipboard") : work->Path;
-        if (work->NoMemory)
-            messages_->Error(window_,
-                             CannotCreate(target, QCoreApplication::translate("trevalo::Files", "out of memory")));
-        else if (!work->Error.empty())
-            messages_->Error(window_,
-                             CannotCreate(target, QCoreApplication::translate("trevalo::Files", work->Error.c_str())));
+        if (work->NoMemory) messages_->Error(window_, CannotCreate(target, ReasonInWords("out of memory")));
+        else if (!work->Error.empty()) messages_->Error(window_, CannotCreate(target, ReasonInWords(work->Error)));
         else if (work->ToClipboard()) {
             auto* picture = new QMimeData;
             picture->setData("image/png", QByteArray(reinterpret_cast<const char*>(work->Bytes.data()),

@@ -28,8 +28,6 @@ QString CannotOpen(const QString& path, const QString& reason)
     QT_TRANSLATE_NOOP("trevalo::Files", "out of memory"),
 };
 
-QString Reason(const std::string& reason) { return QCoreApplication::translate(Context, reason.c_str()); }
-
 }  // namespace
 
 std::string SystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
@@ -40,7 +38,7 @@ std::optional<std::string> ReadSceneFile(const QString& path, QString& error, st
 {
     std::string reason;
     std::optional<std::string> bytes = ReadWholeFile(SystemName(path), reason, maxBytes);
-    if (!bytes) error = CannotOpen(path, Reason(reason));
+    if (!bytes) error = CannotOpen(path, ReasonInWords(reason));
     return bytes;
 }
 
@@ -50,7 +48,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error
     // the truncated file in place of the old one.
     const std::string reason = WriteFileAtomically(SystemName(path), std::string_view(bytes.constData(), bytes.size()));
     if (reason.empty()) return true;
-    error = CannotCreate(path, Reason(reason));
+    error = CannotCreate(path, ReasonInWords(reason));
     return false;
 }
 
@@ -58,5 +56,7 @@ QString CannotCreate(const QString& path, const QString& reason)
 {
     return Sentence(QCoreApplication::translate("trevalo::Files", "Cannot create file \"%1\": %2").arg(path, reason));
 }
+
+QString ReasonInWords(const std::string& reason) { return QCoreApplication::translate(Context, reason.c_str()); }
 
 }  // namespace trevalo

@@ -23,5 +23,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error
 
 // The message for a file that could not be written: "Cannot create file "…": <reason>."
 QString CannotCreate(const QString& path, const QString& reason);
+// A reason the core gave, in the user's language where it is one of the core's own.
+QString ReasonInWords(const std::string& reason);
 
 }  // namespace trevalo

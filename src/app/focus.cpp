@@ -6,11 +6,13 @@
 
 namespace trevalo {
 
-bool IsPressKey(const QKeyEvent& event)
+void PressOnKey(QAbstractButton& button, QKeyEvent& event)
 {
     const int key = event.key();
-    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
-           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool press = (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                       (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!press) return event.ignore();
+    if (!event.isAutoRepeat()) button.click();
 }
 
 bool ShowsFocusMark(const QWidget& widget)
@@ -27,8 +29,8 @@ void DrawFocusMark(QPainter& painter, const QRect& area, int zoom)
         painter.fillRect(edge, color);
 }
 
-ChoiceButton::ChoiceButton(QWidget* parent, const QString& objectName, const QRect& place)
-    : QRadioButton(parent), place_(place)
+ChoiceButton::ChoiceButton(QWidget* parent, const QString& objectName, const QRect& place, int value)
+    : QRadioButton(parent), place_(place), value_(value)
 {
     setObjectName(objectName);
     setAutoExclusive(false);
@@ -52,19 +54,15 @@ void ChoiceButton::paintEvent(QPaintEvent*)
     DrawFocusMark(painter, rect(), zoom_);
 }
 
-void ChoiceButton::keyPressEvent(QKeyEvent* event)
-{
-    if (!IsPressKey(*event)) return event->ignore();
-    if (!event->isAutoRepeat()) click();
-}
+void ChoiceButton::keyPressEvent(QKeyEvent* event) { PressOnKey(*this, *event); }
 
 void ChoiceButton::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
 
-void ChoiceButton::Check(bool checked)
+void ChoiceButton::Check(int chosen)
 {
     // Not exclusive as Qt's sets of radio buttons are: a Face Block is no kind of the palette, so then
     // none is checked; and Tab visits every choice, where Qt's set gives Tab to the checked one alone.
-    setChecked(checked);
+    setChecked(chosen == value_);
 }
 
 bool ChoiceButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

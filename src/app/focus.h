@@ -5,13 +5,15 @@
 // a mouse alone the window looks as it always has.
 #include <QRadioButton>
 
+class QAbstractButton;
 class QKeyEvent;
 class QPainter;
 
 namespace trevalo {
 
-// Space, Return or Enter with nothing held.
-bool IsPressKey(const QKeyEvent& event);
+// A focused button's keys: Space, Return or Enter with nothing held press it (once, not on repeats);
+// every other key is left for the window.
+void PressOnKey(QAbstractButton& button, QKeyEvent& event);
 // Whether `widget` has the focus and the keyboard put it there.
 bool ShowsFocusMark(const QWidget& widget);
 // A frame one art pixel (zoom device pixels) wide just inside `area`, in the desktop's highlight colour.
@@ -23,11 +25,12 @@ void DrawFocusMark(QPainter& painter, const QRect& area, int zoom);
 class ChoiceButton : public QRadioButton {
     Q_OBJECT
 public:
-    // `place` is in the picture's pixels of the parent.
-    ChoiceButton(QWidget* parent, const QString& objectName, const QRect& place);
+    // `place` is in the picture's pixels of the parent; `value` is what it chooses (a kind, a colour).
+    ChoiceButton(QWidget* parent, const QString& objectName, const QRect& place, int value);
+    int Value() const { return value_; }
     void SetZoom(int zoom);
-    // Checked or not, as the window says.
-    void Check(bool checked);
+    // Checked when `chosen` is its value.
+    void Check(int chosen);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +40,7 @@ protected:
 
 private:
     QRect place_;
+    int value_;
     int zoom_ = 1;
 };
 

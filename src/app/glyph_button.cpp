@@ -52,11 +52,7 @@ void GlyphButton::paintEvent(QPaintEvent*)
     if (ShowsFocusMark(*this)) DrawFocusMark(painter, rect(), zoom_);
 }
 
-void GlyphButton::keyPressEvent(QKeyEvent* event)
-{
-    if (!IsPressKey(*event)) return event->ignore();
-    if (!event->isAutoRepeat()) click();
-}
+void GlyphButton::keyPressEvent(QKeyEvent* event) { PressOnKey(*this, *event); }
 
 void GlyphButton::keyReleaseEvent(QKeyEvent* event) { event->ignore(); }
 

@@ -123,10 +123,12 @@ void Tmainform::ViewChanged(std::span<const Rect> areas)
     // Synchronous, so that nothing is left pending that another handler would have to run inside this
     // one; and only where the view changed.
     if (!Image1 || areas.empty()) return;
-    // What the view shows at the hovered cell, in words; assistive technology hears each change.
-    const std::optional<HoveredCell> hovered = studio.Hovered();
-    const QString description = hovered ? CellDescription(*hovered) : QString();
-    if (description != Image1->accessibleDescription()) Image1->setAccessibleDescription(description);
+    // What the view shows at the hovered cell, in words, worded again only when it changed; assistive
+    // technology hears each change.
+    if (std::optional<HoveredCell> hovered = studio.Hovered(); hovered != described_) {
+        described_ = hovered;
+        Image1->setAccessibleDescription(hovered ? CellDescription(*hovered) : QString());
+    }
     QRegion region;
     for (const Rect& r : areas) region += QRect(r.X, r.Y, r.W, r.H);
     Image1->RepaintPicture(region);
@@ -298,7 +300,7 @@ void Tmainform::BuildChoices()
     for (const Command& command : Commands()) {
         if (!command.Kind) continue;
         const Rect band = KindBandArea(command.Kind);
-        auto* choice = new ChoiceButton(pre, command.Name, {band.X, band.Y, band.W, band.H});
+        auto* choice = new ChoiceButton(pre, command.Name, {band.X, band.Y, band.W, band.H}, command.Kind);
         choice->setAccessibleName(ControlNameOf(command));
         choice->setAccessibleDescription(DescriptionOf(command));
         connect(choice, &QAbstractButton::clicked, this, [this, &command] { RunCommand(command); });
@@ -307,7 +309,8 @@ void Tmainform::BuildChoices()
     pre->setAccessibleName(tr("Kinds"));
     for (int color = 0; color < ColorCount; ++color) {
         const Rect area = SwatchArea(color);
-        auto* choice = new ChoiceButton(Image6, QStringLiteral("color%1").arg(color), {area.X, area.Y, area.W, area.H});
+        auto* choice =
+            new ChoiceButton(Image6, QStringLiteral("color%1").arg(color), {area.X, area.Y, area.W, area.H}, color);
         choice->setAccessibleName(ColorName(color));
         choice->setAccessibleDescription(tr("the colour of the blocks placed next"));
         connect(choice, &QAbstractButton::clicked, this, [this, color] { Handle([&] { studio.ChooseColor(color); }); });
@@ -321,12 +324,8 @@ void Tmainform::BuildChoices()
 
 void Tmainform::CheckChoices()
 {
-    const EditState& s = studio.State();
-    for (std::size_t i = 0; i < kindChoices.size(); ++i) {
-        const Command* command = CommandNamed(kindChoices[i]->objectName().toStdString());
-        kindChoices[i]->Check(command && command->Kind == s.PlaceKind);
-    }
-    for (std::size_t i = 0; i < colorChoices.size(); ++i) colorChoices[i]->Check(static_cast<int>(i) == s.CurrentColor);
+    for (ChoiceButton* kind : kindChoices) kind->Check(studio.State().PlaceKind);
+    for (ChoiceButton* color : colorChoices) color->Check(studio.State().CurrentColor);
 }
 
 void Tmainform::SetTabOrder()

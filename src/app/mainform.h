@@ -262,7 +262,8 @@ private:
     }
     int handlerDepth_ = 0;
     int maxHandlerDepth_ = 0;
-    QPointer<QWidget> keysSheet_;  // while it is open
+    QPointer<QWidget> keysSheet_;           // while it is open
+    std::optional<HoveredCell> described_;  // what the view's description says
     // Repaints what the closed dialog uncovered, without running any input handler in between.
     void SettleAfterDialog();
     // The file a save dialog writes to: the dialog is shown again, as it was left, after a No to

@@ -18,9 +18,6 @@ constexpr std::array<ColorPreset, 6> DefaultColorPresets{{
     {0, -255, -200},
 }};
 
-// What the six colours of DefaultColorPresets look like, as people name them.
-constexpr std::array<const char*, 6> DefaultColorNames{"red", "orange", "blue", "green", "white", "black"};
-
 // The grey of the palette previews that are not selected.
 constexpr ColorPreset GreyPreview{0, -255, -30};
 

@@ -17,11 +17,10 @@ public:
     // Opens the file, made if it is not there, and empties it; refuses anything but a regular file. An
     // empty string when it is open, the reason otherwise.
     std::string Open(const std::string& path);
-    // False when a write failed; Error() then says why.
+    // False when a write failed; Close() then says why.
     bool Write(std::string_view bytes);
-    // Closes the file; an empty string when every byte is written.
+    // Closes the file; an empty string when every byte is written, the first failure's reason otherwise.
     std::string Close();
-    const std::string& Error() const { return error_; }
 
 private:
     int fd_ = -1;

@@ -1,4 +1,4 @@
-// KDE's thumbnailer for scene files: the picture trevalo-render --thumbnail draws, made by the Qt-free
+// KDE's thumbnailer for scene files: the picture trevalo-render --thumbnail writes, made by the Qt-free
 // core inside KIO's thumbnail worker. KDE's file managers (KIO on KDE Frameworks 5, Qt 5) load only
 // their own plugins, never the desktop's thumbnailer entries. This is the one file that sees Qt 5.
 #include <KIO/ThumbnailCreator>
@@ -7,31 +7,13 @@
 #include <QImage>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "files/picture_encoding.h"
 #include "files/picture_format.h"
+#include "files/whole_file.h"
 #include "studio/studio.h"
-
-namespace {
-
-// The thumbnail as trevalo-render writes it into a PNG: its pixels enlarged by its scale, clear where
-// no block covers them.
-QImage ToImage(const trevalo::ExportPicture& picture)
-{
-    const int scale = picture.Scale;
-    QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int px = x / scale, py = y / scale;
-            const trevalo::Pixel p = picture.Pixels.Get(px, py);
-            const bool clear = picture.Coverage && picture.Coverage->Get(px, py) != trevalo::White;
-            row[x] = clear ? qRgba(0, 0, 0, 0) : qRgb(trevalo::RedOf(p), trevalo::GreenOf(p), trevalo::BlueOf(p));
-        }
-    }
-    return image;
-}
-
-}  // namespace
 
 class TrevaloThumbnailer : public KIO::ThumbnailCreator {
     Q_OBJECT
@@ -40,19 +22,23 @@ public:
 
     KIO::ThumbnailResult create(const KIO::ThumbnailRequest& request) override
     {
-        QFile file(request.url().toLocalFile());
-        // A scene is text of a few megabytes at most; anything larger is no scene.
-        if (!file.open(QIODevice::ReadOnly) || file.size() > (64 << 20)) return KIO::ThumbnailResult::fail();
-        const QByteArray text = file.readAll();
+        std::string reason;
+        const std::optional<std::string> text =
+            trevalo::ReadWholeFile(QFile::encodeName(request.url().toLocalFile()).toStdString(), reason);
+        if (!text) return KIO::ThumbnailResult::fail();
         auto studio = std::make_unique<trevalo::Studio>();
         studio->SetHistoryCapBytes(0);
         studio->StartUp();
-        if (!studio->Load(text.toStdString()).Valid) return KIO::ThumbnailResult::fail();
+        if (!studio->Load(*text).Valid) return KIO::ThumbnailResult::fail();
+        // The very PNG that trevalo-render writes, read back: the same pixels and clearness by making.
         const QSize size = request.targetSize();
         const trevalo::Studio::ExportJob job =
             studio->PrepareThumbnail(*trevalo::PictureFormatOfSuffix("png"), std::min(size.width(), size.height()));
-        if (job.Why != trevalo::Studio::Exported::Failure::None) return KIO::ThumbnailResult::fail();
-        return KIO::ThumbnailResult::pass(ToImage(job.Picture));
+        std::vector<std::uint8_t> png;
+        if (job.Why != trevalo::Studio::Exported::Failure::None || !job.Write(trevalo::IntoMemory(png)))
+            return KIO::ThumbnailResult::fail();
+        const QImage image = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
+        return image.isNull() ? KIO::ThumbnailResult::fail() : KIO::ThumbnailResult::pass(image);
     }
 };
 

@@ -190,18 +190,6 @@ std::optional<HoveredCell> Studio::Hovered() const
     return hovered;
 }
 
-std::string Studio::HoverDescription() const
-{
-    const std::optional<HoveredCell> hovered = Hovered();
-    if (!hovered) return {};
-    static constexpr const char* Shapes[] = {"empty",     "cube", "slab", "ramp rising left", "ramp rising right",
-                                             "Face Block"};
-    std::string what = Shapes[static_cast<int>(hovered->What)];
-    if (hovered->Color) what = std::string(DefaultColorNames[static_cast<std::size_t>(*hovered->Color)]) + " " + what;
-    return "x:" + std::to_string(hovered->X) + " y:" + std::to_string(hovered->Y) + " level " +
-           std::to_string(hovered->Level) + ": " + what;
-}
-
 void Studio::SetUpperLevels(UpperLevels upper)
 {
     view_.SetUpperLevels(upper);

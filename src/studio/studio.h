@@ -35,6 +35,7 @@ struct HoveredCell {
     int X = 0, Y = 0, Level = 0;
     Shape What = Shape::Empty;
     std::optional<int> Color;  // for a cube, a slab or a ramp
+    bool operator==(const HoveredCell&) const = default;
 };
 
 // What a front end hears from the session. Every call comes synchronously, inside the verb.
@@ -167,10 +168,9 @@ public:
     // How the view draws the levels above the current one, then the view: shown as they are (at first),
     // faint, or hidden. It lives for the run, outside the history and the file; exports leave it aside.
     void SetUpperLevels(UpperLevels upper);
-    // The hovered cell and what stands on it at the current level, for those who cannot see the view;
-    // nothing when no cell is hovered. In English words: "x:27 y:17 level 1: red cube", or "…: empty".
+    // The hovered cell and what stands on it at the current level, for those who cannot see the view
+    // (the window words it: "x:27 y:17 level 1: red cube"); nothing when no cell is hovered.
     std::optional<HoveredCell> Hovered() const;
-    std::string HoverDescription() const;
     void StepUpperLevels();  // shown → faint → hidden → shown
     UpperLevels Upper() const { return view_.Upper(); }
     void NextFloorScheme();  // the floor in the next background scheme, then the view

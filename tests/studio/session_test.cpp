@@ -140,12 +140,12 @@ TEST(Session, UnsavedFollowsTheBlocksNotTheHistory)
     EXPECT_FALSE(studio.Unsaved());
 }
 
-// The hovered cell's block in words, cell by cell of every kind: a ramp's full column is the ramp's.
-TEST(HoverDescription, NamesTheShapeAndColourAtTheCurrentLevel)
+// The hovered cell's block, cell by cell of every kind: a ramp's full column is the ramp's.
+TEST(Hovered, NamesTheShapeAndColourAtTheCurrentLevel)
 {
     Studio studio;
     testing::StartUp(studio);
-    EXPECT_EQ(studio.HoverDescription(), "");
+    EXPECT_EQ(studio.Hovered(), std::nullopt);
     struct Placed {
         int Kind, Color, X, Y;
     };
@@ -158,19 +158,22 @@ TEST(HoverDescription, NamesTheShapeAndColourAtTheCurrentLevel)
         studio.HoverCell(p.X, p.Y);
         studio.Place();
     }
+    using Shape = HoveredCell::Shape;
     struct Case {
         int X, Y, Z;
-        const char* Says;
+        Shape What;
+        std::optional<int> Color;
     };
-    for (const Case& c : {Case{0, 0, 1, "red cube"}, Case{4, 0, 1, "blue slab"},
-                          Case{6, 1, 1, "green ramp rising left"}, Case{7, 0, 1, "green ramp rising left"},
-                          Case{9, 0, 1, "black ramp rising right"}, Case{10, 1, 1, "black ramp rising right"},
-                          Case{13, 0, 1, "Face Block"}, Case{0, 0, 2, "empty"}, Case{-5, 5, 1, "empty"}}) {
+    for (const Case& c :
+         {Case{0, 0, 1, Shape::Cube, 0}, Case{4, 0, 1, Shape::Slab, 2}, Case{6, 1, 1, Shape::RampRisingLeft, 3},
+          Case{7, 0, 1, Shape::RampRisingLeft, 3}, Case{9, 0, 1, Shape::RampRisingRight, 5},
+          Case{10, 1, 1, Shape::RampRisingRight, 5}, Case{13, 0, 1, Shape::FaceBlock, {}},
+          Case{0, 0, 2, Shape::Empty, {}}, Case{-5, 5, 1, Shape::Empty, {}}}) {
         studio.SetLevel(c.Z);
         studio.HoverCell(c.X, c.Y);
-        EXPECT_EQ(studio.HoverDescription(), "x:" + std::to_string(c.X + CoordinateOffsetX) +
-                                                 " y:" + std::to_string(c.Y + CoordinateOffsetY) + " level " +
-                                                 std::to_string(c.Z) + ": " + c.Says);
+        EXPECT_EQ(studio.Hovered(),
+                  (HoveredCell{c.X + CoordinateOffsetX, c.Y + CoordinateOffsetY, c.Z, c.What, c.Color}))
+            << c.X << "," << c.Y << "," << c.Z;
     }
 }
 
