@@ -409,6 +409,7 @@ private slots:
     void aMirroredClickPlacesTwoBlocks();
     void theLevelsAboveAreHiddenAndFollowTheLevel();
     void keysAloneBuildSaveAndShowAScene();
+    void kdesDialogsThroughThePortalOpenSaveAndExport();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -1324,6 +1325,81 @@ void EndToEnd::keysAloneBuildSaveAndShowAScene()
     QVERIFY(!expected.isNull());
     QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
              "the view is not the scene built, with the cursor where the keys left it");
+}
+
+void EndToEnd::kdesDialogsThroughThePortalOpenSaveAndExport()
+{
+    // portal_session.sh puts KDE's portal on the session bus; the dialogs are then the portal's windows,
+    // not the program's, known by their titles.
+    if (!qEnvironmentVariableIsSet("TREVALO_E2E_PORTAL")) QSKIP("needs KDE's desktop portal: see portal_session.sh");
+    QTemporaryDir folder;
+    const QString scene = WriteScene(folder, "two.tr1", TwoCubes);
+    QVERIFY(!scene.isEmpty());
+    const QImage expected = Rendered(scene);
+    QVERIFY(!expected.isNull());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORMTHEME", "xdgdesktopportal");
+    Program program({}, env, folder.path());
+    QVERIFY(program.Ready());
+    const QRect window = WindowGeometry(program.main);
+    const QRect view(window.topLeft() + QPoint(68, 56), QSize(240, 160));
+    // The portal's dialog whose title begins with `title` (KDE adds its own name after it); one search.
+    const auto portalDialog = [](const QString& title) {
+        return Xdotool({"search", "--onlyvisible", "--name", "^" + title}).section('\n', 0, 0);
+    };
+    // Whether that dialog came up and took the keyboard focus.
+    const auto awaitDialog = [&](const QString& title) {
+        QString dialog;
+        if (!WaitFor([&] { return !(dialog = portalDialog(title)).isEmpty(); }, 20000)) return false;
+        if (!WaitFor([&] { return Xdotool({"getactivewindow"}) == dialog; }, 10000)) return false;
+        // KDE's portal's own window, not Qt's dialog in the program, which stands in when the portal fails.
+        QFile command("/proc/" + Xdotool({"getwindowpid", dialog}) + "/cmdline");
+        if (!command.open(QIODevice::ReadOnly) || !command.readAll().contains("xdg-desktop-portal-kde")) return false;
+        QTest::qWait(700);  // and a moment later its name field
+        return true;
+    };
+    const auto press = [&](QPoint button) {
+        MouseTo(window.topLeft() + button);
+        Xdotool({"click", "1"});
+    };
+    // A name typed over the name field, then Return; whether the dialog then went.
+    const auto answer = [&](const QString& title, const QString& name) {
+        Xdotool({"key", "ctrl+a"});
+        Xdotool({"type", "--delay", "20", name});
+        QTest::qWait(300);
+        Xdotool({"key", "Return"});
+        return AwaitAbsent([&] { return !portalDialog(title).isEmpty(); }, 10000);
+    };
+
+    // Load: a typed path opens that scene.
+    press({111, 42});
+    QVERIFY2(awaitDialog("Open Scene"), "the portal's open dialog, titled \"Open Scene\"");
+    QVERIFY(answer("Open Scene", scene));
+    QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
+             "the view is not the scene whose path was typed");
+
+    // Save: a typed name without its suffix saves the scene under that name with it.
+    press({145, 42});
+    QVERIFY2(awaitDialog("Save Scene"), "the portal's save dialog, titled \"Save Scene\"");
+    QVERIFY(answer("Save Scene", folder.filePath("copy")));
+    QVERIFY2(WaitFor([&] { return CellLines(folder.filePath("copy.tr1")) == CellLines(scene); }, 10000),
+             "copy.tr1 does not hold the scene");
+
+    // Export: a typed name, then the picture's options, which Return accepts; the picture of the view.
+    press({209, 42});
+    QVERIFY2(awaitDialog("Export Picture"), "the portal's export dialog, titled \"Export Picture\"");
+    QVERIFY(answer("Export Picture", folder.filePath("view.png")));
+    QString options;
+    QVERIFY(WaitFor([&] { return program.Others().size() == 1 && !(options = program.Others().first()).isEmpty(); },
+                    10000));
+    QVERIFY(WaitFor([&] { return Xdotool({"getactivewindow"}) == options; }, 10000));
+    QTest::qWait(300);
+    Xdotool({"key", "Return"});
+    QVERIFY2(
+        WaitFor([&] { return QImage(folder.filePath("view.png")).convertToFormat(QImage::Format_RGB32) == expected; },
+                10000),
+        "view.png is not the picture of the view");
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"copy.tr1", "two.tr1", "view.png"}));
 }
 
 QTEST_MAIN(EndToEnd)
