@@ -89,13 +89,23 @@ public:
     // class, not its name, xdotool finds).
     bool Ready()
     {
-        return process.waitForStarted(10000) &&
-               WaitFor([&] { return QFileInfo::exists(run.filePath("trevalo-test")); }, 10000) &&
-               (!onX_ || WaitFor(
-                             [] {
-                                 return !Xdotool({"search", "--class", "^weston"}).isEmpty();
-                             },
-                             10000));
+        const bool up = process.waitForStarted(10000) &&
+                        WaitFor([&] { return QFileInfo::exists(run.filePath("trevalo-test")); }, 10000) &&
+                        (!onX_ || WaitFor(
+                                      [] {
+                                          return !Xdotool({"search", "--class", "^weston"}).isEmpty();
+                                      },
+                                      10000));
+        if (up && onX_) {
+            // The backend moves its pointer by the X pointer's motion from one event to the next, from
+            // where the pointer entered its window. A window mapped under the X pointer may be told of
+            // no entry, and its first motion then moves nothing, so the two pointers stand apart.
+            // Out to both far corners, where each is stopped at the edge, and back: they stand together.
+            MouseTo(QPoint(0, 0));
+            MouseTo(QPoint(1023, 767));
+            MouseTo(QPoint(0, 0));
+        }
+        return up;
     }
     // The environment of a Wayland client, with no X server to fall back on, and its own state and
     // settings folders.
@@ -357,10 +367,12 @@ void WaylandTest::pointerAndKeysReachItThroughTheCompositor()
     // compositor puts it, and the window steps aside if it is in the way. `dropped` judges the outcome
     // while that program still runs, against the screen just before the drag.
     const auto dropFrom = [&](const QString& file, const QImage& shown, const std::function<bool()>& dropped) {
-        Client source(DRAG_SOURCE_BINARY, {file}, weston.Client("source"));
-        if (!source.Started()) return false;
         QImage face(64, 64, QImage::Format_RGB32);
         face.fill(qRgb(255, 0, 255));
+        // The compositor fades out the window of the last drop's program for a while after it ended.
+        if (!WaitFor([&] { return !Find(Screen(), face); }, 10000)) return false;
+        Client source(DRAG_SOURCE_BINARY, {file}, weston.Client("source"));
+        if (!source.Started()) return false;
         std::optional<QPoint> from;
         if (!WaitFor([&] { return (from = Find(Screen(), face)).has_value(); }, 10000)) return false;
         const QRect sourceArea = QRect(*from, face.size()).adjusted(-20, -20, 20, 20);
