@@ -35,12 +35,15 @@ using trevalo::testing::Xdotool;
 
 namespace {
 
-// The first visible window whose title is exactly the given one, or an empty id. One search: it may miss
-// a window that is there, so callers wait with it.
-QString FindWindow(const QString& title)
+// The first visible window whose title matches the pattern, or an empty id. One search: it may miss a
+// window that is there, so callers wait with it.
+QString FindWindowMatching(const QString& pattern)
 {
-    return Xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+    return Xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
 }
+
+// The same for a title that is exactly the given one.
+QString FindWindow(const QString& title) { return FindWindowMatching("^" + title + "$"); }
 
 // The window with that title, waited for; empty if it never showed within the time.
 QString AwaitWindow(const QString& title, int ms)
@@ -355,12 +358,13 @@ QString AwaitCopy(const QString& folder, int cells, int ms)
     return Copies(folder).size() == 1 && CellLines(copy).size() == cells ? copy : QString();
 }
 
-// The offer of a scene left by a run that did not end normally, once it is up; its window, or empty.
-QString AwaitOffer(const Program& program)
+// The program's one window besides the main one, once it is up: the offer of a scene left by a run that
+// did not end normally, a question, a dialog of its own. Its id, or empty.
+QString AwaitOtherWindow(const Program& program)
 {
-    QString offer;
-    WaitFor([&] { return program.Others().size() == 1 && !(offer = program.Others().first()).isEmpty(); }, 10000);
-    return program.Others().size() == 1 ? offer : QString();
+    QString other;
+    WaitFor([&] { return program.Others().size() == 1 && !(other = program.Others().first()).isEmpty(); }, 10000);
+    return program.Others().size() == 1 ? other : QString();
 }
 
 // Return on the offer takes its default answer, Restore; true once the offer has gone.
@@ -930,7 +934,7 @@ void EndToEnd::aKilledSceneIsOfferedAtTheNextStart()
     }
     Program second({}, QProcessEnvironment::systemEnvironment(), {}, home.path());
     QVERIFY(second.Ready());
-    const QString offer = AwaitOffer(second);
+    const QString offer = AwaitOtherWindow(second);
     QVERIFY(!offer.isEmpty());
     QVERIFY(WaitFor([&] { return WindowGeometry(second.main).contains(WindowGeometry(offer).center()); }, 5000));
     QVERIFY(RestoreOffered(second, offer));
@@ -969,7 +973,7 @@ void EndToEnd::aCopyKilledBeforeItWasInPlaceIsOfferedAtTheNextStart()
     }
     Program second({}, QProcessEnvironment::systemEnvironment(), {}, home.path());
     QVERIFY(second.Ready());
-    const QString offer = AwaitOffer(second);
+    const QString offer = AwaitOtherWindow(second);
     QVERIFY2(!offer.isEmpty(), "nothing was offered");
     QVERIFY(RestoreOffered(second, offer));
     QVERIFY(WaitFor(
@@ -1344,14 +1348,12 @@ void EndToEnd::kdesDialogsThroughThePortalOpenSaveAndExport()
     const QRect window = WindowGeometry(program.main);
     const QRect view(window.topLeft() + QPoint(68, 56), QSize(240, 160));
     // The portal's dialog whose title begins with `title` (KDE adds its own name after it); one search.
-    const auto portalDialog = [](const QString& title) {
-        return Xdotool({"search", "--onlyvisible", "--name", "^" + title}).section('\n', 0, 0);
-    };
+    const auto portalDialog = [](const QString& title) { return FindWindowMatching("^" + title); };
     // Whether that dialog came up and took the keyboard focus.
     const auto awaitDialog = [&](const QString& title) {
         QString dialog;
         if (!WaitFor([&] { return !(dialog = portalDialog(title)).isEmpty(); }, 20000)) return false;
-        if (!WaitFor([&] { return Xdotool({"getactivewindow"}) == dialog; }, 10000)) return false;
+        if (!AwaitFocus(dialog, 10000)) return false;
         // KDE's portal's own window, not Qt's dialog in the program, which stands in when the portal fails.
         QFile command("/proc/" + Xdotool({"getwindowpid", dialog}) + "/cmdline");
         if (!command.open(QIODevice::ReadOnly) || !command.readAll().contains("xdg-desktop-portal-kde")) return false;
@@ -1389,10 +1391,9 @@ void EndToEnd::kdesDialogsThroughThePortalOpenSaveAndExport()
     press({209, 42});
     QVERIFY2(awaitDialog("Export Picture"), "the portal's export dialog, titled \"Export Picture\"");
     QVERIFY(answer("Export Picture", folder.filePath("view.png")));
-    QString options;
-    QVERIFY(WaitFor([&] { return program.Others().size() == 1 && !(options = program.Others().first()).isEmpty(); },
-                    10000));
-    QVERIFY(WaitFor([&] { return Xdotool({"getactivewindow"}) == options; }, 10000));
+    const QString options = AwaitOtherWindow(program);
+    QVERIFY2(!options.isEmpty(), "the picture's options");
+    QVERIFY(AwaitFocus(options, 10000));
     QTest::qWait(300);
     Xdotool({"key", "Return"});
     QVERIFY2(

@@ -101,9 +101,10 @@ public:
             // where the pointer entered its window. A window mapped under the X pointer may be told of
             // no entry, and its first motion then moves nothing, so the two pointers stand apart.
             // Out to both far corners, where each is stopped at the edge, and back: they stand together.
-            MouseTo(QPoint(0, 0));
-            MouseTo(QPoint(1023, 767));
-            MouseTo(QPoint(0, 0));
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            MouseTo(screen.topLeft());
+            MouseTo(screen.bottomRight());
+            MouseTo(screen.topLeft());
         }
         return up;
     }
