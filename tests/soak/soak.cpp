@@ -19,9 +19,11 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <random>
@@ -73,21 +75,36 @@ std::size_t HeapInUse()
 #endif
 }
 
-// Open descriptors, less those on files under `kept`: the window's lock on its recovery copy, which
-// it opens at the first copy, whenever that comes, and holds for its life.
-int OpenDescriptors(const QString& kept = {})
+// What the open descriptors point at, less those on files under `kept`: the window's lock on its
+// recovery copy, which it opens at the first copy, whenever that comes, and holds for its life.
+// Qt converts and scales large pictures on its pool of threads, which starts a thread whenever all
+// of its threads are busy and ends one that has been idle for half a minute; each holds an eventfd
+// for its event loop meanwhile. How many there are follows how busy the machine is, so the pool's
+// threads are ended first.
+QStringList OpenDescriptors(const QString& kept = {})
 {
-    int n = 0;
+    QThreadPool::globalInstance()->waitForDone();
+    QStringList targets;
     if (DIR* d = opendir("/proc/self/fd")) {
+        const int own = dirfd(d);
         while (const dirent* e = readdir(d)) {
-            if (e->d_name[0] == '.') continue;
-            const QString target = QFile::symLinkTarget(QString("/proc/self/fd/") + e->d_name);
-            n += kept.isEmpty() || !target.startsWith(kept + "/");
+            if (e->d_name[0] == '.' || std::atoi(e->d_name) == own) continue;
+            char target[4096];
+            const ssize_t n = readlinkat(own, e->d_name, target, sizeof target);
+            const QString name = n < 0 ? QString("?") : QFile::decodeName(QByteArray(target, int(n)));
+            if (kept.isEmpty() || !name.startsWith(kept + "/")) targets << name;
         }
         closedir(d);
-        --n;  // the one opendir itself holds
     }
-    return n;
+    targets.sort();
+    return targets;
+}
+
+// What `now` holds that `before` did not, each once for every time more.
+QStringList Gained(QStringList now, const QStringList& before)
+{
+    for (const QString& target : before) now.removeOne(target);
+    return now;
 }
 
 constexpr double MiB = 1024.0 * 1024.0;
@@ -1000,9 +1017,13 @@ private:
                                   .arg(warmHeap_ / MiB, 0, 'f', 1)
                                   .arg(heap / MiB, 0, 'f', 1)
                                   .toStdString()};
-            const int fds = OpenDescriptors(home_.StateFolder());
-            if (fds > warmFds_)
-                throw Failure{QString("open descriptors grew from %1 to %2").arg(warmFds_).arg(fds).toStdString()};
+            const QStringList fds = OpenDescriptors(home_.StateFolder());
+            if (fds.size() > warmFds_.size())
+                throw Failure{QString("open descriptors grew from %1 to %2, by: %3")
+                                  .arg(warmFds_.size())
+                                  .arg(fds.size())
+                                  .arg(Gained(fds, warmFds_).join(", "))
+                                  .toStdString()};
         }
     }
 
@@ -1030,7 +1051,7 @@ private:
         warmFds_ = OpenDescriptors(home_.StateFolder());
         std::printf("soak: warmed up after %ld events: heap %.1f MiB besides the undo history, %d descriptors; "
                     "the heap may grow by %.0f MiB\n",
-                    done_, warmHeap_ / MiB, warmFds_, HeapGrowthBound / MiB);
+                    done_, warmHeap_ / MiB, int(warmFds_.size()), HeapGrowthBound / MiB);
         std::fflush(stdout);
     }
 
@@ -1041,7 +1062,7 @@ private:
             "soak: %ld events checked; heap %.1f MiB (peak %.1f) besides %.1f MiB of undo history in %zu steps; "
             "%d descriptors\n",
             done_, (HeapInUse() - h.Bytes()) / MiB, peakHeap_ / MiB, h.Bytes() / MiB, h.UndoCount() + h.RedoCount(),
-            OpenDescriptors());
+            int(OpenDescriptors().size()));
         std::fflush(stdout);
     }
 
@@ -1075,7 +1096,7 @@ private:
     int kept_ = 0;  // files saved before a load, a drop or NEW
     bool warmedUp_ = false;
     std::size_t warmHeap_ = 0, peakHeap_ = 0;
-    int warmFds_ = 0;
+    QStringList warmFds_;
 };
 
 }  // namespace
