@@ -45,13 +45,16 @@ QString FindWindowMatching(const QString& pattern)
 // The same for a title that is exactly the given one.
 QString FindWindow(const QString& title) { return FindWindowMatching("^" + title + "$"); }
 
-// The window with that title, waited for; empty if it never showed within the time.
-QString AwaitWindow(const QString& title, int ms)
+// The window whose title matches the pattern, waited for; empty if it never showed within the time.
+QString AwaitWindowMatching(const QString& pattern, int ms)
 {
     QString id;
-    WaitFor([&] { return !(id = FindWindow(title)).isEmpty(); }, ms);
+    WaitFor([&] { return !(id = FindWindowMatching(pattern)).isEmpty(); }, ms);
     return id;
 }
+
+// The same for a title that is exactly the given one.
+QString AwaitWindow(const QString& title, int ms) { return AwaitWindowMatching("^" + title + "$", ms); }
 
 // Whether the thing looked for has been missing for 300 ms in a row within the time: one search that finds
 // nothing is no proof that a window has gone.
@@ -69,10 +72,13 @@ bool AwaitAbsent(const std::function<bool()>& present, int ms)
     return false;
 }
 
-bool AwaitGone(const QString& title, int ms)
+// Whether no window's title has matched the pattern for a while within the time.
+bool AwaitGoneMatching(const QString& pattern, int ms)
 {
-    return AwaitAbsent([&] { return !FindWindow(title).isEmpty(); }, ms);
+    return AwaitAbsent([&] { return !FindWindowMatching(pattern).isEmpty(); }, ms);
 }
+
+bool AwaitGone(const QString& title, int ms) { return AwaitGoneMatching("^" + title + "$", ms); }
 
 // One read of a window's frame on the screen; an invalid rectangle when xdotool gave no whole answer.
 QRect ReadGeometry(const QString& id)
@@ -1347,13 +1353,11 @@ void EndToEnd::kdesDialogsThroughThePortalOpenSaveAndExport()
     QVERIFY(program.Ready());
     const QRect window = WindowGeometry(program.main);
     const QRect view(window.topLeft() + QPoint(68, 56), QSize(240, 160));
-    // The portal's dialog whose title begins with `title` (KDE adds its own name after it); one search.
-    const auto portalDialog = [](const QString& title) { return FindWindowMatching("^" + title); };
-    // Whether that dialog came up and took the keyboard focus.
+    // Whether the portal's dialog whose title begins with `title` (KDE adds its own name after it) came up
+    // and took the keyboard focus.
     const auto awaitDialog = [&](const QString& title) {
-        QString dialog;
-        if (!WaitFor([&] { return !(dialog = portalDialog(title)).isEmpty(); }, 20000)) return false;
-        if (!AwaitFocus(dialog, 10000)) return false;
+        const QString dialog = AwaitWindowMatching("^" + title, 20000);
+        if (dialog.isEmpty() || !AwaitFocus(dialog, 10000)) return false;
         // KDE's portal's own window, not Qt's dialog in the program, which stands in when the portal fails.
         QFile command("/proc/" + Xdotool({"getwindowpid", dialog}) + "/cmdline");
         if (!command.open(QIODevice::ReadOnly) || !command.readAll().contains("xdg-desktop-portal-kde")) return false;
@@ -1370,7 +1374,7 @@ void EndToEnd::kdesDialogsThroughThePortalOpenSaveAndExport()
         Xdotool({"type", "--delay", "20", name});
         QTest::qWait(300);
         Xdotool({"key", "Return"});
-        return AwaitAbsent([&] { return !portalDialog(title).isEmpty(); }, 10000);
+        return AwaitGoneMatching("^" + title, 10000);
     };
 
     // Load: a typed path opens that scene.
