@@ -89,13 +89,15 @@ void Studio::NoteGroups(bool near)
 void Studio::PlaceMirrored(const Placement& block, int color, std::vector<ChangedCell>* changed)
 {
     const int z = state_.CurrentZ;
-    PlaceFootprint(*cells_, block.X, block.Y, z, block.Kind, color, changed);
+    // A block reaching past the floor's edge is not placed, nor is an image of it: a save keeps only the
+    // working range, and would keep part of the block. Each image goes where a click on its anchor would
+    // place it, whatever became of the block and the other images.
+    const auto put = [&](const Placement& p) {
+        if (FootprintInWorkingRange(p.X, p.Y, z, p.Kind)) PlaceFootprint(*cells_, p.X, p.Y, z, p.Kind, color, changed);
+    };
+    put(block);
     if (!mirror_.On()) return;
-    // Each image where a click on its anchor would place it, whatever became of the others; an image
-    // reaching past the floor's edge is not placed, since a save would keep only part of it.
-    for (const Placement& image : MirrorImages(mirror_, block))
-        if (FootprintInWorkingRange(image.X, image.Y, z, image.Kind))
-            PlaceFootprint(*cells_, image.X, image.Y, z, image.Kind, color, changed);
+    for (const Placement& image : MirrorImages(mirror_, block)) put(image);
 }
 
 void Studio::Place()

@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "app/mainform.h"
+#include "files/scene_file.h"
+#include "support/scene_checks.h"
 #include "support/scenes.h"
 #include "support/shell_fakes.h"
 #include "support/studio_access.h"
@@ -51,6 +53,7 @@ private slots:
     void aBurstOfQueuedEventsRunsOneHandlerAtATime();
     void undoAndRedoKeys_data();
     void undoAndRedoKeys();
+    void keysPlaceNoBlockPastTheFloorsEdge();
 
 private:
     RecordingSound sound;
@@ -279,3 +282,37 @@ void EditTest::undoAndRedoKeys()
 
 QTEST_MAIN(EditTest)
 #include "edit_test.moc"
+
+// The keyboard's cursor reaches every floor cell, but a block that would reach past the edge is not
+// placed: a save keeps only the floor, and would keep part of it.
+void EditTest::keysPlaceNoBlockPastTheFloorsEdge()
+{
+    QTemporaryDir folder;
+    testing::ScriptedDialogs dialogs;
+    dialogs.answer = folder.filePath("edge.tr1");
+    form = std::make_unique<Tmainform>(Services{&sound, &dialogs, &messages});
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_2);  // the slab, 2 × 2 down to y − 1
+    for (int i = 0; i < 45; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(form->studio.State().HoverY, WorkMinXY);
+    sound.played.clear();
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    QCOMPARE(Count(form->studio, BlockKind::SlabCube), 0);
+    QCOMPARE(sound.played, std::vector<std::string>{"X1"});  // as on a taken cell
+    QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    QCOMPARE(Count(form->studio, BlockKind::SlabCube), 4);
+    // To the right edge: a Face Block at x 39 would have its right half at 40.
+    QTest::keyClick(form.get(), Qt::Key_5);
+    for (int i = 0; i < 80; ++i) QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(form->studio.State().HoverX, WorkMaxXY);
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    QCOMPARE(Count(form->studio, BlockKind::FaceLeft), 0);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!form->studio.Unsaved());
+    std::unique_ptr<CellGrid> saved = CellGrid::Create();
+    QVERIFY(ReadSceneFileBlocks(dialogs.answer->toStdString(), *saved));
+    QCOMPARE(testing::CountCells(*saved), 4);
+    QCOMPARE(testing::BrokenBlock(*saved), std::nullopt);
+}
