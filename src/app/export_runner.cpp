@@ -6,7 +6,6 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 #include "app/dialogs.h"
@@ -22,11 +21,15 @@ struct ExportRunner::Work {
     Studio::ExportJob Job;
     QString Path;  // empty for the clipboard
     std::thread Thread;
-    std::atomic<bool> Cancelled{false};
     std::atomic<int> Done{0}, Rows{1};
-    // A cancel and the rename that puts the file in place never cross: one of them comes first.
-    std::mutex Commit;
-    bool Committed = false;
+    // A cancel and the rename that puts the file in place never cross: whichever comes first wins, and
+    // neither waits for the other. Only the rename is behind it, never the flush, which a slow disk makes
+    // last seconds.
+    enum : int { Going, Cancelled, Committing };
+    std::atomic<int> State{Going};
+    bool WasCancelled() const { return State == Cancelled; }
+    // A cancel that came once the file was being put in place.
+    std::atomic<bool> CancelTooLate{false};
 
     std::string Error;  // the reason a file was not written
     bool NoMemory = false;
@@ -42,10 +45,10 @@ void ExportRunner::Work::Run()
     const auto going = [this](int done, int rows) {
         if (RowHook) RowHook();
         Done = done, Rows = rows;
-        return !Cancelled;
+        return !WasCancelled();
     };
     if (ToClipboard()) {
-        NoMemory = !Job.Write({IntoMemory(Bytes).Write, going}) && !Cancelled;
+        NoMemory = !Job.Write({IntoMemory(Bytes).Write, going}) && !WasCancelled();
         return;
     }
     AtomicFileWriter file;
@@ -58,13 +61,16 @@ void ExportRunner::Work::Run()
                    going});
     if (!written) {
         Error = file.Error();
-        NoMemory = Error.empty() && !Cancelled;
+        NoMemory = Error.empty() && !WasCancelled();
         return;
     }
-    const std::lock_guard<std::mutex> lock(Commit);
-    if (Cancelled) return;  // the writer removes its temporary file
-    Error = file.Commit();
-    Committed = true;
+    if (WasCancelled()) return;  // the writer removes its temporary file
+    Error = file.Flush();
+    if (!Error.empty()) return;
+    int expected = Going;
+    if (!State.compare_exchange_strong(expected, Committing)) return;  // cancelled during the flush
+    Error = file.Commit(false);
+    if (Error.empty()) file.SyncFolder();
 }
 
 ExportRunner::ExportRunner(QWidget* window, MessageBoxes* messages)
@@ -137,7 +143,13 @@ void ExportRunner::Complete()
         progress_->deleteLater();
         progress_ = nullptr;
     }
-    if (!work->Cancelled && messages_) {
+    if (work->CancelTooLate && messages_ && work->Error.empty()) {
+        messages_->Information(window_,
+                               tr("The picture was already being put in place when the export was cancelled: "
+                                  "\"%1\" holds the whole new picture.")
+                                   .arg(work->Path),
+                               tr("Export"));
+    } else if (!work->WasCancelled() && messages_) {
         const QString target = work->ToClipboard() ? tr("clipboard") : work->Path;
         if (work->NoMemory) messages_->Error(window_, CannotCreate(target, ReasonInWords("out of memory")));
         else if (!work->Error.empty()) messages_->Error(window_, CannotCreate(target, ReasonInWords(work->Error)));
@@ -182,8 +194,9 @@ void ExportRunner::Tick()
 void ExportRunner::Cancel()
 {
     if (!current_) return;
-    const std::lock_guard<std::mutex> lock(current_->Commit);
-    if (!current_->Committed) current_->Cancelled = true;
+    int expected = Work::Going;
+    if (!current_->State.compare_exchange_strong(expected, Work::Cancelled) && expected == Work::Committing)
+        current_->CancelTooLate = true;
 }
 
 }  // namespace trevalo

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/mainform.h"
+#include "files/atomic_file.h"
 
 namespace trevalo {
 
@@ -37,6 +38,8 @@ void EndForSignal(bool exit)
 {
     ForEachWindow([](Tmainform& form) { form.KeepForRecoveryNow(); });
     if (!exit) return;
+    // A save or an export under way is given up: nothing it was writing is left beside the user's files.
+    RemoveTemporariesBeingWritten();
     std::fflush(nullptr);
     ::_exit(0);  // at once: no question, no dialog's loop left to unwind
 }

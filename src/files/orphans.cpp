@@ -55,20 +55,21 @@ std::int64_t ModifiedNs(const std::string& path)
 }
 
 // A write of a copy that its window did not live to finish: the atomic write's temporary, hidden beside
-// the copy (".ID.tr1.XXXXXX"). Its window's lock is free. A whole one, written and flushed but not yet
-// renamed, holds the newest scene: it becomes the copy, unless the copy is newer. Any other goes.
+// the copy (".ID.tr1.trevalo-XXXXXX"). Its window's lock is free. A whole one, written and flushed but
+// not yet renamed, holds the newest scene: it becomes the copy, unless the copy is newer. Any other goes.
 void FinishLeftWrites(const std::string& folder)
 {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
     std::vector<std::pair<std::string, std::string>> left;  // the copy's base and the temporary
     while (const dirent* entry = readdir(dir)) {
-        // ".", the copy's name "ID.tr1", then "." and six characters.
+        // ".", the copy's name "ID.tr1", then ".trevalo-" and six characters.
         const std::string_view name = entry->d_name;
-        constexpr std::size_t Tail = 7;
+        constexpr std::string_view Tag = ".trevalo-";
+        constexpr std::size_t Tail = Tag.size() + 6;
         if (name.size() <= 1 + RecoveryCopySuffix.size() + Tail || name.front() != '.') continue;
         const std::string_view copyName = name.substr(1, name.size() - 1 - Tail);
-        if (name[name.size() - Tail] != '.' || !copyName.ends_with(RecoveryCopySuffix)) continue;
+        if (name.substr(name.size() - Tail, Tag.size()) != Tag || !copyName.ends_with(RecoveryCopySuffix)) continue;
         const std::string_view id = copyName.substr(0, copyName.size() - RecoveryCopySuffix.size());
         left.emplace_back(folder + "/" + std::string(id), folder + "/" + std::string(name));
     }

@@ -168,7 +168,8 @@ std::string RecoveryCopy::Apply(const std::optional<std::string>& text)
         if (unlink(Path().c_str()) != 0 && errno != ENOENT) return Reason(errno);
         return {};
     }
-    return WriteFileAtomically(Path(), *text, 0600);  // the user's work, for the user only
+    // The user's work, for the user only. A temporary a killed window left is the next start's to look at.
+    return WriteFileAtomically(Path(), *text, 0600, LeftTemporaries::Keep);
 }
 
 void RecoveryCopy::Run()

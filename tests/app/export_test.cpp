@@ -21,6 +21,7 @@
 #include "app/mainform.h"
 #include "app/settings.h"
 #include "app/surface_view.h"
+#include "files/atomic_file.h"
 #include "files/picture_format.h"
 #include "pointer.h"
 #include "support/real_files.h"
@@ -63,7 +64,9 @@ private slots:
     void cleanup()
     {
         allowedRows = 1 << 30;  // nothing held, or the window's end would wait for ever
+        heldFlush = {};
         form.reset();
+        SetFlushHookForTests({});
     }
 
     void theDialogShowsTheOptionsAndTheirSize();
@@ -74,6 +77,7 @@ private slots:
     void ctrlShiftCCopiesTheExportLeavingTheView();
     void aLongExportShowsProgressAndItsCancelWritesNothing();
     void exportsAskedWhileOneRunsWaitAndNeverMix();
+    void aCancelDuringASlowFlushAnswersAtOnceAndKeepsTheFile();
 
 private:
     QString Scene()
@@ -99,6 +103,21 @@ private:
         });
     }
     std::atomic<int> allowedRows{1 << 30}, rowsAsked{0};
+    // Every flush of a path ending so waits while `flushHeld` is set, as on a slow disk; `flushWaiting`
+    // says one is waiting.
+    void HoldFlushesOf(const QString& end)
+    {
+        heldFlush = end.toStdString();
+        flushHeld = true;
+        SetFlushHookForTests([this](const std::string& path) {
+            if (heldFlush.empty() || !path.ends_with(heldFlush)) return;
+            flushWaiting = true;
+            while (flushHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            flushWaiting = false;
+        });
+    }
+    std::string heldFlush;
+    std::atomic<bool> flushHeld{false}, flushWaiting{false};
 
     SilentSound sound;
     ScriptedDialogs dialogs;
@@ -287,6 +306,45 @@ void ExportTest::exportsAskedWhileOneRunsWaitAndNeverMix()
     QVERIFY(copied && copied->hasFormat("image/png"));
     QCOMPARE(copied->data("image/png"), Bytes(second));
     QVERIFY(messages.shown.isEmpty());
+}
+
+// The picture's flush to disk can take seconds on a USB stick or a network share. A Cancel during it
+// answers at once and leaves the old file; one that comes once the file is in place says so, and the
+// file is the whole new picture.
+void ExportTest::aCancelDuringASlowFlushAnswersAtOnceAndKeepsTheFile()
+{
+    const QString path = folder.filePath("slow.png");
+    messages.replace = true;
+    for (const bool tooLate : {false, true}) {
+        testing::Write(path, "old picture");
+        messages.Reset();
+        // The file's own flush, or the folder's after the rename.
+        HoldFlushesOf(tooLate ? folder.path() : QString("slow.png"));
+        Export("slow.png", false);
+        QTRY_VERIFY(flushWaiting);
+        QTRY_VERIFY_WITH_TIMEOUT(form->Exports().Progress() && form->Exports().Progress()->isVisible(), 5000);
+        QPushButton* cancel = form->Exports().Progress()->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        MoveTo(form->Image1, 150, 100);  // the window goes on while the flush waits
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(flushWaiting);
+        flushHeld = false;
+        QTRY_VERIFY(!form->Exports().Busy());
+        const QStringList left = QDir(folder.path()).entryList({"*slow.png*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList{"slow.png"});
+        if (!tooLate) {
+            QCOMPARE(ReadAll(path), QByteArray("old picture"));
+            QVERIFY(messages.shown.isEmpty());
+            continue;
+        }
+        QCOMPARE(ReadAll(path), Bytes(form->studio.Export(*PictureFormatOfSuffix("png"), {}).Bytes));
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].startsWith("Export: The picture was already being put in place"),
+                 qPrintable(messages.shown.join('\n')));
+    }
 }
 
 QTEST_MAIN(ExportTest)

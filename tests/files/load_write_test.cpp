@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "files/atomic_file.h"
 #include "files/scene_file.h"
@@ -93,6 +97,76 @@ TEST_F(AtomicWrite, AReplacedFileKeepsItsOwner)
     EXPECT_EQ(info.st_uid, 4321u);
     EXPECT_EQ(info.st_gid, 4322u);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(Slurp(file), "new");
+}
+
+// A writer killed at any point leaves nothing beside the file but a temporary under its own name; the
+// next write in the folder removes those whose writer is gone, never one a living writer holds.
+TEST_F(AtomicWrite, AKilledWriterLeavesNothingAndTheNextWriteSweepsWhatOthersLeft)
+{
+    const fs::path file = dir / "scene.tr1";
+    std::ofstream(file) << "old";
+    const auto names = [&] {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+        return out;
+    };
+    // Killed while writing, and while flushing.
+    for (const bool flushed : {false, true}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            AtomicFileWriter writer;
+            if (!writer.Open(file.string()).empty() || !writer.Write(std::string(100000, 'x'))) ::_exit(1);
+            if (flushed && !writer.Flush().empty()) ::_exit(1);
+            ::_exit(0);  // as a kill: no destructor runs
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(names(), std::set<std::string>{"scene.tr1"});
+        EXPECT_EQ(Slurp(file), "old");
+    }
+    // What a writer on a file system without nameless files leaves: one whose writer died, and one that
+    // another writer still holds.
+    const fs::path dead = dir / ".scene.tr1.trevalo-Ab12Cd", held = dir / ".other.png.trevalo-Zz99zz";
+    std::ofstream(dead) << "half";
+    std::ofstream(held) << "half";
+    std::ofstream(dir / ".hidden") << "the user's";
+    const int holder = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    EXPECT_EQ(WriteFileAtomically(file.string(), "new"), "");
+    ::close(holder);
+    EXPECT_EQ(names(), (std::set<std::string>{"scene.tr1", held.filename().string(), ".hidden"}));
+    EXPECT_EQ(Slurp(file), "new");
+    // A recovery copy's folder keeps them: the next start may put a whole one in place.
+    std::ofstream(dead) << "whole";
+    EXPECT_EQ(WriteFileAtomically(file.string(), "newer", 0600, LeftTemporaries::Keep), "");
+    EXPECT_TRUE(fs::exists(dead));
+}
+
+// The flush, which a slow disk makes long, comes apart from the rename; what the commit leaves is the
+// stamp of the file in place. A process told to end removes the named temporaries it was writing.
+TEST_F(AtomicWrite, AFlushedWriteIsInPlaceOnlyOnceCommitted)
+{
+    const fs::path file = dir / "scene.tr1";
+    std::ofstream(file) << "old";
+    AtomicFileWriter writer;
+    ASSERT_EQ(writer.Open(file.string()), "");
+    ASSERT_TRUE(writer.Write("new"));
+    ASSERT_EQ(writer.Flush(), "");
+    EXPECT_EQ(Slurp(file), "old");
+    ASSERT_EQ(writer.Commit(), "");
+    EXPECT_EQ(Slurp(file), "new");
+    EXPECT_EQ(writer.Written(), StampOf(file.string()));
+
+    AtomicFileWriter kept;
+    ASSERT_EQ(kept.Open(file.string(), 0600, LeftTemporaries::Keep), "");
+    ASSERT_TRUE(kept.Write("newest"));
+    ASSERT_EQ(kept.Flush(), "");  // named before its flush, so that a kill during it leaves it whole
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    RemoveTemporariesBeingWritten();
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_NE(kept.Commit(), "");
     EXPECT_EQ(Slurp(file), "new");
 }
 

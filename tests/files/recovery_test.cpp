@@ -125,19 +125,19 @@ TEST_F(Recovery, AWriteItsWindowDidNotLiveToFinishIsFinishedAtTheNextStart)
     // Killed after the flush and before the rename: the whole new copy beside the old one.
     std::ofstream(dir / "scene-a.lock");
     put("scene-a.tr1", older, now - std::chrono::hours(1));
-    put(".scene-a.tr1.Xy12Ab", newer, now);
+    put(".scene-a.tr1.trevalo-Xy12Ab", newer, now);
     // Killed while writing: a temporary cut short, and no copy yet.
     std::ofstream(dir / "scene-b.lock");
-    put(".scene-b.tr1.q1w2e3", newer.substr(0, newer.size() - 3), now);
+    put(".scene-b.tr1.trevalo-q1w2e3", newer.substr(0, newer.size() - 3), now);
     // A temporary older than its copy.
     std::ofstream(dir / "scene-c.lock");
     put("scene-c.tr1", older, now - std::chrono::hours(2));
-    put(".scene-c.tr1.zzzzzz", newer, now - std::chrono::hours(3));
+    put(".scene-c.tr1.trevalo-zzzzzz", newer, now - std::chrono::hours(3));
     // A living window's write under way is left alone.
     RecoveryCopy living(dir.string());
     std::string error;
     ASSERT_TRUE(living.WriteNow(older, error)) << error;
-    const std::string livingTemporary = "." + fs::path(living.Path()).filename().string() + ".abcdef";
+    const std::string livingTemporary = "." + fs::path(living.Path()).filename().string() + ".trevalo-abcdef";
     put(livingTemporary, newer, now + std::chrono::hours(1));
 
     std::vector<std::string> aside;
@@ -148,7 +148,7 @@ TEST_F(Recovery, AWriteItsWindowDidNotLiveToFinishIsFinishedAtTheNextStart)
     EXPECT_EQ(others, 1);  // scene-c waits for a later start
     EXPECT_EQ(orphan->Info.SceneFile, "newer.tr1");
     EXPECT_EQ(Slurp(dir / "scene-c.tr1"), older);
-    for (const char* gone : {".scene-a.tr1.Xy12Ab", ".scene-b.tr1.q1w2e3", ".scene-c.tr1.zzzzzz", "scene-b.lock"})
+    for (const char* gone : {".scene-a.tr1.trevalo-Xy12Ab", ".scene-b.tr1.trevalo-q1w2e3", ".scene-c.tr1.trevalo-zzzzzz", "scene-b.lock"})
         EXPECT_FALSE(fs::exists(dir / gone)) << gone;
     EXPECT_TRUE(fs::exists(dir / livingTemporary));
     EXPECT_TRUE(aside.empty());
