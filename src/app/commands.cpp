@@ -239,7 +239,7 @@ std::vector<Command> MakeCommands()
          .Button = 1,
          .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Open Scene")},
         {.Name = "saveToFile",
-         .Run = [](F& f) { f.SaveToSceneFile(); },
+         .Run = [](F& f) { f.SaveToSceneFile(F::SaveWait::Started); },
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "save the scene to its file"),
          .Keys = {Exact(Qt::Key_S, Ctrl, "Ctrl+S")}},
         {.Name = "save",

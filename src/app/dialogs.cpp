@@ -145,14 +145,15 @@ namespace {
 // the default, and Esc and the box's own close are the last. The index of the button clicked.
 int AskWithThree(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& title,
                  const QString& text, const QString& detail,
-                 const std::array<std::pair<QString, QMessageBox::ButtonRole>, 3>& buttons)
+                 const std::array<std::pair<QString, QMessageBox::ButtonRole>, 3>& buttons,
+                 std::size_t defaultButton = 0)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.setObjectName(name);
     box.setInformativeText(detail);
     std::array<QPushButton*, 3> added{};
     for (std::size_t i = 0; i < buttons.size(); ++i) added[i] = box.addButton(buttons[i].first, buttons[i].second);
-    box.setDefaultButton(added.front());
+    box.setDefaultButton(added[defaultButton]);
     box.setEscapeButton(added.back());
     box.exec();
     const auto clicked = std::find(added.begin(), added.end(), box.clickedButton());
@@ -190,6 +191,20 @@ RestoreAnswer DesktopMessageBoxes::OfferRestore(QWidget* parent, const QString& 
                                 {{{Dialogs::tr("Restore"), QMessageBox::AcceptRole},
                                   {Dialogs::tr("Discard"), QMessageBox::DestructiveRole},
                                   {Dialogs::tr("Keep for Later"), QMessageBox::RejectRole}}})];
+}
+
+FileChangedAnswer DesktopMessageBoxes::AskFileChanged(QWidget* parent, const QString& path)
+{
+    static constexpr FileChangedAnswer Answers[] = {FileChangedAnswer::Replace, FileChangedAnswer::SaveAs,
+                                                    FileChangedAnswer::Cancel};
+    return Answers[AskWithThree(
+        parent, QMessageBox::Warning, "FileChangedQuestion", Dialogs::tr("File Changed"),
+        Dialogs::tr("The file changed on disk since Trevalo last read or wrote it."),
+        Dialogs::tr("Replacing \"%1\" loses what was written to it since.").arg(path),
+        {{{Dialogs::tr("Replace"), QMessageBox::DestructiveRole},
+          {Dialogs::tr("Save As\u2026"), QMessageBox::AcceptRole},
+          {Dialogs::tr("Cancel"), QMessageBox::RejectRole}}},
+        2)];
 }
 
 }  // namespace trevalo

@@ -40,6 +40,8 @@ public:
     using ExportSizeOf = std::function<std::optional<Rect>(const ExportOptions&)>;
     virtual bool ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible,
                                      int currentLevel, const ExportSizeOf& sizeOf) = 0;
+    // The name the next save dialog starts from.
+    virtual void SuggestFileName(const QString& /*name*/) {}
 };
 
 // What the user answers when an unsaved scene is closed.
@@ -48,6 +50,9 @@ enum class CloseAnswer { Save, CloseWithoutSaving, Cancel };
 enum class SaveFirstAnswer { Save, Discard, Cancel };
 // What the user answers when a scene left by a window that did not close normally is offered.
 enum class RestoreAnswer { Restore, Discard, Later };
+// What the user answers when a save would replace a file that changed on disk since it was read or
+// written here.
+enum class FileChangedAnswer { Replace, SaveAs, Cancel };
 
 class MessageBoxes {
 public:
@@ -67,6 +72,9 @@ public:
     // "Trevalo did not close normally. Restore the unsaved scene?" with Restore (the default), Discard
     // and Keep for Later; Esc and closing the box are Later.
     virtual RestoreAnswer OfferRestore(QWidget* parent, const QString& detail) = 0;
+    // "The file changed on disk since Trevalo last read or wrote it." about `path`, with Replace, Save
+    // As… and Cancel (the default); Esc and closing the box are Cancel.
+    virtual FileChangedAnswer AskFileChanged(QWidget* parent, const QString& path) = 0;
 };
 
 // The desktop's own dialogs where the platform offers them, Qt's otherwise.
@@ -77,6 +85,7 @@ public:
     std::optional<SaveChoice> ExportPicture(QWidget* parent) override;
     bool ChooseExportOptions(QWidget* parent, ExportOptions& options, bool transparentPossible, int currentLevel,
                              const ExportSizeOf& sizeOf) override;
+    void SuggestFileName(const QString& name) override { saveFileName_ = name; }
 
     struct Filter {
         QString Name;
@@ -106,6 +115,7 @@ public:
     CloseAnswer AskSaveBeforeClose(QWidget* parent, const QString& detail) override;
     SaveFirstAnswer AskSaveFirst(QWidget* parent, const QString& question, const QString& detail) override;
     RestoreAnswer OfferRestore(QWidget* parent, const QString& detail) override;
+    FileChangedAnswer AskFileChanged(QWidget* parent, const QString& path) override;
 };
 
 }  // namespace trevalo

@@ -34,10 +34,11 @@ std::string SystemName(const QString& name) { return QFile::encodeName(name).toS
 
 QString FromSystemName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
-std::optional<std::string> ReadSceneFile(const QString& path, QString& error, std::uint64_t maxBytes)
+std::optional<std::string> ReadSceneFile(const QString& path, QString& error, std::uint64_t maxBytes,
+                                         FileStamp* stamp)
 {
     std::string reason;
-    std::optional<std::string> bytes = ReadWholeFile(SystemName(path), reason, maxBytes);
+    std::optional<std::string> bytes = ReadWholeFile(SystemName(path), reason, maxBytes, stamp);
     if (!bytes) error = CannotOpen(path, ReasonInWords(reason));
     return bytes;
 }

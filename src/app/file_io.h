@@ -15,7 +15,7 @@ QString FromSystemName(const std::string& name);
 
 // The whole file, or nothing with the message for the user in `error`.
 std::optional<std::string> ReadSceneFile(const QString& path, QString& error,
-                                         std::uint64_t maxBytes = MaxSceneFileBytes);
+                                         std::uint64_t maxBytes = MaxSceneFileBytes, FileStamp* stamp = nullptr);
 
 // Writes through a temporary file that replaces the target only once it is complete, so a failed write
 // leaves the file that was there. False with the message for the user in `error`.

@@ -87,6 +87,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     recoveryTimer_->setInterval(RecoveryLook);
     connect(recoveryTimer_, &QTimer::timeout, this, &Tmainform::RecoveryTick);
     exports_ = new ExportRunner(this, services_.Messages);
+    saves_ = new SaveRunner(this, [this] { SaveHasEnded(); });
     InstallAccessibleRoles();
     setObjectName("mainform");
     setWindowTitle("Trevalo");
@@ -115,6 +116,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
 Tmainform::~Tmainform()
 {
     delete exports_;  // waits for exports under way, while the services are here
+    delete saves_;    // and for a save
     studio.SetObserver(nullptr);
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/dialogs.h"
 #include "app/drop_file.h"
+#include "app/save_runner.h"
 #include "studio/recovery_keeper.h"
 #include "studio/studio.h"
 
@@ -200,14 +201,25 @@ public:
     // --- keeping the user's work (mainform_recovery.cpp) ------------------------------------------
     // A copy of an unsaved scene is on disk no later than this after a change, changes or not.
     static constexpr std::chrono::milliseconds RecoveryDeadline = RecoveryKeeper::Deadline;
+    // A save is written on a thread of its own. The commands start it and go on; the questions before
+    // closing or replacing the scene wait for its result.
+    enum class SaveWait { Started, ForResult };
     // The save command: the dialog, shown again after a No to replacing a file, then the write. True
-    // once the scene is written; false when the user cancelled or the write failed (and was reported).
-    bool SaveScene();
-    // A save to the scene's own file, without a dialog; the dialog where the scene has no file, or after
-    // telling the user why its file cannot be written. True once the scene is written.
-    bool SaveToSceneFile();
-    // Writes the scene to `path`, which becomes its file; false after telling the user why not.
-    bool WriteScene(const QString& path);
+    // once the scene is written (or, with Started, the write started); false when the user cancelled or
+    // the write failed (and was reported).
+    bool SaveScene(SaveWait wait = SaveWait::ForResult);
+    // A save to the scene's own file, without a dialog; the dialog where the scene has no file, where it
+    // was restored from a recovery copy and not yet saved, or after telling the user why its file cannot
+    // be written. True once the scene is written (or the write started).
+    bool SaveToSceneFile(SaveWait wait = SaveWait::ForResult);
+    // Writes the scene to `path`, which becomes its file once the write is done; a write that fails is
+    // told, and, with `fallBackToDialog`, followed by the save dialog. A file that changed on disk since
+    // it was read or written here is written over only if the user says so.
+    bool WriteScene(const QString& path, SaveWait wait = SaveWait::ForResult, bool fallBackToDialog = false);
+    // Waits for a save under way and tells its outcome, as its end would have (with `mayFallBack`, a
+    // failure gets the save dialog). False when it failed.
+    bool FinishSave(bool mayFallBack = true);
+    bool SaveRunning() const;
     // Before the scene is replaced or cleared: an unsaved scene is offered to be saved first, with
     // `question`. True to go on: the scene is saved, the user discarded it, or it was not unsaved.
     bool MayReplaceScene(const QString& question);
@@ -293,6 +305,12 @@ private:
     std::vector<std::pair<QWidget*, QRect>> layout_;
     int zoom_ = 1;
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
+
+    // The save's end, told once no handler runs; a handler that runs meanwhile puts it off this long.
+    static constexpr int SaveOutcomeRetry = 20;  // ms
+    void SaveHasEnded();
+    bool SaveEnded(SaveRunner::Outcome& outcome, SaveWait wait, bool mayFallBack);
+    SaveRunner* saves_ = nullptr;
 
     // Recovery: the keeper decides when the copy is written; a timer looks while it asks.
     void NoteSceneChange();

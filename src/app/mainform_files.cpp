@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -38,41 +39,94 @@ std::optional<QString> Tmainform::SaveTarget(const std::function<std::optional<S
     }
 }
 
-void Tmainform::SpeedButton2Click() { SaveScene(); }
+void Tmainform::SpeedButton2Click() { SaveScene(SaveWait::Started); }
 
-bool Tmainform::SaveScene()
+bool Tmainform::SaveScene(SaveWait wait)
 {
     const std::optional<QString> path = SaveTarget([this] { return services_.Dialogs->SaveScene(this); });
     if (!path) return false;
     SettleAfterDialog();
-    return WriteScene(*path);
+    return WriteScene(*path, wait);
 }
 
-bool Tmainform::WriteScene(const QString& path)
+bool Tmainform::WriteScene(const QString& path, SaveWait wait, bool fallBackToDialog)
 {
-    QString error;
-    if (!WriteWholeFile(path, QByteArray::fromStdString(studio.SceneText()), error)) {
-        services_.Messages->Error(this, error);
-        return false;
+    // A second save waits for the first, whose failure is told first.
+    FinishSave(false);
+    // Another window, or another program, may have written the scene's file since it was read or
+    // written here, or removed it: the user says whether to write over that. A folder or a FIFO in its
+    // place is left to the write, which refuses it and says why.
+    const QFileInfo target(path);
+    if (SystemName(target.absoluteFilePath()) == studio.SceneFile() && studio.SceneFileChangedOnDisk() &&
+        (target.isFile() || !target.exists())) {
+        switch (services_.Messages->AskFileChanged(this, path)) {
+        case FileChangedAnswer::Replace: break;
+        case FileChangedAnswer::SaveAs: return SaveScene(wait);
+        case FileChangedAnswer::Cancel: return false;
+        }
     }
-    // The file holds the scene now: no copy is needed, and none still on its way may come back.
-    studio.MarkSaved(SystemName(QFileInfo(path).absoluteFilePath()));
-    keeper_.Saved();
+    // The scene as it is now goes to the writer's thread; edits go on meanwhile.
+    saves_->Start(path, studio.SceneText(), studio.Cells(), fallBackToDialog);
+    if (wait == SaveWait::Started) return true;
+    std::optional<SaveRunner::Outcome> outcome = saves_->Wait();
+    return SaveEnded(*outcome, wait, true);
+}
+
+bool Tmainform::SaveEnded(SaveRunner::Outcome& outcome, SaveWait wait, bool mayFallBack)
+{
+    if (!outcome.Error.empty()) {
+        services_.Messages->Error(this, CannotCreate(outcome.Path, ReasonInWords(outcome.Error)));
+        // Where the scene's own file can no longer be written, the error comes first, then the dialog.
+        return mayFallBack && outcome.FallBackToDialog && SaveScene(wait);
+    }
+    // The file holds the blocks as they were when the save began; the scene is unsaved again if it
+    // changed since. Once it is saved, no copy is needed, and none still on its way may come back.
+    studio.MarkSaved(*outcome.Cells, SystemName(QFileInfo(outcome.Path).absoluteFilePath()), outcome.Written);
+    if (!studio.Unsaved()) keeper_.Saved();
     return true;
 }
 
-bool Tmainform::SaveToSceneFile()
+void Tmainform::SaveHasEnded()
 {
-    // Where the file can no longer be written, the error comes first, then the dialog.
+    // Told once no handler runs, so that its message never comes inside another's.
+    if (handlerDepth_ > 0) {
+        QTimer::singleShot(SaveOutcomeRetry, this, &Tmainform::SaveHasEnded);
+        return;
+    }
+    std::optional<SaveRunner::Outcome> outcome = saves_->TakeEnded();
+    if (outcome) Handle([&] { SaveEnded(*outcome, SaveWait::Started, true); });
+}
+
+bool Tmainform::SaveRunning() const { return saves_->Busy(); }
+
+bool Tmainform::FinishSave(bool mayFallBack)
+{
+    std::optional<SaveRunner::Outcome> outcome = saves_->Wait();
+    return !outcome || SaveEnded(*outcome, SaveWait::ForResult, mayFallBack);
+}
+
+bool Tmainform::SaveToSceneFile(SaveWait wait)
+{
+    // Where the file can no longer be written, the error comes first, then the dialog. A scene restored
+    // from a recovery copy is saved where the user says, the first time.
     const QString file = FromSystemName(studio.SceneFile());
-    return (!file.isEmpty() && WriteScene(file)) || SaveScene();
+    if (file.isEmpty()) return SaveScene(wait);
+    if (studio.SceneFileNeedsChoosing()) {
+        services_.Dialogs->SuggestFileName(file);
+        return SaveScene(wait);
+    }
+    return WriteScene(file, wait, true);
 }
 
 bool Tmainform::MayReplaceScene(const QString& question)
 {
+    // A save under way ends first; then the scene counts as saved only if its file is still what was
+    // read or written here.
+    FinishSave(true);
+    studio.SceneFileChangedOnDisk();
     if (!studio.Unsaved()) return true;
     switch (services_.Messages->AskSaveFirst(this, question, SceneDescription())) {
-    case SaveFirstAnswer::Save: return SaveToSceneFile();
+    case SaveFirstAnswer::Save: return SaveToSceneFile(SaveWait::ForResult);
     case SaveFirstAnswer::Discard: return true;  // the work stays one undo away
     case SaveFirstAnswer::Cancel: return false;
     }
@@ -92,8 +146,10 @@ void Tmainform::LoadScene(const QString& path)
 {
     // The whole file is read before anything else happens: a file that cannot be read leaves the
     // user's scene as it was.
+    FinishSave(true);
     QString error;
-    const std::optional<std::string> bytes = ReadSceneFile(path, error);
+    FileStamp stamp;
+    const std::optional<std::string> bytes = ReadSceneFile(path, error, MaxSceneFileBytes, &stamp);
     if (!bytes) {
         services_.Messages->Error(this, error);
         return;
@@ -108,7 +164,7 @@ void Tmainform::LoadScene(const QString& path)
         studio.MarkOpened(std::string());
         return;
     }
-    studio.MarkOpened(SystemName(QFileInfo(path).absoluteFilePath()));
+    studio.MarkOpened(SystemName(QFileInfo(path).absoluteFilePath()), stamp);
 }
 
 void Tmainform::SpeedButton7Click()

@@ -69,6 +69,13 @@ void Tmainform::closeEvent(QCloseEvent* event)
         event->accept();  // the copy stays for the next start
         return;
     }
+    // A save under way ends first, its failure told; then the scene counts as saved only if its file
+    // is still the one read or written here.
+    {
+        Running running(*this);
+        FinishSave(true);
+    }
+    studio.SceneFileChangedOnDisk();
     if (!studio.Unsaved()) {
         keeper_.Saved();
         keeper_.Flush();
@@ -78,7 +85,7 @@ void Tmainform::closeEvent(QCloseEvent* event)
     Running running(*this);
     bool close = false;
     switch (services_.Messages->AskSaveBeforeClose(this, SceneDescription())) {
-    case CloseAnswer::Save: close = SaveToSceneFile(); break;
+    case CloseAnswer::Save: close = SaveToSceneFile(SaveWait::ForResult); break;
     case CloseAnswer::CloseWithoutSaving:
         keeper_.Saved();
         keeper_.Flush();

@@ -165,7 +165,10 @@ std::string AtomicFileWriter::Open(const std::string& path, mode_t newFileMode, 
     const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     left_ = left;
     if (left == LeftTemporaries::Remove) RemoveLeftTemporaries(folder_);
-    pattern_ = folder_ + (folder_.back() == '/' ? "" : "/") + "." + name + std::string(TemporaryTag) +
+    // A name near the longest a folder takes leaves less of itself in the temporary's.
+    const std::size_t extra = 1 + TemporaryTag.size() + RandomLetters;
+    const std::string stem = name.substr(0, NAME_MAX > extra ? NAME_MAX - extra : 0);
+    pattern_ = folder_ + (folder_.back() == '/' ? "" : "/") + "." + stem + std::string(TemporaryTag) +
                std::string(RandomLetters, 'X');
     // Nameless where the file system allows it; named all along where it does not.
     int fd = open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, newFileMode);

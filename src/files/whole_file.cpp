@@ -37,7 +37,8 @@ std::optional<std::string> ReadWholeStream(std::istream& in, std::string& reason
     return text;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& reason, std::uint64_t maxBytes)
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& reason, std::uint64_t maxBytes,
+                                         FileStamp* stamp)
 {
     // Opened without waiting, and looked at before anything is read: a FIFO with no writer would block
     // the open itself, and a device may never end.
@@ -56,18 +57,33 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& r
     if (S_ISDIR(info.st_mode)) return fail(std::strerror(EISDIR));
     if (!S_ISREG(info.st_mode)) return fail(NotARegularFile);
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return fail(TooLarge);
+    if (stamp) *stamp = StampOf(info);
+    // Read straight into the text, with room for what the file says it holds and one byte more, which
+    // finds its end. A file that says less (procfs says 0) gets room doubled as it is read, up to the
+    // limit: a file that grows while it is read, or never ends, cannot take more memory than that.
+    constexpr std::size_t Piece = 1 << 16;
     std::string text;
-    char buffer[1 << 16];
+    text.resize(std::min<std::uint64_t>(std::max<std::uint64_t>(static_cast<std::uint64_t>(info.st_size) + 1, Piece),
+                                        maxBytes + 1));
+    std::size_t done = 0;
     while (true) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (done == text.size()) {
+            if (done > maxBytes) return fail(TooLarge);
+            text.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * text.size(), maxBytes + 1)));
+        }
+        const ssize_t n = read(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail(std::strerror(errno));
         if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        // A file that grows while it is read cannot take all memory.
-        if (text.size() > maxBytes) return fail(TooLarge);
+        done += static_cast<std::size_t>(n);
     }
     close(fd);
+    if (done > maxBytes) {
+        reason = TooLarge;
+        return std::nullopt;
+    }
+    text.resize(done);
+    if (text.capacity() > 2 * done + Piece) text.shrink_to_fit();  // room the file did not need
     return text;
 }
 

@@ -364,8 +364,12 @@ void Studio::RestoreCopy(std::string_view text, std::string file)
 {
     LoadText(text);  // one step, which undo takes back
     const std::unique_ptr<CellGrid> saved = CellGrid::Create();
+    const std::optional<FileStamp> stamp = file.empty() ? std::nullopt : StampOf(file);
     if (!file.empty()) ReadSceneFileBlocks(file, *saved);
-    saved_.Mark(*cells_, *saved, std::move(file), true);
+    saved_.Mark(*cells_, *saved, std::move(file), true, stamp);
+    // The copy named the file, and nobody chose it in this run: a copy planted by someone else could
+    // name any file of the user's.
+    saved_.AskBeforeWriting();
 }
 
 }  // namespace trevalo

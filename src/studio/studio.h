@@ -283,11 +283,31 @@ public:
     bool Unsaved() const { return saved_.Unsaved(*cells_); }
     // The scene as it stands is what its file holds, as after a save or a load; with a name, that file
     // (in the system's encoding) is the scene's file from now on, saved to or opened from.
+    // `stamp` is the file as it was read or written, when known.
     void MarkSaved() { saved_.Mark(*cells_, *cells_, saved_.File(), saved_.Written()); }
-    void MarkSaved(std::string file) { saved_.Mark(*cells_, *cells_, std::move(file), true); }
-    void MarkOpened(std::string file) { saved_.Mark(*cells_, *cells_, std::move(file), false); }
+    void MarkSaved(std::string file, std::optional<FileStamp> stamp = std::nullopt)
+    {
+        saved_.Mark(*cells_, *cells_, std::move(file), true, stamp);
+    }
+    void MarkOpened(std::string file, std::optional<FileStamp> stamp = std::nullopt)
+    {
+        saved_.Mark(*cells_, *cells_, std::move(file), false, stamp);
+    }
     // The file holds these blocks, and the scene is unsaved against them.
     void MarkSaved(const CellGrid& saved) { saved_.Mark(*cells_, saved, saved_.File(), saved_.Written()); }
+    // These blocks were saved to `file`, which is the scene's file from now on; the scene may have
+    // changed since, and is unsaved against them.
+    void MarkSaved(const CellGrid& saved, std::string file, std::optional<FileStamp> stamp)
+    {
+        saved_.Mark(*cells_, saved, std::move(file), true, stamp);
+    }
+    // Whether the scene's file on disk is no longer the one last read or written here, as when another
+    // window saved over it or it was removed: looked at now. From then on, until the next save or load,
+    // the scene is unsaved against what the file holds now.
+    bool SceneFileChangedOnDisk() { return saved_.ChangedOnDisk(); }
+    // A scene restored from a recovery copy: its first save asks where, rather than write unasked to the
+    // file the copy named.
+    bool SceneFileNeedsChoosing() const { return saved_.AsksBeforeWriting(); }
     // The file the scene was last saved to or loaded from; empty for none. Whether it was saved to it,
     // in this run or before a restored recovery copy was made, rather than only opened from it.
     const std::string& SceneFile() const { return saved_.File(); }

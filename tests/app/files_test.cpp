@@ -88,12 +88,14 @@ void FilesTest::saveWritesTheSceneFile()
     testing::Cells(form->studio).Mutable(0, 0, 1) = {0, 0, 1, true, 1, 2};
     dialogs.answer = dir.filePath("one.tr1");
     QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    form->FinishSave();
     QCOMPARE(ReadAll(dir.filePath("one.tr1")), OneCube);
     QVERIFY(messages.shown.isEmpty());
     // Saving the empty scene and loading it back gives the empty scene without a word.
     testing::Cells(form->studio).ClearWorkingRange();
     dialogs.answer = dir.filePath("empty.tr1");
     QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    form->FinishSave();
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     QCOMPARE(ReadAll(dir.filePath("empty.tr1")), QByteArray("# Trevalo version 1.0.1\r\n# Size=1\r\n"));
     QCOMPARE(CountCells(form->studio), 0);
@@ -154,6 +156,7 @@ void FilesTest::replacingAFileIsAskedOnce()
     dialogs.shown = 0;
     QTest::mouseClick(picture ? form->SpeedButton7 : form->SpeedButton2, Qt::LeftButton);
     form->Exports().Finish();
+    form->FinishSave();
     // Asked exactly when the completed name is taken, and about that name.
     const QString completed = CompletedFileName(folder.filePath(typed), filter);
     const bool taken = !existing.isEmpty() && folder.filePath(existing) == completed;
@@ -180,6 +183,7 @@ void FilesTest::failedSavesKeepTheOldFile()
     {
         testing::FileSizeLimit limit(64);
         QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+        form->FinishSave();
     }
     QCOMPARE(ReadAll(path), QByteArray("old contents"));
     QCOMPARE(messages.shown.size(), 1);
@@ -194,6 +198,7 @@ void FilesTest::failedSavesKeepTheOldFile()
         messages.shown.clear();
         dialogs.answer = bad;
         QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+        form->FinishSave();
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].startsWith("error: Cannot create file"));
     }
@@ -237,6 +242,7 @@ void FilesTest::theDiskChangingBeforeTheWriteKeepsWhatIsThere()
         if (change == "the disk fills up") full.emplace(64);
         QTest::mouseClick(picture ? form->SpeedButton7 : form->SpeedButton2, Qt::LeftButton);
         form->Exports().Finish();  // under the limit
+        form->FinishSave();
     }
     QCOMPARE(messages.questions, QStringList{path});
     QCOMPARE(messages.shown.size(), 1);
@@ -397,6 +403,7 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
     dialogs.answer = dir.filePath("picture");  // completed by the chosen filter, the bitmap
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
     form->Exports().Finish();
+    form->FinishSave();
     const QByteArray bmp = ReadAll(dir.filePath("picture.bmp"));
     QCOMPARE(bmp.size(), 54 + 240 * 160 * 3);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
@@ -417,6 +424,7 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
     // The command-line renderer draws the same picture from the saved scene, byte for byte.
     dialogs.answer = dir.filePath("exported.tr1");
     QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    form->FinishSave();
     QCOMPARE(QProcess::execute(TREVALO_RENDER_BINARY, {dir.filePath("exported.tr1"), dir.filePath("cli.bmp")}), 0);
     QCOMPARE(ReadAll(dir.filePath("cli.bmp")), bmp);
     // The PNG filter gives the same pixels, byte for byte the renderer's PNG.
@@ -424,6 +432,7 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
     dialogs.pictureFilter = "png";
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
     form->Exports().Finish();
+    form->FinishSave();
     const QByteArray png = ReadAll(dir.filePath("picture.png"));
     QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32),
              QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32));
@@ -434,6 +443,7 @@ void FilesTest::exportWritesTheViewWithoutOverlay()
     dialogs.answer = dir.filePath("missing/picture.bmp");
     QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
     form->Exports().Finish();
+    form->FinishSave();
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY(messages.shown[0].startsWith("error: Cannot create file"));
 }

@@ -151,6 +151,7 @@ void RecoveryTest::closingAsksOnlyForAnUnsavedScene()
         if (step == "load") form.LoadScene(files.filePath("load.tr1"));
         dialogs.answer = files.filePath(step + ".tr1");
         if (step == "save") QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+        form.FinishSave();
         if (step == "export") {
             QTest::mouseClick(form.SpeedButton7, Qt::LeftButton);
             form.Exports().Finish();
@@ -219,6 +220,7 @@ void RecoveryTest::aSaveOvertakesAPendingCopy()
     Key(form, Qt::Key_3);  // a change whose copy is pending
     dialogs.answer = files.filePath("saved.tr1");
     QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    form.FinishSave();
     QVERIFY(HasNoCopy(form));
     now += 10 * Tmainform::RecoveryDeadline;
     QTest::qWait(400);

@@ -176,12 +176,14 @@ void SaveFirstTest::ctrlSSavesToTheScenesOwnFile()
     PlaceCube(0, 0);
     dialogs.answer = dir().filePath("first.tr1");
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    form->FinishSave();
     QCOMPARE(dialogs.shown, 1);
     QCOMPARE(testing::ReadAll(dir().filePath("first.tr1")).toStdString(), form->studio.SceneText());
     // Then straight to that file, without a dialog or the question about replacing it.
     PlaceCube(4, 4);
     messages.Reset();
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    form->FinishSave();
     QCOMPARE(dialogs.shown, 1);
     QVERIFY(messages.questions.isEmpty());
     QCOMPARE(testing::ReadAll(dir().filePath("first.tr1")).toStdString(), form->studio.SceneText());
@@ -190,6 +192,7 @@ void SaveFirstTest::ctrlSSavesToTheScenesOwnFile()
     form->LoadScene(dir().filePath("next.tr1"));
     PlaceCube(0, 0);
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    form->FinishSave();
     QCOMPARE(dialogs.shown, 1);
     QCOMPARE(testing::ReadAll(dir().filePath("next.tr1")).toStdString(), form->studio.SceneText());
     // A file that can no longer be written: the error, then the dialog.
@@ -198,12 +201,14 @@ void SaveFirstTest::ctrlSSavesToTheScenesOwnFile()
     PlaceCube(4, 4);
     dialogs.answer = dir().filePath("elsewhere.tr1");
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    form->FinishSave();
     QCOMPARE(messages.errors.size(), 1);
     QCOMPARE(dialogs.shown, 2);
     QCOMPARE(testing::ReadAll(dir().filePath("elsewhere.tr1")).toStdString(), form->studio.SceneText());
     // Ctrl+Shift+S and the button always ask.
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+    form->FinishSave();
     QCOMPARE(dialogs.shown, 4);
 }
 

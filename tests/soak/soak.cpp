@@ -856,7 +856,8 @@ private:
             std::optional<testing::FileSizeLimit> cap;
             if (cut) cap.emplace(limit);
             QTest::mouseClick(button ? button : scene ? form_->SpeedButton2 : form_->SpeedButton7, Qt::LeftButton);
-            form_->Exports().Finish();  // an export is written while the window goes on
+            form_->Exports().Finish();  // an export is written while the window goes on, and so is a save
+            form_->FinishSave();
         }
         dialogs_.answers.clear();
         const PathState after = StateOf(path);
@@ -898,6 +899,7 @@ private:
             dialogs_.Answer(std::nullopt);  // a dialog after a failed write is cancelled
             const Snapshot now = Take(form_->studio.Cells());
             QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+            form_->FinishSave();  // written while the window goes on
             if (Holds(own, now)) {
                 if (form_->studio.Unsaved()) throw Failure{"saved with Ctrl+S, but the scene is still unsaved"};
                 good_[own] = now;

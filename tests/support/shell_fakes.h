@@ -50,6 +50,8 @@ public:
     std::optional<QString> OpenScene(QWidget*) override { return Next(); }
     std::optional<SaveChoice> SaveScene(QWidget*) override { return Choice("tr1"); }
     std::optional<SaveChoice> ExportPicture(QWidget*) override { return Choice(pictureFilter); }
+    void SuggestFileName(const QString& name) override { suggested << name; }
+    QStringList suggested;  // every name a save dialog was to start from
     // Takes `exportChoice` when set, the options as given otherwise; `exportCancelled` cancels.
     bool ChooseExportOptions(QWidget*, ExportOptions& options, bool transparentPossible, int currentLevel,
                              const ExportSizeOf& sizeOf) override
@@ -135,6 +137,11 @@ public:
         offers << detail;
         return restoreAnswer;
     }
+    FileChangedAnswer AskFileChanged(QWidget*, const QString& path) override
+    {
+        changedQuestions << path;
+        return changedAnswer;
+    }
     void Reset()
     {
         shown.clear();
@@ -143,6 +150,7 @@ public:
         closeQuestions.clear();
         saveFirstQuestions.clear();
         offers.clear();
+        changedQuestions.clear();
     }
     QStringList shown;
     QStringList errors;
@@ -156,6 +164,8 @@ public:
     SaveFirstAnswer saveFirstAnswer = SaveFirstAnswer::Discard;  // going on, as before the question was asked
     QStringList offers;                                          // the detail of every offer of a recovered scene
     RestoreAnswer restoreAnswer = RestoreAnswer::Later;
+    QStringList changedQuestions;  // every file a save found changed on disk
+    FileChangedAnswer changedAnswer = FileChangedAnswer::Cancel;
     std::function<void()> whileShown;
     std::function<void()> whileAsked;  // what happens to the disk after the dialog, before the write
 };
