@@ -316,6 +316,12 @@ private:
     void NoteSceneChange();
     void RecoveryTick();
     void ShowRecoveryTrouble();
+    // The copies this window could not remove, noted in the settings as ended.
+    void NoteLeftBehind();
+    // The scene is saved or closed away for good: its copy goes, or is noted as ended; the user is told
+    // if even that could not be done.
+    void EndRecovery();
+    bool copyMayComeBack_ = false;  // a copy left behind could not be noted as ended
     // At start: the newest orphan, offered; true when it was restored.
     bool OfferRecovery();
     void Restore(OrphanCopy& orphan);

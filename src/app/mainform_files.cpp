@@ -82,7 +82,10 @@ bool Tmainform::SaveEnded(SaveRunner::Outcome& outcome, SaveWait wait, bool mayF
     // The file holds the blocks as they were when the save began; the scene is unsaved again if it
     // changed since. Once it is saved, no copy is needed, and none still on its way may come back.
     studio.MarkSaved(*outcome.Cells, SystemName(QFileInfo(outcome.Path).absoluteFilePath()), outcome.Written);
-    if (!studio.Unsaved()) keeper_.Saved();
+    if (!studio.Unsaved()) {
+        keeper_.Saved();
+        recoveryTimer_->start();  // until the copy is gone, or noted as ended where it cannot go
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 // normally, and the ends of a session (logout, a signal). When the copy is written is the keeper's.
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "app/export_runner.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
+#include "app/settings.h"
 
 namespace trevalo {
 
@@ -29,8 +31,19 @@ void Tmainform::NoteSceneChange()
 void Tmainform::RecoveryTick()
 {
     keeper_.Tick(studio);
+    NoteLeftBehind();
     ShowRecoveryTrouble();
     if (keeper_.Idle()) recoveryTimer_->stop();
+}
+
+void Tmainform::NoteLeftBehind()
+{
+    const std::vector<std::string> left = keeper_.TakeLeftBehind();
+    if (left.empty()) return;
+    QStringList ids;
+    for (const std::string& id : left) ids << FromSystemName(id);
+    // A copy that could not be removed is never offered as lost work: the settings say it ended.
+    if (!NoteEndedRecoveryCopies(ids)) copyMayComeBack_ = true;
 }
 
 void Tmainform::KeepForRecoveryNow() { keeper_.KeepNow(studio); }
@@ -38,13 +51,34 @@ void Tmainform::KeepForRecoveryNow() { keeper_.KeepNow(studio); }
 void Tmainform::ShowRecoveryTrouble()
 {
     if (handlerDepth_ > 0) return;  // once no handler runs
-    const std::optional<std::string> reason = keeper_.TakeTrouble();
-    if (!reason) return;
-    Running running(*this);
-    services_.Messages->Error(
-        this, tr("Cannot keep a recovery copy of the scene in \"%1\": %2. Unsaved changes will be lost if "
-                 "Trevalo does not close normally.")
-                  .arg(FromSystemName(keeper_.Folder()), FromSystemName(*reason)));
+    if (const std::optional<std::string> reason = keeper_.TakeTrouble()) {
+        Running running(*this);
+        services_.Messages->Error(
+            this, tr("Cannot keep a recovery copy of the scene in \"%1\": %2. Unsaved changes will be lost if "
+                     "Trevalo does not close normally.")
+                      .arg(FromSystemName(keeper_.Folder()), ReasonInWords(*reason)));
+    }
+    if (keeper_.TakeRecovered()) {
+        Running running(*this);
+        services_.Messages->Information(
+            this, tr("Recovery copies are kept again in \"%1\".").arg(FromSystemName(keeper_.Folder())),
+            tr("Recovery"));
+    }
+}
+
+void Tmainform::EndRecovery()
+{
+    keeper_.Saved();
+    keeper_.Flush();
+    keeper_.Tick(studio);
+    NoteLeftBehind();
+    if (!std::exchange(copyMayComeBack_, false)) return;
+    services_.Messages->Information(
+        this,
+        tr("The recovery copy of the scene in \"%1\" could not be removed, nor noted as no longer needed: the "
+           "next start may offer it again.")
+            .arg(FromSystemName(keeper_.Folder())),
+        tr("Recovery"));
 }
 
 void Tmainform::SessionEnding() { keeper_.SessionEnding(studio); }
@@ -77,22 +111,24 @@ void Tmainform::closeEvent(QCloseEvent* event)
     }
     studio.SceneFileChangedOnDisk();
     if (!studio.Unsaved()) {
-        keeper_.Saved();
-        keeper_.Flush();
+        EndRecovery();
         event->accept();
         return;
     }
     Running running(*this);
-    bool close = false;
+    bool close = false, answeredSave = false;
     switch (services_.Messages->AskSaveBeforeClose(this, SceneDescription())) {
-    case CloseAnswer::Save: close = SaveToSceneFile(SaveWait::ForResult); break;
+    case CloseAnswer::Save:
+        close = SaveToSceneFile(SaveWait::ForResult);
+        answeredSave = true;
+        break;
     case CloseAnswer::CloseWithoutSaving:
-        keeper_.Saved();
-        keeper_.Flush();
+        EndRecovery();
         close = true;
         break;
     case CloseAnswer::Cancel: break;
     }
+    if (close && answeredSave) EndRecovery();
     if (close) event->accept();
     else event->ignore();
 }
@@ -101,9 +137,17 @@ void Tmainform::closeEvent(QCloseEvent* event)
 
 bool Tmainform::OfferRecovery()
 {
-    std::vector<std::string> setAside;
+    std::vector<std::string> setAside, ended;
+    const QStringList endedIds = EndedRecoveryCopies();
+    for (const QString& id : endedIds) ended.push_back(SystemName(id));
     int others = 0;
-    std::optional<OrphanCopy> orphan = keeper_.TakeOrphan(setAside, others);
+    std::optional<OrphanCopy> orphan = keeper_.TakeOrphan(setAside, others, ended);
+    // Those that ended and are gone now need noting no longer.
+    QStringList still;
+    for (const QString& id : endedIds)
+        if (QFileInfo::exists(FromSystemName(keeper_.Folder()) + "/" + id + ".tr1")) still << id;
+    if (still != endedIds) KeepEndedRecoveryCopies(still);
+    ShowRecoveryTrouble();  // a folder that others may write
     if (!setAside.empty()) {
         QStringList names;
         for (const std::string& name : setAside) names << "\"" + FromSystemName(name) + "\"";
@@ -115,12 +159,15 @@ bool Tmainform::OfferRecovery()
                             .arg(names.join(", ")));
     }
     if (!orphan) return false;
-    const QString changed =
-        QLocale().toString(QDateTime::fromSecsSinceEpoch(orphan->Info.ChangedAt), QLocale::LongFormat);
-    QString detail =
-        orphan->Info.SceneFile.empty()
-            ? tr("The scene had never been saved. It was last changed on %1.").arg(changed)
-            : tr("The scene of \"%1\", last changed on %2.").arg(FromSystemName(orphan->Info.SceneFile), changed);
+    // A copy whose time is out of range says nothing of it.
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(orphan->Info.ChangedAt);
+    const QString changed = when.isValid() ? QLocale().toString(when, QLocale::LongFormat) : QString();
+    const QString file = FromSystemName(orphan->Info.SceneFile);
+    QString detail = file.isEmpty() ? (changed.isEmpty() ? tr("The scene had never been saved.")
+                                                         : tr("The scene had never been saved. It was last changed on %1.")
+                                                               .arg(changed))
+                                    : (changed.isEmpty() ? tr("The scene of \"%1\".").arg(file)
+                                                         : tr("The scene of \"%1\", last changed on %2.").arg(file, changed));
     if (others == 1) detail += "\n" + tr("1 other unsaved scene waits for a later start.");
     if (others > 1) detail += "\n" + tr("%n other unsaved scenes wait for later starts.", nullptr, others);
     if (!startupFile_.isEmpty()) detail += "\n" + tr("Restoring it does not open \"%1\".").arg(startupFile_);

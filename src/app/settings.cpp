@@ -14,6 +14,7 @@ namespace trevalo {
 namespace {
 
 const char* const ZoomSteps = "view/zoomSteps";
+const char* const EndedCopies = "recovery/endedCopies";
 
 // Where an earlier version's QSettings() put them: the program set no organisation name.
 QString OldSettingsFile()
@@ -76,6 +77,26 @@ void RememberExportOptions(const ExportOptions& o)
     if (o.CropMargin) settings->setValue("export/margin", *o.CropMargin);
     settings->setValue("export/scale", o.Scale);
     settings->setValue("export/upToCurrentLevel", o.TopLevel.has_value());
+}
+
+QStringList EndedRecoveryCopies() { return Open()->value(EndedCopies).toStringList(); }
+
+bool NoteEndedRecoveryCopies(const QStringList& ids)
+{
+    const std::unique_ptr<QSettings> settings = Open();
+    QStringList ended = settings->value(EndedCopies).toStringList();
+    for (const QString& id : ids)
+        if (!ended.contains(id)) ended << id;
+    settings->setValue(EndedCopies, ended);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
+void KeepEndedRecoveryCopies(const QStringList& ids)
+{
+    const std::unique_ptr<QSettings> settings = Open();
+    if (ids.isEmpty()) settings->remove(EndedCopies);
+    else settings->setValue(EndedCopies, ids);
 }
 
 void ForgetSettings() { Open()->clear(); }

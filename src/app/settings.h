@@ -1,8 +1,10 @@
 #pragma once
-// What the program remembers between runs: the zoom and the export's options, in
+// What the program remembers between runs: the zoom, the export's options and the recovery copies that
+// ended, in
 // $XDG_CONFIG_HOME/trevalo/trevalo.conf (~/.config/trevalo/ by default). Settings an earlier version kept
 // under "Unknown Organization" are read once from there, moved here, and the old file removed.
 #include <QString>
+#include <QStringList>
 
 #include "render/export.h"
 
@@ -17,6 +19,13 @@ void RememberZoomSteps(int steps);
 // The plain view at first; "up to the current level" is up to currentLevel.
 ExportOptions RememberedExportOptions(int currentLevel);
 void RememberExportOptions(const ExportOptions& options);
+
+// Recovery copies, by ID, whose windows were done with them (the scene saved or closed away) but could
+// not remove them: no later start offers them as lost work. Noting them says false when the settings
+// could not be written.
+QStringList EndedRecoveryCopies();
+bool NoteEndedRecoveryCopies(const QStringList& ids);
+void KeepEndedRecoveryCopies(const QStringList& ids);  // those still there, after a start
 
 void ForgetSettings();  // every setting, as on a first run
 

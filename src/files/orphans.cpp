@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cerrno>
 
 #include "files/scene_file.h"
 #include "files/whole_file.h"
@@ -18,6 +20,8 @@ namespace trevalo {
 namespace {
 
 constexpr std::string_view CorruptSuffix = ".corrupt";
+constexpr const char* NotTheUsersFolder = "the folder belongs to another user";
+constexpr const char* OpenToOthers = "other users may write the folder";
 
 struct Candidate {
     std::string Base;  // folder + "/" + ID
@@ -38,7 +42,8 @@ std::vector<Candidate> CopiesNewestFirst(const std::string& folder, std::vector<
         if (name.ends_with(RecoveryLockSuffix)) lockFiles.push_back(base);
         if (!name.ends_with(RecoveryCopySuffix)) continue;
         struct stat info {};
-        if (stat((base + std::string(RecoveryCopySuffix)).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        const std::string path = base + std::string(RecoveryCopySuffix);
+        if (lstat(path.c_str(), &info) != 0 || !IsOwnPrivateFile(path)) continue;
         copies.push_back({base, Nanoseconds(info.st_mtim)});
     }
     closedir(dir);
@@ -81,6 +86,7 @@ void FinishLeftWrites(const std::string& folder)
         const FileLock lock = FileLock::Try(lockPath, error);
         if (!lock.Held()) continue;  // its window lives and is writing it now
         const std::string copy = base + std::string(RecoveryCopySuffix);
+        if (!IsOwnPrivateFile(temporary)) continue;
         std::string reason;
         const std::optional<std::string> text = ReadWholeFile(temporary, reason);
         RecoveryInfo info;
@@ -129,9 +135,35 @@ void OrphanCopy::Discard()
     Lock.Release();
 }
 
-std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside, int* others)
+std::string MakeFolderPrivate(const std::string& folder)
+{
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+    // A link to the folder counts as the folder only if it is the user's own too.
+    if (S_ISLNK(info.st_mode) && info.st_uid != geteuid()) return NotTheUsersFolder;
+    if (stat(folder.c_str(), &info) != 0) return std::strerror(errno);
+    if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
+    if (info.st_uid != geteuid()) return NotTheUsersFolder;
+    if ((info.st_mode & 077) == 0) return {};
+    if (chmod(folder.c_str(), info.st_mode & 07700) != 0) return OpenToOthers;
+    return {};
+}
+
+bool IsOwnPrivateFile(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+           (info.st_mode & 022) == 0;
+}
+
+std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vector<std::string>& setAside, int* others,
+                                           const std::vector<std::string>* ended, std::string* untrusted)
 {
     if (others) *others = 0;
+    if (std::string why = MakeFolderPrivate(folder); !why.empty()) {
+        if (untrusted) *untrusted = std::move(why);
+        return std::nullopt;
+    }
     FinishLeftWrites(folder);
     std::vector<std::string> lockFiles;
     std::optional<OrphanCopy> found;
@@ -140,6 +172,12 @@ std::optional<OrphanCopy> TakeNewestOrphan(const std::string& folder, std::vecto
         FileLock lock = FileLock::Try(copy.Base + std::string(RecoveryLockSuffix), error);
         if (!lock.Held()) continue;  // a living window's, or one we may not lock
         const std::string path = copy.Base + std::string(RecoveryCopySuffix);
+        // Its window ended normally, or saved its scene, and could not remove it then.
+        const std::string id = copy.Base.substr(copy.Base.rfind('/') + 1);
+        if (ended && std::find(ended->begin(), ended->end(), id) != ended->end()) {
+            OrphanCopy{path, {}, {}, std::move(lock)}.Discard();
+            continue;
+        }
         std::string reason;
         RecoveryInfo info;
         if (found) {

@@ -55,16 +55,26 @@ RecoveryCopy::~RecoveryCopy()
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
+    std::lock_guard lock(mutex_);
     if (base_.empty()) return;
     struct stat info {};
-    if (stat(Path().c_str(), &info) != 0) unlink((base_ + std::string(RecoveryLockSuffix)).c_str());
+    if (stat((base_ + std::string(RecoveryCopySuffix)).c_str(), &info) != 0)
+        unlink((base_ + std::string(RecoveryLockSuffix)).c_str());
 }
 
 bool RecoveryCopy::Open(std::string& error)
 {
-    if (lock_.Held()) return true;
+    {
+        std::lock_guard lock(mutex_);
+        if (lock_.Held()) return true;
+    }
     if (const int made = MakeFolders(folder_)) {
         error = Reason(made);
+        return false;
+    }
+    // Nothing is kept where others may read or plant copies.
+    if (std::string why = MakeFolderPrivate(folder_); !why.empty()) {
+        error = std::move(why);
         return false;
     }
     // The lock is taken under a name no scan looks at, then moved into place, so that no start ever
@@ -82,10 +92,19 @@ bool RecoveryCopy::Open(std::string& error)
         unlink(pending.c_str());
         return false;
     }
-    base_ = base;
-    lock_ = std::move(lock);
-    worker_ = std::thread(&RecoveryCopy::Run, this);
+    {
+        std::lock_guard guard(mutex_);
+        base_ = base;
+        lock_ = std::move(lock);
+    }
+    if (!worker_.joinable()) worker_ = std::thread(&RecoveryCopy::Run, this);
     return true;
+}
+
+std::string RecoveryCopy::Path() const
+{
+    std::lock_guard lock(mutex_);
+    return base_.empty() ? std::string() : base_ + std::string(RecoveryCopySuffix);
 }
 
 bool RecoveryCopy::Write(std::string text, std::string& error)
@@ -119,9 +138,9 @@ bool RecoveryCopy::Write(const CellGrid& cells, const RecoveryInfo& info, std::s
 
 void RecoveryCopy::Remove()
 {
-    if (!lock_.Held()) return;
     {
         std::lock_guard lock(mutex_);
+        if (!lock_.Held()) return;
         wish_.reset();
         wishIsScene_ = false;
         asked_ = true;
@@ -145,15 +164,21 @@ bool RecoveryCopy::WriteNow(std::string text, std::string& error)
 {
     if (!Open(error)) return false;
     Flush();
-    error = Apply(std::move(text));
+    error = Apply(std::move(text), Path());
     return error.empty();
 }
 
 void RecoveryCopy::RemoveNow()
 {
-    if (!lock_.Held()) return;
     Flush();
-    Apply(std::nullopt);
+    const std::string path = Path();
+    if (!path.empty()) Apply(std::nullopt, path);
+}
+
+std::optional<std::string> RecoveryCopy::TakeWriteResult()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(writeResult_, std::nullopt);
 }
 
 std::string RecoveryCopy::TakeError()
@@ -162,14 +187,26 @@ std::string RecoveryCopy::TakeError()
     return std::exchange(error_, std::string());
 }
 
-std::string RecoveryCopy::Apply(const std::optional<std::string>& text)
+std::vector<std::string> RecoveryCopy::TakeLeftBehind()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(leftBehind_, {});
+}
+
+bool RecoveryCopy::HasLeftBehind() const
+{
+    std::lock_guard lock(mutex_);
+    return !leftBehind_.empty();
+}
+
+std::string RecoveryCopy::Apply(const std::optional<std::string>& text, const std::string& path)
 {
     if (!text) {
-        if (unlink(Path().c_str()) != 0 && errno != ENOENT) return Reason(errno);
+        if (unlink(path.c_str()) != 0 && errno != ENOENT) return Reason(errno);
         return {};
     }
     // The user's work, for the user only. A temporary a killed window left is the next start's to look at.
-    return WriteFileAtomically(Path(), *text, 0600, LeftTemporaries::Keep);
+    return WriteFileAtomically(path, *text, 0600, LeftTemporaries::Keep);
 }
 
 void RecoveryCopy::Run()
@@ -184,12 +221,21 @@ void RecoveryCopy::Run()
         if (scene) std::swap(wishCells_, workCells_);
         asked_ = false;
         working_ = true;
+        const std::string path = base_.empty() ? std::string() : base_ + std::string(RecoveryCopySuffix);
         lock.unlock();
         if (scene) wish = RecoveryText(WriteSceneText(*workCells_), info);
-        const std::string failure = Apply(wish);
+        const std::string failure = path.empty() ? std::string() : Apply(wish, path);
         lock.lock();
         working_ = false;
         if (!failure.empty() && error_.empty()) error_ = failure;
+        if (wish) writeResult_ = failure;
+        // A copy that cannot be removed is left for good, unless a write for it came meanwhile: its ID is
+        // handed on to be noted as ended, and the next write starts another.
+        if (!wish && !failure.empty() && !asked_ && !base_.empty()) {
+            leftBehind_.push_back(base_.substr(base_.rfind('/') + 1));
+            base_.clear();
+            lock_.Release();
+        }
         done_.notify_all();
     }
 }

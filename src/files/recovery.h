@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "files/file_lock.h"
 #include "files/orphans.h"
@@ -40,22 +41,31 @@ public:
     bool WriteNow(std::string text, std::string& error);
     void RemoveNow();
 
-    // The first failure of the worker since the last call, as "reason", or empty.
+    // How the newest write the worker finished since the last call went: empty when it wrote the copy,
+    // else the reason; nothing when none finished.
+    std::optional<std::string> TakeWriteResult();
+    // The first failure of the worker since the last call, writes and removals alike, or empty.
     std::string TakeError();
+    // The IDs of copies this window was done with but could not remove (a folder it may no longer
+    // write): since the last call. Each is left for good, and the next write starts a copy of another ID.
+    std::vector<std::string> TakeLeftBehind();
+    bool HasLeftBehind() const;
     const std::string& Folder() const { return folder_; }
-    std::string Path() const { return base_.empty() ? std::string() : base_ + ".tr1"; }
+    std::string Path() const;
     bool Busy();  // something asked is not yet done
 
 private:
     bool Open(std::string& error);
     void Run();
-    std::string Apply(const std::optional<std::string>& text);
+    std::string Apply(const std::optional<std::string>& text, const std::string& path);
 
     std::string folder_;
-    std::string base_;  // folder + "/" + ID
+    // folder + "/" + ID, and the lock on ID.lock; empty before the first write and after a copy was left
+    // behind. The worker changes them, under the mutex.
+    std::string base_;
     FileLock lock_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
     bool asked_ = false;               // a wish waits for the worker
@@ -69,6 +79,8 @@ private:
     bool working_ = false;
     bool stopping_ = false;
     std::string error_;
+    std::optional<std::string> writeResult_;
+    std::vector<std::string> leftBehind_;
     std::thread worker_;
 };
 
