@@ -145,7 +145,7 @@ std::string MakeFolderPrivate(const std::string& folder)
     if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
     if (info.st_uid != geteuid()) return NotTheUsersFolder;
     if ((info.st_mode & 077) == 0) return {};
-    if (chmod(folder.c_str(), info.st_mode & 07700) != 0) return OpenToOthers;
+    if (chmod(folder.c_str(), info.st_mode & 07700) != 0 && (info.st_mode & 022) != 0) return OpenToOthers;
     return {};
 }
 

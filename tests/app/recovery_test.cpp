@@ -10,10 +10,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
+#include <unistd.h>
 
 #include "app/dialogs.h"
 #include "app/export_runner.h"
 #include "app/mainform.h"
+#include "app/settings.h"
 #include "app/surface_view.h"
 #include "files/recovery.h"
 #include "files/scene_file.h"
@@ -64,6 +66,8 @@ private slots:
     void aCorruptCopyIsSetAsideAndReportedOnce();
     void twoWindowsInOneProcessKeepTheirOwnCopies();
     void aStateFolderThatCannotBeUsedIsReportedOnce();
+    void aFolderOthersMayWriteIsMadePrivateOrNotUsed();
+    void aCopyTheFolderNoLongerTakesIsNeverOfferedAsLostWork();
     void theDesktopsQuestionsHaveTheirTextsRolesAndDefaults();
     void theInvalidFileBoxLeavesRoomForItsTitle();
 
@@ -373,6 +377,64 @@ void RecoveryTest::aStateFolderThatCannotBeUsedIsReportedOnce()
     now += 2 * Tmainform::RecoveryDeadline;
     QTest::qWait(400);
     QCOMPARE(messages.errors.size(), 1);
+}
+
+// Run as an ordinary user (recovery_tests_as_user), since root may write any folder. The state folder
+// open to others is made the user's alone; one of another user's, which the test's runner made, is not
+// used at all, and the user hears why once.
+void RecoveryTest::aFolderOthersMayWriteIsMadePrivateOrNotUsed()
+{
+    if (::geteuid() == 0) QSKIP("root may write any folder: this runs as an ordinary user");
+    QVERIFY(QFile::setPermissions(state.path(), QFileDevice::Permissions(0x7777)));  // rwx for everyone
+    Tmainform& form = Window();
+    PlaceCube(form);
+    now += Tmainform::RecoveryDeadline;
+    QVERIFY(CopyHoldsTheScene(form));
+    QCOMPARE(QFileInfo(state.path()).permissions() & QFileDevice::Permissions(0x0077), QFileDevice::Permissions(0));
+    const QString foreign = qEnvironmentVariable("TREVALO_TEST_FOREIGN_FOLDER");
+    if (foreign.isEmpty()) QSKIP("no folder of another user's was made for this run");
+    Tmainform& other = Window(foreign);
+    PlaceCube(other);
+    now += Tmainform::RecoveryDeadline;
+    QTRY_COMPARE(messages.errors.size(), 1);
+    QVERIFY2(messages.errors[0].contains("the folder belongs to another user"), qPrintable(messages.errors[0]));
+    QVERIFY(QDir(foreign).entryList({"*.tr1"}, QDir::Files).isEmpty());
+}
+
+// A copy written, then the folder made read-only: the next changes cannot be copied, and the user hears
+// it. A save to a new file and a normal close cannot remove the old copy either; the next start, with the
+// folder writable again, knows that the session ended normally and offers nothing.
+void RecoveryTest::aCopyTheFolderNoLongerTakesIsNeverOfferedAsLostWork()
+{
+    if (::geteuid() == 0) QSKIP("root may write any folder: this runs as an ordinary user");
+    Tmainform& form = Window();
+    PlaceCube(form);
+    now += Tmainform::RecoveryDeadline;
+    QVERIFY(CopyHoldsTheScene(form));
+    const QString id = QFileInfo(form.RecoveryCopyPath()).completeBaseName();
+    QVERIFY(QFile::setPermissions(state.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Key(form, Qt::Key_3);  // the scene moves along x, twice
+    Key(form, Qt::Key_3);
+    now += Tmainform::RecoveryDeadline;
+    QTRY_COMPARE(messages.errors.size(), 1);
+    QVERIFY2(messages.errors[0].startsWith("Cannot keep a recovery copy"), qPrintable(messages.errors[0]));
+    dialogs.answer = files.filePath("all.tr1");
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    form.FinishSave();
+    QCOMPARE(ReadAll(files.filePath("all.tr1")).toStdString(), form.studio.SceneText());
+    QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(messages.closeQuestions.isEmpty());
+    QVERIFY(!form.isVisible());
+    QVERIFY(QFile::exists(state.filePath(id + ".tr1")));  // it could not go
+    QCOMPARE(EndedRecoveryCopies(), QStringList{id});
+
+    QVERIFY(QFile::setPermissions(state.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner));
+    messages.Reset();
+    Window();
+    QVERIFY(messages.offers.isEmpty());
+    QVERIFY(Copies().isEmpty());
+    QVERIFY(EndedRecoveryCopies().isEmpty());
 }
 
 // The real boxes: their buttons by text and role, the default, and what each answer, Esc and the box's

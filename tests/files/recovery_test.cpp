@@ -263,6 +263,70 @@ TEST_F(Recovery, AFolderThatCannotBeMadeIsAClearError)
     EXPECT_FALSE(TakeNewestOrphan((dir / "trevalo").string(), aside));
 }
 
+// Copies name the file their scene is saved to: a copy planted by someone else could make a restore
+// write over any file of the user's. Only a folder of the user's own that nobody else may write is used,
+// and only copies the user wrote there are offered.
+TEST_F(Recovery, AFolderOthersMayWriteIsMadePrivateAndPlantedCopiesAreNeverOffered)
+{
+    fs::permissions(dir, fs::perms::all);
+    RecoveryCopy mine(dir.string());
+    std::string error;
+    ASSERT_TRUE(mine.WriteNow(RecoveryText(OneCube, {"castle.tr1", 1}), error)) << error;
+    EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+    const auto plant = [&](const std::string& id) {
+        std::ofstream(dir / (id + ".tr1"), std::ios::binary) << RecoveryText(OneCube, {"/home/u/notes.txt", 2});
+        std::ofstream(dir / (id + ".lock"));
+        return dir / (id + ".tr1");
+    };
+    // Writable by others; a link, here to a procfs file that never ends; another user's (as root).
+    fs::permissions(plant("scene-open"), fs::perms(0666));
+    fs::create_symlink("/proc/self/pagemap", dir / "scene-link.tr1");
+    std::ofstream(dir / "scene-link.lock");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(plant("scene-theirs").c_str(), 4321, 4321), 0);
+    }
+    std::vector<std::string> aside;
+    int others = -1;
+    EXPECT_FALSE(TakeNewestOrphan(dir.string(), aside, &others));
+    EXPECT_EQ(others, 0);
+    EXPECT_TRUE(aside.empty());
+    EXPECT_TRUE(fs::exists(dir / "scene-open.tr1"));  // passed over, not touched
+
+    // A folder of another user's is not used at all, nor made private.
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a folder to another user";
+    const fs::path theirs = dir / "theirs";
+    fs::create_directory(theirs);
+    ASSERT_EQ(::chown(theirs.c_str(), 4321, 4321), 0);
+    fs::permissions(theirs, fs::perms::all);
+    RecoveryCopy there(theirs.string());
+    EXPECT_FALSE(there.Write(RecoveryText(OneCube, {}), error));
+    EXPECT_EQ(error, "the folder belongs to another user");
+    std::ofstream(theirs / "scene-1.tr1", std::ios::binary) << RecoveryText(OneCube, {"notes.txt", 2});
+    std::string untrusted;
+    EXPECT_FALSE(TakeNewestOrphan(theirs.string(), aside, nullptr, nullptr, &untrusted));
+    EXPECT_EQ(untrusted, "the folder belongs to another user");
+    EXPECT_EQ(fs::status(theirs).permissions() & fs::perms::all, fs::perms::all);
+}
+
+// A copy that its window could not remove when the scene was saved or closed is noted as ended: a later
+// start removes it, or passes it over where it cannot, and never offers it.
+TEST_F(Recovery, ACopyNotedAsEndedIsNeverOffered)
+{
+    std::ofstream(dir / "scene-ended.tr1", std::ios::binary) << RecoveryText(OneCube, {"", 1});
+    std::ofstream(dir / "scene-ended.lock");
+    std::ofstream(dir / "scene-lost.tr1", std::ios::binary) << RecoveryText(OneCube, {"", 2});
+    std::ofstream(dir / "scene-lost.lock");
+    const std::vector<std::string> ended{"scene-ended"};
+    std::vector<std::string> aside;
+    int others = -1;
+    const std::optional<OrphanCopy> orphan = TakeNewestOrphan(dir.string(), aside, &others, &ended);
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(orphan->Path, (dir / "scene-lost.tr1").string());
+    EXPECT_EQ(others, 0);
+    EXPECT_FALSE(fs::exists(dir / "scene-ended.tr1"));
+    EXPECT_FALSE(fs::exists(dir / "scene-ended.lock"));
+}
+
 TEST(RecoveryFolder, FollowsTheStateHome)
 {
     const std::string saved = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";

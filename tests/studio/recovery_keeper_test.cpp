@@ -164,7 +164,7 @@ TEST_F(Keeper, ARestoredOrphanGoesOnceThisWindowsOwnCopyHoldsItsScene)
     EXPECT_FALSE(keeper.Changed(studio));  // the restored scene is already in the copy
 }
 
-TEST_F(Keeper, TroubleIsReportedOnceARunWhicheverKeeperMeetsIt)
+TEST_F(Keeper, TroubleIsToldOnceWhicheverKeeperMeetsIt)
 {
     std::ofstream(dir / "file") << "not a folder";
     RecoveryKeeper first = Make(dir / "file" / "state"), second = Make(dir / "file" / "other");
@@ -173,14 +173,109 @@ TEST_F(Keeper, TroubleIsReportedOnceARunWhicheverKeeperMeetsIt)
         keeper->Changed(studio);
         now += RecoveryKeeper::Deadline;
         keeper->Tick(studio);
-        EXPECT_FALSE(keeper->Idle());  // until the trouble is taken
+        EXPECT_FALSE(keeper->Idle());  // until the trouble is taken, and while it is tried again
     }
     const std::optional<std::string> reason = first.TakeTrouble();
     ASSERT_TRUE(reason);
     EXPECT_EQ(*reason, "Not a directory");
     EXPECT_FALSE(second.TakeTrouble());
-    EXPECT_TRUE(first.Idle());
-    EXPECT_TRUE(second.Idle());
+    // Tried again and again, without another word.
+    for (int i = 0; i < 5; ++i) {
+        now += RecoveryKeeper::LongestRetry;
+        first.Tick(studio);
+        second.Tick(studio);
+    }
+    EXPECT_FALSE(first.TakeTrouble());
+    EXPECT_FALSE(second.TakeTrouble());
+}
+
+// The copy's place made unwritable under the writer (its name taken by a folder), then freed again: the
+// copy is tried again with a delay that grows, and at once on the next change; the user hears when the
+// trouble starts and when it ends, and again when it comes back.
+TEST_F(Keeper, AFailedCopyIsWrittenAgainUntilItWorks)
+{
+    RecoveryKeeper keeper = Make(dir);
+    PlaceAt(0);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    keeper.Tick(studio);
+    ASSERT_TRUE(HoldsTheScene(keeper));
+    const fs::path copy = keeper.CopyPath();
+    const auto block = [&] {
+        fs::remove(copy);
+        fs::create_directories(copy / "in the way");
+    };
+    const auto tick = [&] {
+        keeper.Tick(studio);
+        keeper.Flush();
+        keeper.Tick(studio);  // hears how the write went
+    };
+    for (int episode = 0; episode < 2; ++episode) {
+        SCOPED_TRACE(episode);
+        block();
+        PlaceAt(1 + episode);
+        keeper.Changed(studio);
+        now += RecoveryKeeper::Deadline;
+        tick();
+        EXPECT_TRUE(keeper.Troubled());
+        EXPECT_TRUE(keeper.TakeTrouble());
+        // Nothing changes: tried again after the first delay, then after twice that.
+        now += RecoveryKeeper::FirstRetry;
+        tick();
+        EXPECT_TRUE(keeper.Troubled());
+        EXPECT_FALSE(keeper.TakeTrouble());
+        fs::remove_all(copy);
+        now += RecoveryKeeper::FirstRetry;
+        tick();
+        EXPECT_TRUE(keeper.Troubled()) << "tried again before its delay";
+        now += RecoveryKeeper::FirstRetry;
+        tick();
+        EXPECT_FALSE(keeper.Troubled());
+        EXPECT_TRUE(HoldsTheScene(keeper));
+        EXPECT_TRUE(keeper.TakeRecovered());
+        EXPECT_FALSE(keeper.TakeRecovered());
+        EXPECT_TRUE(keeper.Idle());
+    }
+    // While it fails, the next change is tried at once, not after the delay.
+    block();
+    PlaceAt(5);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    tick();
+    EXPECT_TRUE(keeper.TakeTrouble());
+    fs::remove_all(copy);
+    PlaceAt(6);
+    keeper.Changed(studio);
+    tick();
+    EXPECT_TRUE(HoldsTheScene(keeper));
+    EXPECT_TRUE(keeper.TakeRecovered());
+}
+
+// A copy that a save cannot remove is left for good under its ID, to be noted as ended; the next write
+// starts a copy of another ID.
+TEST_F(Keeper, ACopyThatCannotBeRemovedIsLeftBehind)
+{
+    RecoveryKeeper keeper = Make(dir);
+    PlaceAt(0);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    keeper.Tick(studio);
+    ASSERT_TRUE(HoldsTheScene(keeper));
+    const fs::path first = keeper.CopyPath();
+    fs::remove(first);
+    fs::create_directories(first / "in the way");  // unlink refuses a folder, even to root
+    keeper.Saved();
+    keeper.Flush();
+    EXPECT_FALSE(keeper.Idle());
+    EXPECT_EQ(keeper.TakeLeftBehind(), std::vector<std::string>{first.stem().string()});
+    EXPECT_TRUE(keeper.TakeLeftBehind().empty());
+    EXPECT_FALSE(keeper.TakeTrouble());  // nothing unsaved is unprotected
+    PlaceAt(1);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    keeper.Tick(studio);
+    EXPECT_TRUE(HoldsTheScene(keeper));
+    EXPECT_NE(fs::path(keeper.CopyPath()), first);
 }
 
 }  // namespace
