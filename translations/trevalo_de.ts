@@ -348,6 +348,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Keep for Later</source>
         <translation>Für später aufheben</translation>
     </message>
+    <message>
+        <source>File Changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Trevalo last read or wrote it.</source>
+        <translation>Die Datei wurde auf dem Datenträger geändert, seit Trevalo sie zuletzt gelesen oder geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Replacing &quot;%1&quot; loses what was written to it since.</source>
+        <translation>Wer „%1“ ersetzt, verliert, was seither hineingeschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter …</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::ExportDialog</name>
@@ -450,6 +470,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>The picture was already being put in place when the export was cancelled: &quot;%1&quot; holds the whole new picture.</source>
+        <translation>Das Bild wurde schon an seinen Platz gelegt, als der Export abgebrochen wurde: „%1“ enthält das ganze neue Bild.</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Files</name>
@@ -476,6 +500,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user</source>
+        <translation>der Ordner gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>other users may write the folder</source>
+        <translation>andere Benutzer dürfen in den Ordner schreiben</translation>
     </message>
 </context>
 <context>
@@ -676,6 +708,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Save changes to the scene before opening another?</source>
         <translation>Änderungen an der Szene speichern, bevor eine andere geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Recovery copies are kept again in &quot;%1&quot;.</source>
+        <translation>Sicherungskopien werden wieder im Ordner „%1“ angelegt.</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the scene in &quot;%1&quot; could not be removed, nor noted as no longer needed: the next start may offer it again.</source>
+        <translation>Die Sicherungskopie der Szene im Ordner „%1“ konnte weder entfernt noch als nicht mehr nötig vermerkt werden: Der nächste Start bietet sie vielleicht wieder an.</translation>
+    </message>
+    <message>
+        <source>The scene had never been saved.</source>
+        <translation>Die Szene wurde nie gespeichert.</translation>
+    </message>
+    <message>
+        <source>The scene of &quot;%1&quot;.</source>
+        <translation>Die Szene aus „%1“.</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,26 @@ Voulez-vous le remplacer ?</translation>
         <source>Keep for Later</source>
         <translation>Garder pour plus tard</translation>
     </message>
+    <message>
+        <source>File Changed</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>The file changed on disk since Trevalo last read or wrote it.</source>
+        <translation>Le fichier a été modifié sur le disque depuis que Trevalo l&apos;a lu ou écrit pour la dernière fois.</translation>
+    </message>
+    <message>
+        <source>Replacing &quot;%1&quot; loses what was written to it since.</source>
+        <translation>Remplacer « %1 » fait perdre ce qui y a été écrit depuis.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::ExportDialog</name>
@@ -450,6 +470,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
+    <message>
+        <source>The picture was already being put in place when the export was cancelled: &quot;%1&quot; holds the whole new picture.</source>
+        <translation>L&apos;image était déjà mise en place quand l&apos;export a été annulé : « %1 » contient toute la nouvelle image.</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Files</name>
@@ -476,6 +500,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cannot create file &quot;%1&quot;: %2</source>
         <translation>Impossible de créer le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the folder belongs to another user</source>
+        <translation>le dossier appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>other users may write the folder</source>
+        <translation>d&apos;autres utilisateurs peuvent écrire dans le dossier</translation>
     </message>
 </context>
 <context>
@@ -676,6 +708,26 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Save changes to the scene before opening another?</source>
         <translation>Enregistrer les modifications de la scène avant d&apos;en ouvrir une autre ?</translation>
+    </message>
+    <message>
+        <source>Recovery copies are kept again in &quot;%1&quot;.</source>
+        <translation>Les copies de secours sont de nouveau gardées dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the scene in &quot;%1&quot; could not be removed, nor noted as no longer needed: the next start may offer it again.</source>
+        <translation>La copie de secours de la scène dans « %1 » n&apos;a pu être ni supprimée ni notée comme inutile : le prochain démarrage la proposera peut-être de nouveau.</translation>
+    </message>
+    <message>
+        <source>The scene had never been saved.</source>
+        <translation>La scène n&apos;avait jamais été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The scene of &quot;%1&quot;.</source>
+        <translation>La scène de « %1 ».</translation>
     </message>
 </context>
 <context>

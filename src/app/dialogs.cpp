@@ -197,14 +197,13 @@ FileChangedAnswer DesktopMessageBoxes::AskFileChanged(QWidget* parent, const QSt
 {
     static constexpr FileChangedAnswer Answers[] = {FileChangedAnswer::Replace, FileChangedAnswer::SaveAs,
                                                     FileChangedAnswer::Cancel};
-    return Answers[AskWithThree(
-        parent, QMessageBox::Warning, "FileChangedQuestion", Dialogs::tr("File Changed"),
-        Dialogs::tr("The file changed on disk since Trevalo last read or wrote it."),
-        Dialogs::tr("Replacing \"%1\" loses what was written to it since.").arg(path),
-        {{{Dialogs::tr("Replace"), QMessageBox::DestructiveRole},
-          {Dialogs::tr("Save As\u2026"), QMessageBox::AcceptRole},
-          {Dialogs::tr("Cancel"), QMessageBox::RejectRole}}},
-        2)];
+    return Answers[AskWithThree(parent, QMessageBox::Warning, "FileChangedQuestion", Dialogs::tr("File Changed"),
+                                Dialogs::tr("The file changed on disk since Trevalo last read or wrote it."),
+                                Dialogs::tr("Replacing \"%1\" loses what was written to it since.").arg(path),
+                                {{{Dialogs::tr("Replace"), QMessageBox::DestructiveRole},
+                                  {Dialogs::tr("Save As\u2026"), QMessageBox::AcceptRole},
+                                  {Dialogs::tr("Cancel"), QMessageBox::RejectRole}}},
+                                2)];
 }
 
 }  // namespace trevalo

@@ -26,6 +26,8 @@ QString CannotOpen(const QString& path, const QString& reason)
                       "The file has other names (hard links), which replacing it would separate from it"),
     QT_TRANSLATE_NOOP("trevalo::Files", "the file is too large to be a scene"),
     QT_TRANSLATE_NOOP("trevalo::Files", "out of memory"),
+    QT_TRANSLATE_NOOP("trevalo::Files", "the folder belongs to another user"),
+    QT_TRANSLATE_NOOP("trevalo::Files", "other users may write the folder"),
 };
 
 }  // namespace
@@ -34,8 +36,7 @@ std::string SystemName(const QString& name) { return QFile::encodeName(name).toS
 
 QString FromSystemName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
-std::optional<std::string> ReadSceneFile(const QString& path, QString& error, std::uint64_t maxBytes,
-                                         FileStamp* stamp)
+std::optional<std::string> ReadSceneFile(const QString& path, QString& error, std::uint64_t maxBytes, FileStamp* stamp)
 {
     std::string reason;
     std::optional<std::string> bytes = ReadWholeFile(SystemName(path), reason, maxBytes, stamp);

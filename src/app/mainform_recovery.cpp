@@ -163,11 +163,12 @@ bool Tmainform::OfferRecovery()
     const QDateTime when = QDateTime::fromSecsSinceEpoch(orphan->Info.ChangedAt);
     const QString changed = when.isValid() ? QLocale().toString(when, QLocale::LongFormat) : QString();
     const QString file = FromSystemName(orphan->Info.SceneFile);
-    QString detail = file.isEmpty() ? (changed.isEmpty() ? tr("The scene had never been saved.")
-                                                         : tr("The scene had never been saved. It was last changed on %1.")
-                                                               .arg(changed))
-                                    : (changed.isEmpty() ? tr("The scene of \"%1\".").arg(file)
-                                                         : tr("The scene of \"%1\", last changed on %2.").arg(file, changed));
+    QString detail =
+        file.isEmpty()
+            ? (changed.isEmpty() ? tr("The scene had never been saved.")
+                                 : tr("The scene had never been saved. It was last changed on %1.").arg(changed))
+            : (changed.isEmpty() ? tr("The scene of \"%1\".").arg(file)
+                                 : tr("The scene of \"%1\", last changed on %2.").arg(file, changed));
     if (others == 1) detail += "\n" + tr("1 other unsaved scene waits for a later start.");
     if (others > 1) detail += "\n" + tr("%n other unsaved scenes wait for later starts.", nullptr, others);
     if (!startupFile_.isEmpty()) detail += "\n" + tr("Restoring it does not open \"%1\".").arg(startupFile_);

@@ -19,11 +19,11 @@ class SaveRunner : public QObject {
 public:
     // How a save ended.
     struct Outcome {
-        QString Path;                       // where it was asked to write
-        std::string Error;                  // empty once the file is in place
-        std::optional<FileStamp> Written;   // the file as written
-        std::unique_ptr<CellGrid> Cells;    // the blocks it holds
-        bool FallBackToDialog = false;      // a failure is followed by the save dialog
+        QString Path;                      // where it was asked to write
+        std::string Error;                 // empty once the file is in place
+        std::optional<FileStamp> Written;  // the file as written
+        std::unique_ptr<CellGrid> Cells;   // the blocks it holds
+        bool FallBackToDialog = false;     // a failure is followed by the save dialog
     };
 
     // `ended` is called on this thread, from the event loop, once a save has ended; it takes the

@@ -39,7 +39,7 @@ std::string PlaceableList(const char* lastJoin)
 
 const std::string Usage =
     std::string() +
-    "Usage: trevalo-render [options] SCENE OUTPUT\n"
+    "Usage: trevalo-render [options] [--] SCENE OUTPUT\n"
     "Draws a scene file (\"-\" for standard input) as the view shows it, into OUTPUT (.png or .bmp).\n"
     "\n"
     "  --floor N     background scheme 0..7 (default 1, the floor shown at start-up)\n"
@@ -61,7 +61,8 @@ const std::string Usage =
     "                for a thumbnail service that reads back the file it named; no other option\n"
     "  --check       only read the scene and report\n"
     "  --help        show this text\n"
-    "  --version     show the version\n";
+    "  --version     show the version\n"
+    "  --            the end of the options: SCENE and OUTPUT follow, whatever they begin with\n";
 
 struct Options {
     int Floor = 1;
@@ -119,8 +120,17 @@ Options Parse(const std::vector<std::string>& args)
     Options o;
     std::vector<std::string> positional;
     int options = 0;
+    bool onlyNames = false;  // after "--", which ends the options: a file may be called "-x.tr1"
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (onlyNames) {
+            positional.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            onlyNames = true;
+            continue;
+        }
         if (a.size() > 1 && a[0] == '-') ++options;
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
@@ -220,11 +230,13 @@ std::optional<std::string> RenderArgumentsError(const std::vector<std::string>& 
 
 int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    // Options come before "--"; what follows it are names, whatever they look like.
+    const auto optionsEnd = std::find(args.begin(), args.end(), "--");
+    if (std::find(args.begin(), optionsEnd, "--help") != optionsEnd) {
         out << Usage;
         return ExitCode::Success;
     }
-    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+    if (std::find(args.begin(), optionsEnd, "--version") != optionsEnd) {
         out << "trevalo-render " << TREVALO_VERSION << "\n";
         return ExitCode::Success;
     }

@@ -68,8 +68,16 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& r
     std::size_t done = 0;
     while (true) {
         if (done == text.size()) {
-            if (done > maxBytes) return fail(TooLarge);
-            text.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * text.size(), maxBytes + 1)));
+            if (done >= maxBytes) {
+                // Full to the limit: one byte more is too much, and is not made room for.
+                char more = 0;
+                ssize_t n = 0;
+                while ((n = read(fd, &more, 1)) < 0 && errno == EINTR) {}
+                if (n < 0) return fail(std::strerror(errno));
+                if (n > 0) return fail(TooLarge);
+                break;
+            }
+            text.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * text.size(), maxBytes)));
         }
         const ssize_t n = read(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;

@@ -88,9 +88,9 @@ private:
     std::int64_t lastChange_ = 0;  // seconds since 1970
     bool troubled_ = false;        // the last write failed
     std::chrono::milliseconds retry_ = FirstRetry;
-    std::string trouble_;  // a failure to keep the copy, not yet told
+    std::string trouble_;     // a failure to keep the copy, not yet told
     bool recovered_ = false;  // copies are kept again, not yet told
-    bool ending_ = false;       // the session ends: close without asking
+    bool ending_ = false;     // the session ends: close without asking
 };
 
 }  // namespace trevalo

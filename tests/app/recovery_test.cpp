@@ -428,8 +428,8 @@ void RecoveryTest::aCopyTheFolderNoLongerTakesIsNeverOfferedAsLostWork()
     QVERIFY(QFile::exists(state.filePath(id + ".tr1")));  // it could not go
     QCOMPARE(EndedRecoveryCopies(), QStringList{id});
 
-    QVERIFY(QFile::setPermissions(state.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ExeOwner));
+    QVERIFY(
+        QFile::setPermissions(state.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     messages.Reset();
     Window();
     QVERIFY(messages.offers.isEmpty());

@@ -228,6 +228,25 @@ TEST_F(RenderCommand, FailuresByClass)
     EXPECT_EQ(Render({"--version"}).out, "trevalo-render " TREVALO_PROJECT_VERSION "\n");
 }
 
+// "--" ends the options: a scene called "-x.tr1", or even "--help", is a name after it.
+TEST_F(RenderCommand, AfterTheEndOfTheOptionsEveryArgumentIsAName)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    std::ofstream("-x.tr1", std::ios::binary) << OneCube;
+    const Outcome dash = Render({"-x.tr1", "out.png"});
+    EXPECT_EQ(dash.code, ExitCode::Usage);
+    EXPECT_NE(dash.err.find("unknown option -x.tr1"), std::string::npos) << dash.err;
+    EXPECT_EQ(Render({"--", "-x.tr1", "-out.png"}).code, ExitCode::Success);
+    EXPECT_EQ(Render({"--thumbnail", "64", "--", "-x.tr1", "-thumb.png"}).code, ExitCode::Success);
+    const Outcome help = Render({"--", "--help", "out.png"});
+    EXPECT_EQ(help.code, ExitCode::FileError);
+    EXPECT_NE(help.err.find("cannot read --help"), std::string::npos) << help.err;
+    fs::current_path(before);
+    EXPECT_EQ(Slurp(dir / "-out.png").substr(0, 4), "\x89PNG");
+    EXPECT_TRUE(fs::exists(dir / "-thumb.png"));
+}
+
 // The export's options give the bytes the window's export gives with the same choices, at every scale
 // the window offers; --size fits the actual picture.
 TEST_F(RenderCommand, ExportOptionsGiveTheWindowsBytes)

@@ -148,7 +148,8 @@ TEST_F(Recovery, AWriteItsWindowDidNotLiveToFinishIsFinishedAtTheNextStart)
     EXPECT_EQ(others, 1);  // scene-c waits for a later start
     EXPECT_EQ(orphan->Info.SceneFile, "newer.tr1");
     EXPECT_EQ(Slurp(dir / "scene-c.tr1"), older);
-    for (const char* gone : {".scene-a.tr1.trevalo-Xy12Ab", ".scene-b.tr1.trevalo-q1w2e3", ".scene-c.tr1.trevalo-zzzzzz", "scene-b.lock"})
+    for (const char* gone :
+         {".scene-a.tr1.trevalo-Xy12Ab", ".scene-b.tr1.trevalo-q1w2e3", ".scene-c.tr1.trevalo-zzzzzz", "scene-b.lock"})
         EXPECT_FALSE(fs::exists(dir / gone)) << gone;
     EXPECT_TRUE(fs::exists(dir / livingTemporary));
     EXPECT_TRUE(aside.empty());

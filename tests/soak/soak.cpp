@@ -479,6 +479,7 @@ private:
     {
         const QString state = home_.StateFolder();
         QDir().mkpath(state);
+        ForgetOldOrphans(state);
         QStringList corrupt;
         for (int i = 0, n = Pick(0, 3); i < n; ++i) {
             const QString copy = QString("%1/scene-soak-%2.tr1").arg(state).arg(++starts_);
@@ -536,6 +537,23 @@ private:
         if (!own.isEmpty() && QFileInfo::exists(own)) orphans_[own] = left;
         if (QFileInfo::exists(form_->RecoveryCopyPath()) && orphans_.count(form_->RecoveryCopyPath()))
             throw Failure{"this window's own copy was taken for an orphan"};
+    }
+
+    // A long run writes copies faster than starts take them: past a few, the oldest go, as a user would
+    // clear them, and so do the copies set aside, so neither the folder nor the soak's own records of it
+    // grow with the run's length.
+    void ForgetOldOrphans(const QString& state)
+    {
+        constexpr std::size_t KeptOrphans = 8;
+        while (orphans_.size() > KeptOrphans) {
+            auto oldest = orphans_.begin();
+            for (auto o = orphans_.begin(); o != orphans_.end(); ++o)
+                if (QFileInfo(o->first).lastModified() < QFileInfo(oldest->first).lastModified()) oldest = o;
+            QFile::remove(oldest->first);
+            orphans_.erase(oldest);
+        }
+        for (const QString& setAside : QDir(state).entryList({"*.corrupt"}, QDir::Files | QDir::Hidden))
+            QFile::remove(QDir(state).filePath(setAside));
     }
 
     // ---- files ----
@@ -648,7 +666,7 @@ private:
     {
         SaveFirst s{form_->studio.Unsaved(), Take(form_->studio.Cells()),
                     QFile::decodeName(QByteArray::fromStdString(form_->studio.SceneFile())),
-                    Path(QString("out/kept %1.tr1").arg(++kept_)), dialogs_.shown};
+                    Path(QString("out/kept %1.tr1").arg(++kept_ % KeptNames)), dialogs_.shown};
         messages_.saveFirstAnswer = OneOf(
             std::vector<SaveFirstAnswer>{SaveFirstAnswer::Save, SaveFirstAnswer::Discard, SaveFirstAnswer::Cancel});
         // A scene without a file is saved through the dialog, which takes the new name; one with a file is
@@ -885,7 +903,7 @@ private:
         } else {
             good_.erase(path);  // a picture now where a scene may have been
             saved_.removeAll(path);
-            if (path.endsWith(".tr1", Qt::CaseInsensitive)) bad_ << path;
+            if (path.endsWith(".tr1", Qt::CaseInsensitive) && !bad_.contains(path)) bad_ << path;
         }
         return true;
     }
@@ -1096,6 +1114,8 @@ private:
     ExportOptions exportOptions_;          // what the export in progress draws
     int starts_ = 0;
     int kept_ = 0;  // files saved before a load, a drop or NEW
+    // Their names come round again, so the files and the soak's records of them stay few however long it runs.
+    static constexpr int KeptNames = 24;
     bool warmedUp_ = false;
     std::size_t warmHeap_ = 0, peakHeap_ = 0;
     QStringList warmFds_;

@@ -82,8 +82,8 @@ TEST_F(FloorEdge, AFillAlongTheEdgePlacesOnlyWholeBlocks)
     // A fill over the last column and row: the 2-wide kinds find no room there and fall back to what a
     // click on the pressed cell places, which is nothing.
     for (const int kind : BlockKind::Placeable)
-        for (const SceneBox& box : {SceneBox{39, 39, -39, 39, 0, 0}, SceneBox{-39, 39, -39, -39, 0, 0},
-                                    SceneBox{38, 39, -39, -36, 0, 0}}) {
+        for (const SceneBox& box :
+             {SceneBox{39, 39, -39, 39, 0, 0}, SceneBox{-39, 39, -39, -39, 0, 0}, SceneBox{38, 39, -39, -36, 0, 0}}) {
             SCOPED_TRACE(::testing::Message() << "kind " << kind << " box x " << box.MinX << ".." << box.MaxX);
             studio.Clear();
             Use(kind);
