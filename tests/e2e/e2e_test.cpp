@@ -412,6 +412,7 @@ private slots:
     void signalsKeepTheSceneAndEndAtOnce_data();
     void signalsKeepTheSceneAndEndAtOnce();
     void twoProgramsNeverOfferEachOthersScene();
+    void twoProgramsOnOneFileLoseNothing();
     void ctrlShiftCPutsThePictureOnTheClipboard();
     void blocksCopiedInOneProgramPasteInAnother();
     void zoomKeysEnlargeByWholeFactorsAndAreRemembered();
@@ -1043,6 +1044,59 @@ void EndToEnd::twoProgramsNeverOfferEachOthersScene()
     Program third({}, env, {}, home.path());
     QVERIFY(third.Ready());
     QVERIFY(WaitFor([&] { return third.Others().size() == 1; }, 10000));
+}
+
+// Two programs on one file: the second to save is asked before it replaces what the first wrote, and
+// its scene stays unsaved against the file, so closing it asks too. The one whose save stands closes at once.
+void EndToEnd::twoProgramsOnOneFileLoseNothing()
+{
+    if (!UnderWindowManager()) QSKIP("the questions are answered under the window manager");
+    QTemporaryDir folder;
+    const QString scene = WriteScene(folder, "shared.tr1", TwoCubes);
+    QVERIFY(!scene.isEmpty());
+    Program first({scene});
+    QVERIFY(first.Ready());
+    Program second({scene});
+    QVERIFY(second.Ready());
+    // The second, in front: a cube, and Ctrl+S writes it, as nothing changed the file since it was read.
+    Xdotool({"windowactivate", second.main});
+    QVERIFY(second.Focused());
+    PlaceCubes(second.main, {QPoint(96, 133)});
+    Xdotool({"key", "ctrl+s"});
+    QVERIFY2(SavedBlocks(scene, 3), "the second program's save did not write its cube");
+    const QByteArrayList written = CellLines(scene);
+
+    // The first, in front: a cube of its own, then Ctrl+S asks; Esc cancels and the file stays the second's.
+    const auto answer = [&](const Program& program, const char* key) {
+        QString box;
+        if (!WaitFor([&] { return program.Others().size() == 1 && !(box = program.Others().first()).isEmpty(); },
+                     10000))
+            return QString();
+        if (!AwaitFocus(box, 10000)) return QString();
+        QTest::qWait(300);
+        Xdotool({"key", key});
+        return WaitFor([&] { return !program.Others().contains(box); }, 10000) ? box : QString();
+    };
+    Xdotool({"windowactivate", first.main});
+    QVERIFY(first.Focused());
+    PlaceCubes(first.main, {QPoint(84, 133)});
+    Xdotool({"key", "ctrl+s"});
+    QVERIFY(!AwaitWindow("File Changed", 10000).isEmpty());
+    QVERIFY2(!answer(first, "Escape").isEmpty(), "the question before replacing the other program's save");
+    QTest::qWait(500);
+    QCOMPARE(CellLines(scene), written);
+    // Its scene is unsaved against the file: closing asks, and Esc keeps it open with its blocks.
+    QVERIFY(first.Focused());
+    Xdotool({"key", "ctrl+w"});
+    QVERIFY2(!answer(first, "Escape").isEmpty(), "no question before closing a scene the file does not hold");
+    QVERIFY(first.process.state() == QProcess::Running);
+
+    // The second's scene is its file's: Ctrl+W closes it at once.
+    Xdotool({"windowactivate", second.main});
+    QVERIFY(second.Focused());
+    Xdotool({"key", "ctrl+w"});
+    QVERIFY2(second.process.waitForFinished(10000), "the program whose save stands did not close at once");
+    QCOMPARE(CellLines(scene), written);
 }
 
 void EndToEnd::ctrlShiftCPutsThePictureOnTheClipboard()

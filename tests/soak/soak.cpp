@@ -158,6 +158,14 @@ public:
         if (!QTest::qWaitForWindowExposed(form_.get())) return Report("the window did not show");
         QCoreApplication::processEvents();
         testing::StartUp(reference_);
+        // A No to replacing a file brings the save dialog back, where a scripted answer would name the
+        // same file for ever: after a few such, the user cancels the dialog.
+        messages_.whileAsked = [this] {
+            if (messages_.replace || messages_.questions.size() < 3) return;
+            dialogs_.answers.clear();
+            dialogs_.answer = std::nullopt;
+            ++tally_["  save dialogs cancelled after Nos"];
+        };
         const long warmUp = std::min<long>(2000, std::max<long>(every_, events_ / 5));
         try {
             for (done_ = 0; done_ < events_;) {
@@ -673,6 +681,8 @@ private:
         // written there (the dialog would follow only a failed write, which the soak's own files do not give).
         if (s.Unsaved && s.Own.isEmpty() && messages_.saveFirstAnswer == SaveFirstAnswer::Save)
             dialogs_.answers = {s.Fresh};
+        else if (s.Unsaved && messages_.saveFirstAnswer == SaveFirstAnswer::Save)
+            dialogs_.answers = {std::nullopt};  // a dialog after a failed write to the scene's file is cancelled
         return s;
     }
     bool Holds(const QString& path, const Snapshot& cells) const
