@@ -44,6 +44,17 @@ printf '# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,
 # Cubes at the far corners of the floor: larger than 128 even at 1x, so the thumbnail is shrunk.
 printf '# Trevalo version 1.0.1\r\n-39,-39,1,-39,-39,1,1,1,0\r\n39,39,1,39,39,1,1,1,3\r\n39,-39,1,39,-39,1,1,1,5\r\n-39,39,1,-39,39,1,1,1,4\r\n' >"$work/corners.tr1"
 HOME="$work" /usr/bin/python3 "$here/thumbnail_check.py" "$work/two.tr1" "$work"
+# A link to a file that never ends, as an archive can carry into a downloaded folder and a file manager
+# then thumbnails: the installed thumbnailer refuses it, having read at most a scene's limit, with little
+# memory.
+ln -s /proc/self/pagemap "$work/endless.tr1"
+/usr/bin/python3 - "$work/endless.tr1" "$work/endless.png" <<'EOF'
+import os, resource, subprocess, sys
+r = subprocess.run(["trevalo-render", "--thumbnail", "128", sys.argv[1], sys.argv[2]], capture_output=True, timeout=60)
+peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
+print(f"thumbnail of an endless file: status {r.returncode}, at most {peak} MB resident")
+sys.exit(0 if r.returncode != 0 and not os.path.exists(sys.argv[2]) and peak < 64 else 1)
+EOF
 # XFCE's thumbnail service, on a session bus of its own that starts it.
 mkdir -p "$work/tumbler-home"
 HOME="$work/tumbler-home" dbus-run-session -- /usr/bin/python3 "$here/tumbler_check.py" "$work" "$work/two.tr1" \

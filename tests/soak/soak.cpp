@@ -679,10 +679,14 @@ private:
             std::vector<SaveFirstAnswer>{SaveFirstAnswer::Save, SaveFirstAnswer::Discard, SaveFirstAnswer::Cancel});
         // A scene without a file is saved through the dialog, which takes the new name; one with a file is
         // written there (the dialog would follow only a failed write, which the soak's own files do not give).
-        if (s.Unsaved && s.Own.isEmpty() && messages_.saveFirstAnswer == SaveFirstAnswer::Save)
+        if (s.Unsaved && s.Own.isEmpty() && messages_.saveFirstAnswer == SaveFirstAnswer::Save) {
+            // A new file each time: the one that had the name last goes, and with it what the soak knew of it.
+            QFile::remove(s.Fresh);
+            good_.erase(s.Fresh);
+            saved_.removeAll(s.Fresh);
+            bad_.removeAll(s.Fresh);
             dialogs_.answers = {s.Fresh};
-        else if (s.Unsaved && messages_.saveFirstAnswer == SaveFirstAnswer::Save)
-            dialogs_.answers = {std::nullopt};  // a dialog after a failed write to the scene's file is cancelled
+        }
         return s;
     }
     bool Holds(const QString& path, const Snapshot& cells) const
@@ -925,10 +929,18 @@ private:
         if (!own.isEmpty() && Chance(25)) {
             Note("Ctrl+S to " + own.right(60));
             dialogs_.Answer(std::nullopt);  // a dialog after a failed write is cancelled
+            // The soak's own saves and exports change the scene's file at times: the question that
+            // follows is answered Replace or Cancel (Save As would go to the dialog, cancelled here).
+            messages_.changedAnswer = Chance(50) ? FileChangedAnswer::Replace : FileChangedAnswer::Cancel;
             const Snapshot now = Take(form_->studio.Cells());
+            const PathState before = StateOf(own);
             QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
             form_->FinishSave();  // written while the window goes on
-            if (Holds(own, now)) {
+            const bool asked = !messages_.changedQuestions.isEmpty();
+            if (asked) ++tally_["  saves over a changed file, asked first"];
+            if (asked && messages_.changedAnswer == FileChangedAnswer::Cancel) {
+                if (!(StateOf(own) == before)) throw Failure{"Cancel over a changed file still wrote it"};
+            } else if (Holds(own, now)) {
                 if (form_->studio.Unsaved()) throw Failure{"saved with Ctrl+S, but the scene is still unsaved"};
                 good_[own] = now;
                 bad_.removeAll(own);
