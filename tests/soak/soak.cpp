@@ -438,11 +438,16 @@ private:
         QTest::mouseRelease(label, b, Qt::NoModifier, QPoint(5, 5));
     }
 
+    // Whether the window counts its scene as unsaved before a close or a load: its blocks differ from
+    // its file's, or that file changed on disk since it was read or written (the soak's own saves and
+    // exports write over it at times).
+    bool Unsaved() { return form_->studio.Unsaved() || form_->studio.SceneFileChangedOnDisk(); }
+
     // The close button, with the question answered every way. Nothing on screen is lost: a scene that
     // closes is saved, or the user said to close it without saving; one that stays keeps its blocks.
     void CloseAndShowAgain()
     {
-        const bool unsaved = form_->studio.Unsaved();
+        const bool unsaved = Unsaved();
         const Snapshot before = Take(form_->studio.Cells());
         messages_.closeAnswer =
             OneOf(std::vector<CloseAnswer>{CloseAnswer::Save, CloseAnswer::CloseWithoutSaving, CloseAnswer::Cancel});
@@ -672,7 +677,7 @@ private:
     };
     SaveFirst AnswerSaveFirst()
     {
-        SaveFirst s{form_->studio.Unsaved(), Take(form_->studio.Cells()),
+        SaveFirst s{Unsaved(), Take(form_->studio.Cells()),
                     QFile::decodeName(QByteArray::fromStdString(form_->studio.SceneFile())),
                     Path(QString("out/kept %1.tr1").arg(++kept_ % KeptNames)), dialogs_.shown};
         messages_.saveFirstAnswer = OneOf(
