@@ -177,7 +177,7 @@ void Tmainform::BuildControls()
     Image3 = MakeView(studio.Image3(), "Image3", {0, 0, 321, 233});
     Shape1 = new TShape(this);
     Shape1->setObjectName("Shape1");
-    Image1 = MakeView(studio.Image1(), "Image1", {68, 56, 240, 160});
+    Image1 = MakeView(studio.Image1(), "Image1", {ViewLeft, ViewTop, studio.View().Width(), studio.View().Height()});
     Image1->setMouseTracking(true);  // moves without a button held pick the hovered cell too
     Image1->setAccessibleName(tr("Scene"));
     Image1->setFocusPolicy(Qt::TabFocus);  // its focus is marked by the outline around it
@@ -497,7 +497,7 @@ void Tmainform::SpeedButton5MouseUp(int X, int Y)
 void Tmainform::MoveKeyboardCursor(int dx, int dy)
 {
     const EditState& s = studio.State();
-    if (!s.HasHover()) studio.HoverAt(120, 80);
+    if (!s.HasHover()) studio.HoverAt(studio.View().Width() / 2, studio.View().Height() / 2);
     else
         studio.HoverCell(std::clamp(s.HoverX + dx, WorkMinXY, WorkMaxXY),
                          std::clamp(s.HoverY + dy, WorkMinXY, WorkMaxXY));

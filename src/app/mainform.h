@@ -305,6 +305,8 @@ private:
     std::vector<std::pair<QWidget*, QRect>> layout_;
     int zoom_ = 1;
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
+    // The view's top-left corner in the window, in art pixels; its size is the view's own.
+    static constexpr int ViewLeft = 68, ViewTop = 56;
 
     // The save's end, told once no handler runs; a handler that runs meanwhile puts it off this long.
     static constexpr int SaveOutcomeRetry = 20;  // ms

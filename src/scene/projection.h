@@ -49,20 +49,20 @@ struct FloorCell {
 // picks the cell nearer the viewer where two rectangles overlap. NoCell in both when nothing matches.
 FloorCell PickCell(int pointerX, int pointerY, int tileWidth = DefaultTileWidth);
 
-// PickCell's answer for every pixel of the view and a margin around it, worked out once: the pick
-// rectangles painted in scan order, so a later cell covers an earlier one as the scan lets it win.
-// Pixels further out are scanned.
+// PickCell's answer for every pixel of a view of the given size and a margin around it, worked out
+// once: the pick rectangles painted in scan order, so a later cell covers an earlier one as the scan
+// lets it win. Pixels further out are scanned.
 class PickTable {
 public:
     static constexpr int Margin = 32;
-    explicit PickTable(int tileWidth = DefaultTileWidth);
+    explicit PickTable(int tileWidth = DefaultTileWidth, int viewWidth = ViewWidth, int viewHeight = ViewHeight);
     FloorCell At(int pointerX, int pointerY) const;
     int TileWidth() const { return tileWidth_; }
 
 private:
-    static constexpr int Width = ViewWidth + 2 * Margin, Height = ViewHeight + 2 * Margin;
     int tileWidth_;
-    std::vector<FloorCell> cells_;  // Width × Height, row by row, from (-Margin, -Margin)
+    int width_, height_;            // the view's size and the margin on both sides
+    std::vector<FloorCell> cells_;  // width_ × height_, row by row, from (-Margin, -Margin)
 };
 
 }  // namespace trevalo

@@ -38,9 +38,7 @@ void Studio::DropSelection()
 void Studio::UpdateOutline()
 {
     modes_.MakeOutline(pictures_, state_.CurrentZ);
-    if (mirror_.On()) axes_.Make(pictures_, mirror_, state_.CurrentZ);
-    else axes_.Clear();
-    view_.OutlineChanged();
+    view_.MarksChanged(mirror_, state_.CurrentZ);
 }
 
 std::optional<std::string> Studio::SelectionText() const

@@ -10,7 +10,7 @@
 
 namespace trevalo {
 
-Studio::Studio(StudioObserver* observer) : observer_(observer), picks_(pictures_.Image2.Width()) {}
+Studio::Studio(StudioObserver* observer) : observer_(observer) {}
 
 void Studio::ViewChanged(std::span<const Rect> areas) const
 {
@@ -47,7 +47,7 @@ void Studio::StartUp(const std::function<void()>& between)
 void Studio::BuildTintedSprites()
 {
     trevalo::BuildTintedSprites(pictures_, state_.ColorPresets);
-    view_.SpritesChanged();
+    view_.Cache().SpritesChanged();
 }
 
 void Studio::DrawPalette(int selectedKind)
@@ -59,7 +59,7 @@ void Studio::DrawPalette(int selectedKind)
 void Studio::DrawFloor(int hue, int satDelta, int valDelta)
 {
     trevalo::DrawFloor(pictures_, hue, satDelta, valDelta);
-    view_.FloorChanged();
+    view_.Cache().FloorChanged();
 }
 
 bool Studio::DrawFloorScheme(int scheme)
@@ -72,24 +72,9 @@ bool Studio::DrawFloorScheme(int scheme)
 
 void Studio::RefreshView(int hx, int hy, bool marks)
 {
-    // Left undrawn, the cache's picture no longer matches the grid, so the next refresh is a whole one.
-    if (!viewShown_) return;
-    ViewMarks shown;
-    ghostImages_.clear();
-    if (marks) {
-        shown = modes_.Marks();
-        if (mirror_.On()) {
-            shown.Axes = &axes_;
-            // The ghost's images, where a click would place them; a paste is not mirrored.
-            if (hx != NoCell && !shown.Paste)
-                for (const Placement& image : MirrorImages(mirror_, {hx, hy, state_.PlaceKind}))
-                    if (FootprintInWorkingRange(image.X, image.Y, state_.CurrentZ, image.Kind) &&
-                        FootprintFits(*cells_, image.X, image.Y, state_.CurrentZ, image.Kind))
-                        ghostImages_.push_back(image);
-            shown.Images = ghostImages_;
-        }
-    }
-    ViewChanged(view_.RefreshView(*cells_, state_, hx, hy, shown));
+    if (!view_.Shown()) return;
+    ViewChanged(
+        view_.Refresh(*cells_, state_, hx, hy, marks ? modes_.Marks() : ViewMarks{}, marks ? &mirror_ : nullptr));
 }
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
@@ -98,7 +83,7 @@ void Studio::ShowViewWithoutOverlay() { RefreshView(NoCell, 0, false); }
 
 FloorCell Studio::HoverAt(int viewX, int viewY)
 {
-    const FloorCell cell = picks_.At(viewX, viewY);
+    const FloorCell cell = view_.CellAt(viewX, viewY);
     HoverCell(cell.X, cell.Y);
     return cell;
 }

@@ -25,7 +25,7 @@
 #include "studio/history.h"
 #include "studio/modes.h"
 #include "studio/saved_scene.h"
-#include "studio/view_cache.h"
+#include "studio/scene_view.h"
 
 namespace trevalo {
 
@@ -323,7 +323,9 @@ public:
     // While false, the view is not drawn: the verbs change the scene and the state only, and the first
     // refresh once it is true again draws the whole view. For callers that want the scene and not its
     // pictures, such as the fuzzing of the session.
-    void SetViewShown(bool shown) { viewShown_ = shown; }
+    void SetViewShown(bool shown) { view_.SetShown(shown); }
+    // The view: its size, the world's rectangle it shows, and what it last drew.
+    const SceneView& View() const { return view_; }
 
     void Refresh();                 // the view for the hovered cell, with highlight and ghost
     void ShowViewWithoutOverlay();  // the view as a picture export writes it; the hovered cell is kept
@@ -379,9 +381,6 @@ private:
     // `changed`.
     void PlaceMirrored(const Placement& block, int color, std::vector<ChangedCell>* changed);
     Mirror mirror_;
-    MirrorLines axes_;                    // the mirror's axes at the current level
-    std::vector<Placement> ghostImages_;  // the ghost's images that fit, for the refresh under way
-    bool viewShown_ = true;
     bool wholeStep_ = false;  // the step under way changes the whole scene: NEW or a load
     bool groupsNear_ = true;
     std::uint64_t groupsNearGeneration_ = ~0ull;
@@ -395,9 +394,8 @@ private:
     EditState state_;
     StudioObserver* observer_ = nullptr;
 
-    PickTable picks_;
     mutable ExportScratch exportScratch_;  // kept between exports
-    ViewCache view_{pictures_};
+    SceneView view_{pictures_};
     std::vector<ChangedCell> changed_;  // scratch for the cells an edit wrote
 
     EditModes modes_;  // the selecting drag, the selection and the paste

@@ -16,18 +16,16 @@ struct StudioTestAccess {
     static void DrawScene(Studio& s)
     {
         trevalo::DrawScene(*s.cells_, s.pictures_, s.pictures_.ura);
-        s.view_.UraOverwritten();
+        s.view_.Cache().UraOverwritten();
     }
-    static const Surface& Composed(Studio& s) { return s.view_.Composed(); }
+    static const Surface& Composed(Studio& s) { return s.view_.Cache().Composed(); }
     // The selection and the paste of `from` (or none), made anew in `to`, whose state must already be
     // from's.
     static void CopyMarks(Studio& to, const Studio& from, bool marks)
     {
         to.modes_.CopyFrom(from.modes_, marks, to.pictures_, to.state_.CurrentZ);
         to.mirror_ = marks ? from.mirror_ : Mirror{};
-        if (to.mirror_.On()) to.axes_.Make(to.pictures_, to.mirror_, to.state_.CurrentZ);
-        else to.axes_.Clear();
-        to.view_.OutlineChanged();
+        to.view_.MarksChanged(to.mirror_, to.state_.CurrentZ);
     }
 };
 

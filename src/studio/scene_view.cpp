@@ -1,0 +1,39 @@
+#include "studio/scene_view.h"
+
+#include "scene/edit.h"
+
+namespace trevalo {
+
+SceneView::SceneView(Pictures& pictures, int width, int height)
+    : pictures_(pictures), width_(width), height_(height), picks_(pictures.Image2.Width(), width, height),
+      cache_(pictures)
+{
+}
+
+void SceneView::MarksChanged(const Mirror& mirror, int level)
+{
+    if (mirror.On()) axes_.Make(pictures_, mirror, level);
+    else axes_.Clear();
+    cache_.OutlineChanged();
+}
+
+std::span<const Rect> SceneView::Refresh(const CellGrid& cells, const EditState& state, int hx, int hy,
+                                         ViewMarks marks, const Mirror* mirror)
+{
+    // Left undrawn, the cache's picture no longer matches the grid, so the next refresh is a whole one.
+    if (!shown_) return {};
+    ghostImages_.clear();
+    if (mirror && mirror->On()) {
+        marks.Axes = &axes_;
+        // The ghost's images, where a click would place them; a paste is not mirrored.
+        if (hx != NoCell && !marks.Paste)
+            for (const Placement& image : MirrorImages(*mirror, {hx, hy, state.PlaceKind}))
+                if (FootprintInWorkingRange(image.X, image.Y, state.CurrentZ, image.Kind) &&
+                    FootprintFits(cells, image.X, image.Y, state.CurrentZ, image.Kind))
+                    ghostImages_.push_back(image);
+        marks.Images = ghostImages_;
+    }
+    return cache_.RefreshView(cells, state, hx, hy, marks);
+}
+
+}  // namespace trevalo
