@@ -88,7 +88,7 @@ void DrawSceneCovered(const CellGrid& cells, const Pictures& pictures, int w, in
 }
 
 void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& target, const Rect& clip,
-                 const LevelCut& cut)
+                 const LevelCut& cut, ScreenPoint origin)
 {
     const Rect area = clip.Intersected({0, 0, target.Width(), target.Height()});
     if (area.Empty()) return;
@@ -99,7 +99,7 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
     constexpr int Span = WorkMaxXY - WorkMinXY;
     int dLow = Span + 1, dHigh = -Span - 1;
     for (int d = -Span; d <= Span; ++d) {
-        const int left = BoxPosition(d, 0, 0, tileWidth).X;
+        const int left = BoxPosition(d, 0, 0, tileWidth).X + origin.X;
         if (left < area.Right() && left + widest > area.X) dLow = std::min(dLow, d), dHigh = std::max(dHigh, d);
     }
     const int levelStep = BoxPosition(0, 0, 0, tileWidth).Y - BoxPosition(0, 0, 1, tileWidth).Y;
@@ -109,7 +109,9 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
         for (int d = dHigh; d >= dLow; --d) {
             const int y = x - d;
             if (y < WorkMinXY || y > WorkMaxXY) continue;
-            const ScreenPoint base = BoxPosition(x, y, 0, tileWidth);
+            ScreenPoint base = BoxPosition(x, y, 0, tileWidth);
+            base.X += origin.X;
+            base.Y += origin.Y;
             const TBlockCell* column = cells.Column(x, y);
             for (int z = WorkMinZ; z <= highest; ++z) {
                 const int top = base.Y - levelStep * z;
@@ -123,13 +125,13 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
         }
 }
 
-Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& cell)
+Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& cell, ScreenPoint origin)
 {
     const SpriteRef* sprite =
         cell.Kind == BlockKind::Empty ? nullptr : pictures.BlockSprite(cell.Kind, cell.ColorIndex);
     if (!sprite) return {};
     const ScreenPoint box = BoxPosition(x, y, z, pictures.Image2.Width());
-    return {box.X, box.Y, sprite->Width, sprite->Height};
+    return {box.X + origin.X, box.Y + origin.Y, sprite->Width, sprite->Height};
 }
 
 }  // namespace trevalo

@@ -33,11 +33,12 @@ void DrawSceneCovered(const CellGrid& cells, const Pictures& pictures, int w, in
                       Surface& onWhite, Surface& coverage, int topLevel = WorkMaxZ);
 
 // The same, but only inside clip: every cell whose box meets it, in the same order, clipped to it.
-// Gives there exactly the pixels DrawScene gives.
+// Gives there exactly the pixels DrawScene gives with the same origin.
 void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& target, const Rect& clip,
-                 const LevelCut& cut = {});
+                 const LevelCut& cut = {}, ScreenPoint origin = {});
 
-// Where cell (x, y, z) draws in the view when it holds kind; empty for a kind that draws nothing.
-Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& cell);
+// Where cell (x, y, z) draws, with the view's pixel (0, 0) at `origin`, when it holds kind; empty for a
+// kind that draws nothing.
+Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& cell, ScreenPoint origin = {});
 
 }  // namespace trevalo

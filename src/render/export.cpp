@@ -16,12 +16,16 @@ namespace {
 // Where the chosen region's pixel (0, 0) puts the view's.
 ScreenPoint OriginOf(const ExportOptions& options)
 {
-    return options.Whole ? ScreenPoint{CanvasViewX, CanvasViewY} : ScreenPoint{};
+    if (options.Whole) return {CanvasViewX, CanvasViewY};
+    if (options.Region) return {CanvasViewX - options.Region->X, CanvasViewY - options.Region->Y};
+    return {};
 }
 
 Rect RegionOf(const ExportOptions& options)
 {
-    return options.Whole ? Rect{0, 0, CanvasWidth, CanvasHeight} : Rect{0, 0, ViewWidth, ViewHeight};
+    if (options.Whole) return {0, 0, CanvasWidth, CanvasHeight};
+    if (options.Region) return {0, 0, options.Region->W, options.Region->H};
+    return {0, 0, ViewWidth, ViewHeight};
 }
 
 // Which pixels of the region a block's mask covers, into scratch.Coverage, with the blocks over white in
@@ -99,8 +103,10 @@ std::optional<ExportPicture> DrawExport(const CellGrid& cells, const Pictures& p
         picture.Pixels = Cut(s.OnWhite, *area, White);
         picture.Coverage = Cut(s.Coverage, *area, Black);
     } else {
-        Surface drawn = options.Whole ? Surface(CanvasWidth, CanvasHeight, White) : pictures.bg;
-        if (options.Whole) TileFloor(pictures, drawn, OriginOf(options));
+        const bool ownFloor = options.Whole || options.Region;
+        const Rect region = RegionOf(options);
+        Surface drawn = ownFloor ? Surface(region.W, region.H, White) : pictures.bg;
+        if (ownFloor) TileFloor(pictures, drawn, OriginOf(options));
         DrawScene(cells, pictures, drawn, OriginOf(options),
                   {UpperLevels::Hidden, options.TopLevel.value_or(WorkMaxZ)});
         picture.Pixels = Cut(drawn, *area, White);

@@ -25,6 +25,9 @@ struct ExportOptions {
     std::optional<int> CropMargin;  // cropped to the blocks plus this many pixels (0..MaxCropMargin)
     int Scale = 1;                  // 1..MaxExportScale, each pixel a Scale × Scale square
     std::optional<int> TopLevel;    // levels above it are left out; all are drawn without it
+    // Instead of the view's first rectangle, this one of the whole scene's canvas (any rectangle, inside
+    // it or across its edges; past the floor's tiles it is white), unless Whole.
+    std::optional<Rect> Region = std::nullopt;
     bool operator==(const ExportOptions&) const = default;
 };
 

@@ -30,7 +30,7 @@ const FloorScheme* FloorSchemeAt(int scheme)
     return scheme >= 0 && scheme < FloorSchemeCount ? &FloorSchemes[scheme] : nullptr;
 }
 
-void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta)
+void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta, ScreenPoint origin)
 {
     const Surface& block = pictures.FloorBase;
     const Surface& mask = pictures.FloorMask;
@@ -50,8 +50,17 @@ void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta)
             Image2.Set(x, y, Rgb(r, g, b));
         }
 
-    TileFloor(pictures, Image1, {});
+    // Where the view shows past the floor's tiles (only away from its first place), it is white, as in
+    // the whole scene's export.
+    if (!(origin == ScreenPoint{})) Image1.Fill(White);
+    TileFloor(pictures, Image1, origin);
     BitBlt(pictures.bg, 0, 0, Image1.Width(), Image1.Height(), Image1, 0, 0, RasterOp::Copy);
+}
+
+void TileViewFloor(Pictures& pictures, ScreenPoint origin)
+{
+    pictures.bg.Fill(White);
+    TileFloor(pictures, pictures.bg, origin);
 }
 
 void TileFloor(const Pictures& pictures, Surface& target, ScreenPoint origin)

@@ -7,23 +7,25 @@
 namespace trevalo {
 
 OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int hx, int hy,
-                                 std::span<const Placement> images)
+                                 std::span<const Placement> images, ScreenPoint origin)
 {
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
     const int tileWidth = pictures.Image2.Width();
-    const ScreenPoint floor = BoxPosition(hx, hy, 0, tileWidth);
+    ScreenPoint floor = BoxPosition(hx, hy, 0, tileWidth);
+    floor.X += origin.X;
+    floor.Y += origin.Y;
     OverlayArea area;
     area.Highlight = Rect{floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height()}.Intersected(view);
     BlendSprite(pictures.ura, floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height(), pictures.Highlight,
                 pictures.HighlightMask, 1.0f);
 
-    area.Ghost = DrawGhost(pictures, state, state.PlaceKind, hx, hy);
+    area.Ghost = DrawGhost(pictures, state, state.PlaceKind, hx, hy, origin);
     for (std::size_t i = 0; i < images.size() && i < area.Images.size(); ++i)
-        area.Images[i] = DrawGhost(pictures, state, images[i].Kind, images[i].X, images[i].Y);
+        area.Images[i] = DrawGhost(pictures, state, images[i].Kind, images[i].X, images[i].Y, origin);
     return area;
 }
 
-Rect OverlayPainter::DrawGhost(Pictures& pictures, const EditState& state, int kind, int x, int y)
+Rect OverlayPainter::DrawGhost(Pictures& pictures, const EditState& state, int kind, int x, int y, ScreenPoint origin)
 {
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
     const int tileWidth = pictures.Image2.Width();
@@ -37,7 +39,9 @@ Rect OverlayPainter::DrawGhost(Pictures& pictures, const EditState& state, int k
             TintSprite(pictures.blocktemp, *ghost.Sprite, tint);
             kept = {true, tint, pictures.blocktemp};
         }
-        const ScreenPoint at = BoxPosition(x, y, state.CurrentZ, tileWidth);
+        ScreenPoint at = BoxPosition(x, y, state.CurrentZ, tileWidth);
+        at.X += origin.X;
+        at.Y += origin.Y;
         drawn = Rect{at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height}.Intersected(view);
         BlendSprite(pictures.ura, at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height, kept.Picture, *ghost.Mask,
                     ghost.Opacity);

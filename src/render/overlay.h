@@ -22,13 +22,14 @@ struct OverlayArea {
 // each time. Returns where it drew.
 class OverlayPainter {
 public:
-    // With `images`, also the ghosts of those blocks (at most three), each like the hovered cell's.
-    OverlayArea Draw(Pictures& pictures, const EditState& state, int hx, int hy,
-                     std::span<const Placement> images = {});
+    // With `images`, also the ghosts of those blocks (at most three), each like the hovered cell's. The
+    // view's pixel (0, 0) lies at `origin` of ura.
+    OverlayArea Draw(Pictures& pictures, const EditState& state, int hx, int hy, std::span<const Placement> images = {},
+                     ScreenPoint origin = {});
 
 private:
     // The ghost of a block of `kind` placed at (x, y) at the state's level and colour; where it went.
-    Rect DrawGhost(Pictures& pictures, const EditState& state, int kind, int x, int y);
+    Rect DrawGhost(Pictures& pictures, const EditState& state, int kind, int x, int y, ScreenPoint origin);
     struct Tinted {
         bool Made = false;
         ColorPreset Preset;

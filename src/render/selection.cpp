@@ -60,7 +60,8 @@ SelectionOutline::FaceBorder SelectionOutline::BorderOf(const Surface& face, int
     return border;
 }
 
-void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int minY, int maxY, int level)
+void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int minY, int maxY, int level,
+                            ScreenPoint origin)
 {
     minX = std::max(minX, WorkMinXY), maxX = std::min(maxX, WorkMaxXY);
     minY = std::max(minY, WorkMinXY), maxY = std::min(maxY, WorkMaxXY);
@@ -83,7 +84,9 @@ void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int mi
     const auto add = [&](int x, int y) {
         const unsigned edges = (x == minX ? MinXEdge : 0U) | (x == maxX ? MaxXEdge : 0U) | (y == minY ? MinYEdge : 0U) |
                                (y == maxY ? MaxYEdge : 0U);
-        const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
+        ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
+        box.X += origin.X;
+        box.Y += origin.Y;
         const Rect faceBox{box.X, box.Y, face.Width(), face.Height()};
         const Rect shown = faceBox.Intersected(view);
         if (shown.Empty()) return;
@@ -247,7 +250,7 @@ void ViewDots::CopyAt(Surface& target, Surface& alsoTarget, const Surface& from)
     }
 }
 
-void MirrorLines::Make(const Pictures& pictures, const Mirror& mirror, int level)
+void MirrorLines::Make(const Pictures& pictures, const Mirror& mirror, int level, ScreenPoint origin)
 {
     const int tileWidth = pictures.Image2.Width();
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
@@ -260,7 +263,7 @@ void MirrorLines::Make(const Pictures& pictures, const Mirror& mirror, int level
     // An even axis lies half a cell further on: 3 pixels across and 1 down.
     const auto middle = [&](int x, int y) {
         const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
-        return ScreenPoint{box.X + tileWidth / 2, box.Y + 2};
+        return ScreenPoint{box.X + origin.X + tileWidth / 2, box.Y + origin.Y + 2};
     };
     if (mirror.X) {
         for (int y = WorkMinXY; y < WorkMaxXY; ++y) {

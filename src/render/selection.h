@@ -57,8 +57,9 @@ private:
 // It is drawn in short dashes of black and white, which show on every floor and block.
 class SelectionOutline {
 public:
-    // The cells are kept to the working range; an empty range makes no outline.
-    void Make(const Pictures& pictures, int minX, int maxX, int minY, int maxY, int level);
+    // The cells are kept to the working range; an empty range makes no outline. The view's pixel (0, 0)
+    // lies at `origin` of the view.
+    void Make(const Pictures& pictures, int minX, int maxX, int minY, int maxY, int level, ScreenPoint origin = {});
     void Clear();
     // The smallest rectangle of the view holding the outline; empty for none.
     const Rect& Bounds() const { return dots_.Bounds(); }
@@ -100,7 +101,7 @@ private:
 class MirrorLines {
 public:
     static constexpr Pixel Color = Rgb(255, 0, 255);  // far from every floor scheme and block colour
-    void Make(const Pictures& pictures, const Mirror& mirror, int level);
+    void Make(const Pictures& pictures, const Mirror& mirror, int level, ScreenPoint origin = {});
     void Clear() { dots_.Clear(); }
     const Rect& Bounds() const { return dots_.Bounds(); }
     void DrawIn(Surface& target, const Rect& clip) const { dots_.DrawIn(target, clip); }

@@ -51,16 +51,19 @@ FloorCell PickCell(int pointerX, int pointerY, int tileWidth = DefaultTileWidth)
 
 // PickCell's answer for every pixel of a view of the given size and a margin around it, worked out
 // once: the pick rectangles painted in scan order, so a later cell covers an earlier one as the scan
-// lets it win. Pixels further out are scanned.
+// lets it win. Pixels further out are scanned. The view may show another part of the floor than the
+// window's first one: its pixel (x, y) is then PickCell's (x − origin.X, y − origin.Y).
 class PickTable {
 public:
     static constexpr int Margin = 32;
-    explicit PickTable(int tileWidth = DefaultTileWidth, int viewWidth = ViewWidth, int viewHeight = ViewHeight);
+    explicit PickTable(int tileWidth = DefaultTileWidth, int viewWidth = ViewWidth, int viewHeight = ViewHeight,
+                       ScreenPoint origin = {});
     FloorCell At(int pointerX, int pointerY) const;
     int TileWidth() const { return tileWidth_; }
 
 private:
     int tileWidth_;
+    ScreenPoint origin_;
     int width_, height_;            // the view's size and the margin on both sides
     std::vector<FloorCell> cells_;  // width_ × height_, row by row, from (-Margin, -Margin)
 };

@@ -87,7 +87,7 @@ bool EditModes::DropSelection()
     return true;
 }
 
-void EditModes::MakeOutline(const Pictures& pictures, int level)
+void EditModes::MakeOutline(const Pictures& pictures, int level, ScreenPoint origin)
 {
     outlineLevel_ = level;
     // While a fill's or a clear's drag goes on only its outline shows, at the current level, whichever
@@ -95,12 +95,12 @@ void EditModes::MakeOutline(const Pictures& pictures, int level)
     if (dragging_ != BoxDrag::None) {
         dragLevel_ = level;
         if (const std::optional<SceneBox> box = DraggedBox())
-            dragOutline_.Make(pictures, box->MinX, box->MaxX, box->MinY, box->MaxY, level);
+            dragOutline_.Make(pictures, box->MinX, box->MaxX, box->MinY, box->MaxY, level, origin);
         outlineLevel_ = -1;  // the selection's was not made
         return;
     }
     if (selection_ && selection_->MinZ <= level && level <= selection_->MaxZ)
-        outline_.Make(pictures, selection_->MinX, selection_->MaxX, selection_->MinY, selection_->MaxY, level);
+        outline_.Make(pictures, selection_->MinX, selection_->MaxX, selection_->MinY, selection_->MaxY, level, origin);
     else outline_.Clear();
 }
 
@@ -149,14 +149,14 @@ ViewMarks EditModes::Marks() const
     return shown;
 }
 
-void EditModes::CopyFrom(const EditModes& other, bool marks, const Pictures& pictures, int level)
+void EditModes::CopyFrom(const EditModes& other, bool marks, const Pictures& pictures, int level, ScreenPoint origin)
 {
     selection_ = marks ? other.selection_ : std::nullopt;
     dragging_ = marks ? other.dragging_ : BoxDrag::None;
     dragFrom_ = marks ? other.dragFrom_ : std::nullopt;
     dragTo_ = marks ? other.dragTo_ : std::nullopt;
     dragOutline_.Clear();
-    MakeOutline(pictures, level);
+    MakeOutline(pictures, level, origin);
     paste_ = marks ? other.paste_ : std::nullopt;
     pasteCorner_ = other.pasteCorner_;
     if (paste_) pasteGhost_.Make(pictures, *paste_, Scratch());

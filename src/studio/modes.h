@@ -38,7 +38,7 @@ public:
 
     // The outline of the selection at `level`, or during a fill's or a clear's drag that of its
     // rectangle, made anew; and whether the one made last was the selection's for it.
-    void MakeOutline(const Pictures& pictures, int level);
+    void MakeOutline(const Pictures& pictures, int level, ScreenPoint origin = {});
     bool OutlineIsFor(int level) const { return outlineLevel_ == level; }
 
     // --- the drag of a fill or a clear -------------------------------------------------------------
@@ -77,7 +77,7 @@ public:
 
     // This part made the same as `other` (or empty of marks), its pictures drawn anew at `level`: a
     // second session that must show what the first shows.
-    void CopyFrom(const EditModes& other, bool marks, const Pictures& pictures, int level);
+    void CopyFrom(const EditModes& other, bool marks, const Pictures& pictures, int level, ScreenPoint origin = {});
 
 private:
     CellGrid& Scratch();

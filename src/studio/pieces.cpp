@@ -37,7 +37,7 @@ void Studio::DropSelection()
 
 void Studio::UpdateOutline()
 {
-    modes_.MakeOutline(pictures_, state_.CurrentZ);
+    modes_.MakeOutline(pictures_, state_.CurrentZ, view_.Origin());
     view_.MarksChanged(mirror_, state_.CurrentZ);
 }
 

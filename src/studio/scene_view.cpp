@@ -1,5 +1,8 @@
 #include "studio/scene_view.h"
 
+#include <algorithm>
+
+#include "render/floor.h"
 #include "scene/edit.h"
 
 namespace trevalo {
@@ -7,18 +10,29 @@ namespace trevalo {
 SceneView::SceneView(Pictures& pictures, int width, int height)
     : pictures_(pictures), width_(width), height_(height), picks_(pictures.Image2.Width(), width, height),
       cache_(pictures)
+{}
+
+bool SceneView::MoveCamera(int x, int y)
 {
+    x = std::clamp(x, 0, std::max(0, CanvasWidth - width_));
+    y = std::clamp(y, 0, std::max(0, CanvasHeight - height_));
+    if (x == cameraX_ && y == cameraY_) return false;
+    cameraX_ = x, cameraY_ = y;
+    picks_ = PickTable(pictures_.Image2.Width(), width_, height_, Origin());
+    TileViewFloor(pictures_, Origin());
+    cache_.SetOrigin(Origin());
+    return true;
 }
 
 void SceneView::MarksChanged(const Mirror& mirror, int level)
 {
-    if (mirror.On()) axes_.Make(pictures_, mirror, level);
+    if (mirror.On()) axes_.Make(pictures_, mirror, level, Origin());
     else axes_.Clear();
     cache_.OutlineChanged();
 }
 
-std::span<const Rect> SceneView::Refresh(const CellGrid& cells, const EditState& state, int hx, int hy,
-                                         ViewMarks marks, const Mirror* mirror)
+std::span<const Rect> SceneView::Refresh(const CellGrid& cells, const EditState& state, int hx, int hy, ViewMarks marks,
+                                         const Mirror* mirror)
 {
     // Left undrawn, the cache's picture no longer matches the grid, so the next refresh is a whole one.
     if (!shown_) return {};

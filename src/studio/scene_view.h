@@ -28,8 +28,16 @@ public:
     int Height() const { return height_; }
     Rect Area() const { return {0, 0, width_, height_}; }
     // The world's rectangle the view shows, in pixels of the canvas that holds the whole floor at every
-    // level (the whole scene's export): view pixel (0, 0) is the camera's top-left corner.
-    Rect Camera() const { return {CanvasViewX, CanvasViewY, width_, height_}; }
+    // level (the whole scene's export): view pixel (0, 0) is the camera's top-left corner. It starts at
+    // (CanvasViewX, CanvasViewY), the window's first view.
+    Rect Camera() const { return {cameraX_, cameraY_, width_, height_}; }
+    static constexpr Rect DefaultCamera() { return {CanvasViewX, CanvasViewY, ViewWidth, ViewHeight}; }
+    // The camera's top-left corner moved to (x, y), kept where the view lies inside the world (along an
+    // axis where the world is smaller than the view, the camera stays put); bg is the floor there. False
+    // when the camera did not move. The caller remakes the marks (MarksChanged) and refreshes.
+    bool MoveCamera(int x, int y);
+    // Where the first view's pixel (0, 0) lies in this view: what the drawing adds to every position.
+    ScreenPoint Origin() const { return {CanvasViewX - cameraX_, CanvasViewY - cameraY_}; }
     // The floor cell under view pixel (x, y), or NoCell in both.
     FloorCell CellAt(int viewX, int viewY) const { return picks_.At(viewX, viewY); }
 
@@ -55,6 +63,7 @@ public:
 private:
     Pictures& pictures_;
     int width_, height_;
+    int cameraX_ = CanvasViewX, cameraY_ = CanvasViewY;
     PickTable picks_;
     ViewCache cache_;
     MirrorLines axes_;                    // the mirror's axes at the current level

@@ -58,7 +58,7 @@ void Studio::DrawPalette(int selectedKind)
 
 void Studio::DrawFloor(int hue, int satDelta, int valDelta)
 {
-    trevalo::DrawFloor(pictures_, hue, satDelta, valDelta);
+    trevalo::DrawFloor(pictures_, hue, satDelta, valDelta, view_.Origin());
     view_.Cache().FloorChanged();
 }
 
@@ -78,6 +78,31 @@ void Studio::RefreshView(int hx, int hy, bool marks)
 }
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
+
+bool Studio::MoveCamera(int x, int y)
+{
+    if (!view_.MoveCamera(x, y)) return false;
+    UpdateOutline();
+    Refresh();
+    return true;
+}
+
+bool Studio::BringCellIntoView(int x, int y)
+{
+    // The cell's floor tile, and the block standing on it at the current level.
+    const int tileWidth = pictures_.Image2.Width();
+    const ScreenPoint floor = BoxPosition(x, y, 0, tileWidth), top = BoxPosition(x, y, state_.CurrentZ, tileWidth);
+    const Rect cam = view_.Camera();
+    const int left = floor.X + CanvasViewX, right = left + tileWidth;
+    const int upper = std::min(floor.Y, top.Y) + CanvasViewY,
+              lower = std::max(floor.Y, top.Y) + CanvasViewY + pictures_.Image2.Height();
+    int camX = cam.X, camY = cam.Y;
+    if (left < camX) camX = left;
+    else if (right > camX + cam.W) camX = right - cam.W;
+    if (upper < camY) camY = upper;
+    else if (lower > camY + cam.H) camY = lower - cam.H;
+    return MoveCamera(camX, camY);
+}
 
 void Studio::ShowViewWithoutOverlay() { RefreshView(NoCell, 0, false); }
 
@@ -215,6 +240,7 @@ std::vector<std::uint8_t> Studio::Picture(const PictureFormat& format, int scale
 Studio::ExportJob Studio::PrepareExport(const PictureFormat& format, ExportOptions options) const
 {
     if (!format.KeepsTransparency) options.Transparent = false;
+    options = ShownRegion(options);
     ExportJob job;
     job.Format = &format;
     // Drawn at 1x, which is small whatever the options; the size is known from it.
@@ -268,7 +294,14 @@ Studio::Exported Studio::Export(const PictureFormat& format, ExportOptions optio
 
 std::optional<Rect> Studio::ExportSize(const ExportOptions& options) const
 {
-    return trevalo::ExportSize(*cells_, pictures_, options, &exportScratch_);
+    return trevalo::ExportSize(*cells_, pictures_, ShownRegion(options), &exportScratch_);
+}
+
+ExportOptions Studio::ShownRegion(ExportOptions options) const
+{
+    if (!options.Whole && !options.Region && !(view_.Camera() == SceneView::DefaultCamera()))
+        options.Region = view_.Camera();
+    return options;
 }
 
 }  // namespace trevalo

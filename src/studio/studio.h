@@ -326,6 +326,14 @@ public:
     void SetViewShown(bool shown) { view_.SetShown(shown); }
     // The view: its size, the world's rectangle it shows, and what it last drew.
     const SceneView& View() const { return view_; }
+    // The view shows the world's rectangle moved by (dx, dy) pixels (or with its corner at (x, y)), kept
+    // inside the world; then the marks and the view follow. Never a change of the scene: no undo step,
+    // nothing unsaved. False when the view did not move.
+    bool Pan(int dx, int dy) { return MoveCamera(view_.Camera().X + dx, view_.Camera().Y + dy); }
+    bool MoveCamera(int x, int y);
+    // The view moved, as little as it takes, so that floor cell (x, y)'s tile at the current level lies
+    // in it, as the keyboard's cursor brings the view along; false when it already did.
+    bool BringCellIntoView(int x, int y);
 
     void Refresh();                 // the view for the hovered cell, with highlight and ghost
     void ShowViewWithoutOverlay();  // the view as a picture export writes it; the hovered cell is kept
@@ -342,6 +350,8 @@ private:
     // the view cache; the observer hears what changed.
     void RefreshView(int hx, int hy, bool marks = true);
     void ViewChanged(std::span<const Rect> areas) const;
+    // An export of the view exports the world's rectangle the view shows now.
+    ExportOptions ShownRegion(ExportOptions options) const;
     void ViewChanged(const Rect& area) const { ViewChanged(std::span<const Rect>(&area, 1)); }
     bool UndoOrRedo(bool (History::*apply)(CellGrid&, CellGrid&, std::vector<ChangedCell>*));
     // Whether every cell's group triple lies beside it, so that a removal need search only around the

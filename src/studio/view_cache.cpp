@@ -37,8 +37,8 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
     std::array<Rect, 4> boxes{};
     const Rect view{0, 0, composed_.Width(), composed_.Height()};
     for (const ChangedCell& c : changed) {
-        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, c.Before).Intersected(view));
-        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z)).Intersected(view));
+        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, c.Before, origin_).Intersected(view));
+        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z), origin_).Intersected(view));
     }
     RedrawBoxes(cells, boxes);
     composedKey_.Grid = cells.Generation();
@@ -56,7 +56,7 @@ void ViewCache::CutChanged(const CellGrid& cells, const LevelCut& cut)
             for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
                 const TBlockCell& cell = cells.At(x, y, z);
                 if (cell.Kind == BlockKind::Empty) continue;
-                const Rect box = CellBox(pictures_, x, y, z, cell).Intersected(view);
+                const Rect box = CellBox(pictures_, x, y, z, cell, origin_).Intersected(view);
                 if (box.Empty()) continue;
                 if (++count > ManyChangedCells) {
                     composedKey_ = {};  // the refresh draws it all
@@ -85,7 +85,7 @@ void ViewCache::RedrawBoxes(const CellGrid& cells, std::array<Rect, 4>& boxes)
     for (const Rect& box : boxes) {
         if (box.Empty()) continue;
         CopyRect(composed_, pictures_.bg, box);
-        DrawSceneIn(cells, pictures_, composed_, box, composedKey_.Cut);
+        DrawSceneIn(cells, pictures_, composed_, box, composedKey_.Cut, origin_);
     }
     // What ura has still to take: kept as four rectangles as well.
     for (const Rect& box : boxes) Gather(changedBoxes_, box);
@@ -112,7 +112,7 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     const Rect oldOutline = shownOutline_;
     if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
         CopyRect(ura, pictures_.bg, view);
-        DrawScene(cells, pictures_, ura, {}, cut);
+        DrawScene(cells, pictures_, ura, origin_, cut);
         composed_ = ura;
         composedKey_ = key;
         dirty = {view};
@@ -155,9 +155,10 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     shownAxes_ = axes;
     outlineStale_ = false;
     if (hx == NoCell) shownOverlay_ = {};
-    else if (marks.Paste)
-        shownOverlay_ = {{}, marks.Paste->Draw(ura, BoxPosition(hx, hy, state.CurrentZ, pictures_.Image2.Width()))};
-    else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy, marks.Images);
+    else if (marks.Paste) {
+        const ScreenPoint corner = BoxPosition(hx, hy, state.CurrentZ, pictures_.Image2.Width());
+        shownOverlay_ = {{}, marks.Paste->Draw(ura, {corner.X + origin_.X, corner.Y + origin_.Y})};
+    } else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy, marks.Images, origin_);
     const OverlayArea& o = shownOverlay_;
     const std::array<Rect, 5> overlay{o.Highlight, o.Ghost, o.Images[0], o.Images[1], o.Images[2]};
     for (const Rect& r : overlay) drawMarks(r);

@@ -36,6 +36,14 @@ public:
 
     // bg or the tinted sprites were drawn anew: the next refresh redraws the whole view.
     void FloorChanged() { ++floorGeneration_; }
+    // Where the view's pixel (0, 0) of the default camera lies in the view now: the blocks, the overlay
+    // and the paste are drawn that far along. A new one redraws the whole view, as bg is drawn anew for it.
+    void SetOrigin(ScreenPoint origin)
+    {
+        origin_ = origin;
+        ++floorGeneration_;
+    }
+    ScreenPoint Origin() const { return origin_; }
     void SpritesChanged() { ++spriteGeneration_; }
     // Something other than a refresh drew into ura: the next refresh copies the whole view back.
     void UraOverwritten() { uraIsComposedPlusOverlay_ = false; }
@@ -96,6 +104,7 @@ private:
     std::uint64_t floorGeneration_ = 1;
     std::uint64_t spriteGeneration_ = 1;
     UpperLevels upper_ = UpperLevels::Shown;
+    ScreenPoint origin_;
     std::array<Rect, 20> shown_{};  // what the last refresh changed in Image1
 };
 

@@ -884,6 +884,7 @@ private:
             path.contains("/out/linked") ? QString(path).replace("/out/linked", "/out/other name") : QString();
         const PathState otherBefore = StateOf(otherName);
         messages_.replace = Chance(70);
+        messages_.changedAnswer = Chance(50) ? FileChangedAnswer::Replace : FileChangedAnswer::Cancel;
         // A No shows the dialog again, as it was left; the user then cancels it.
         if (!messages_.replace && before.Kind == PathState::File) dialogs_.answers = {choice.Name, std::nullopt};
         const bool cut = Chance(15);
@@ -901,7 +902,12 @@ private:
         if (!otherName.isEmpty() && StateOf(otherName) != otherBefore)
             throw Failure{"a write reached the other name of a hard link"};
         if (link && !QFileInfo(path).isSymLink()) throw Failure{"a write replaced a symbolic link"};
-        const bool declined = before.Kind == PathState::File && !messages_.replace;
+        // A save to the scene's own file, which the soak changed on disk since, asks about that too, and
+        // Cancel there (or Save As, whose dialog is not answered) leaves the file.
+        const bool declined =
+            (before.Kind == PathState::File && !messages_.replace) ||
+            (!messages_.changedQuestions.isEmpty() && messages_.changedAnswer != FileChangedAnswer::Replace);
+        if (!messages_.changedQuestions.isEmpty()) ++tally_["  writes over a changed file, asked first"];
         if (messages_.questions.size() != (before.Kind == PathState::File ? 1 : 0))
             throw Failure{"asked the wrong number of times"};
         ++tally_[!messages_.errors.isEmpty() ? "  writes failed" : declined ? "  writes declined" : "  writes done"];

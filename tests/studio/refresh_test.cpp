@@ -67,7 +67,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
     for (int scene = 0; scene < 6; ++scene) {
         studio.Load(RandomSceneText(random));
         for (int step = 0; step < 400; ++step) {
-            const int action = pick(0, 139);
+            const int action = pick(0, 141);
             watcher.refreshed = false;
             if (action < 45) studio.HoverAt(pick(-20, 260), pick(-20, 180));
             else if (action < 60) studio.Place();
@@ -111,7 +111,11 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
             else if (action < 134) studio.SwitchMirror(pick(0, 1) == 1);
             // The levels above the current one shown, faint or hidden; a jump of the level moves the cut.
             else if (action < 137) studio.StepUpperLevels();
-            else studio.SetLevel(pick(1, 12));
+            else if (action < 140) studio.SetLevel(pick(1, 12));
+            // The view pans: by a notch, or anywhere over the world, and now and then back to its start.
+            else if (action < 141) studio.Pan(pick(-60, 60), pick(-40, 40));
+            else if (pick(0, 3) == 0) studio.MoveCamera(CanvasViewX, CanvasViewY);
+            else studio.MoveCamera(pick(-50, CanvasWidth), pick(-50, CanvasHeight));
             // Choosing a kind, colour or level changes the ghost only at the next refresh; so does a
             // recolour that finds nothing to recolour.
             if ((action >= 88 && action < 98) || (action >= 128 && action < 130) || action >= 137) studio.Refresh();
@@ -126,7 +130,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
             ASSERT_EQ(shown, expected) << "scene " << scene << ", step " << step << ", action " << action;
             // The cached floor with all blocks is exactly the drawing without overlay.
             Surface bare = studio.bg();
-            DrawScene(studio.Cells(), testing::Pics(studio), bare, {}, testing::ViewCut(studio));
+            DrawScene(studio.Cells(), testing::Pics(studio), bare, studio.View().Origin(), testing::ViewCut(studio));
             ASSERT_EQ(composed, bare) << "scene " << scene << ", step " << step << ", action " << action;
         }
     }

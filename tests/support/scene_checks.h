@@ -76,6 +76,8 @@ inline LevelCut ViewCut(const Studio& s)
 inline Surface FullRedraw(Studio& reference, Studio& s, bool marks = true)
 {
     if (reference.Upper() != s.Upper()) reference.SetUpperLevels(s.Upper());
+    if (!(reference.View().Camera() == s.View().Camera()))
+        reference.MoveCamera(s.View().Camera().X, s.View().Camera().Y);
     Pics(reference).bg = s.bg();
     Pics(reference).Image2 = Pics(s).Image2;
     Cells(reference).ClearWorkingRange();

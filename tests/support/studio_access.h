@@ -23,7 +23,7 @@ struct StudioTestAccess {
     // from's.
     static void CopyMarks(Studio& to, const Studio& from, bool marks)
     {
-        to.modes_.CopyFrom(from.modes_, marks, to.pictures_, to.state_.CurrentZ);
+        to.modes_.CopyFrom(from.modes_, marks, to.pictures_, to.state_.CurrentZ, to.view_.Origin());
         to.mirror_ = marks ? from.mirror_ : Mirror{};
         to.view_.MarksChanged(to.mirror_, to.state_.CurrentZ);
     }

@@ -1,0 +1,132 @@
+// The view away from its first place: what it shows, what a pointer over it picks, and that moving it
+// is no change of the scene.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "render/export.h"
+#include "support/scene_checks.h"
+#include "support/scenes.h"
+
+namespace trevalo {
+namespace {
+
+// Cameras to look through: the first view, the world's corners, and the middle of its edges.
+const Rect Cameras[] = {
+    {CanvasViewX, CanvasViewY, ViewWidth, ViewHeight},
+    {0, 0, ViewWidth, ViewHeight},
+    {CanvasWidth - ViewWidth, CanvasHeight - ViewHeight, ViewWidth, ViewHeight},
+    {0, CanvasHeight - ViewHeight, ViewWidth, ViewHeight},
+    {CanvasWidth - ViewWidth, 0, ViewWidth, ViewHeight},
+    {354, 0, ViewWidth, ViewHeight},
+    {77, 301, ViewWidth, ViewHeight},
+};
+
+// The floor cell under world pixel (wx, wy), by the rule itself: in the first view a cell's pick
+// rectangle has its corner at (6 (x − y) + 54, 3 (x + y) + 132) and takes a pointer at (px, py) when
+// x0 < px − 2 < x0 + 12 and y0 < py + 1 < y0 + 6; of the cells that take it, the last in the scan (y
+// outermost, x within it) wins.
+FloorCell Rule(int wx, int wy)
+{
+    const int px = wx - CanvasViewX, py = wy - CanvasViewY;
+    FloorCell hit{NoCell, NoCell};
+    for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+        for (int x = WorkMinXY; x <= WorkMaxXY; ++x) {
+            const int x0 = 6 * (x - y) + 54, y0 = 3 * (x + y) + 132;
+            if (x0 < px - 2 && px - 2 < x0 + 12 && y0 < py + 1 && py + 1 < y0 + 6) hit = {x, y};
+        }
+    return hit;
+}
+
+TEST(Camera, APointerPicksTheCellUnderItWhereverTheViewLooks)
+{
+    Studio studio;
+    testing::StartUp(studio);
+    for (const Rect& camera : Cameras) {
+        studio.MoveCamera(camera.X, camera.Y);
+        ASSERT_EQ(studio.View().Camera(), camera);
+        for (int vy = -3; vy < ViewHeight + 3; vy += 7)
+            for (int vx = -3; vx < ViewWidth + 3; vx += 5)
+                ASSERT_EQ(studio.HoverAt(vx, vy), Rule(camera.X + vx, camera.Y + vy))
+                    << "camera " << camera.X << "," << camera.Y << " at " << vx << "," << vy;
+    }
+}
+
+TEST(Camera, TheViewShowsTheWholeScenesPictureWhereItLooks)
+{
+    Studio studio;
+    testing::StartUp(studio);
+    // Blocks at the floor's four corners, on high levels, and in the middle.
+    studio.Load("-39,-39,1,-39,-39,1,1,1,0\r\n39,39,1,39,39,1,1,1,3\r\n39,-39,12,39,-39,12,1,1,5\r\n"
+                "-39,39,1,-39,39,1,1,1,4\r\n0,0,1,0,0,1,1,1,2\r\n1,0,1,1,0,1,1,1,1\r\n");
+    ExportOptions whole;
+    whole.Whole = true;
+    const std::optional<ExportPicture> canvas = DrawExport(studio.Cells(), testing::Pics(studio), whole);
+    ASSERT_TRUE(canvas);
+    ASSERT_EQ(canvas->Pixels.Width(), CanvasWidth);
+    const auto crop = [&](const Rect& r) {
+        Surface part(r.W, r.H);
+        for (int y = 0; y < r.H; ++y)
+            for (int x = 0; x < r.W; ++x) part.Set(x, y, canvas->Pixels.Get(r.X + x, r.Y + y));
+        return part;
+    };
+    for (const Rect& camera : Cameras) {
+        studio.MoveCamera(camera.X, camera.Y);
+        studio.ShowViewWithoutOverlay();
+        ASSERT_EQ(studio.Image1(), crop(camera)) << "camera " << camera.X << "," << camera.Y;
+        // The export of the view is the same rectangle.
+        ExportOptions view;
+        const std::optional<ExportPicture> exported = DrawExport(
+            studio.Cells(), testing::Pics(studio), [&] {
+                ExportOptions o = view;
+                if (!(camera == Rect{CanvasViewX, CanvasViewY, ViewWidth, ViewHeight})) o.Region = camera;
+                return o;
+            }());
+        ASSERT_TRUE(exported);
+        ASSERT_EQ(exported->Pixels, crop(camera)) << "camera " << camera.X << "," << camera.Y;
+    }
+}
+
+TEST(Camera, TheCameraStaysInsideTheWorldAndMovingItChangesNothingOfTheScene)
+{
+    Studio studio;
+    testing::StartUp(studio);
+    studio.HoverCell(0, 0);
+    studio.Place();
+    studio.MarkSaved();
+    const std::size_t steps = studio.UndoHistory().UndoCount();
+    EXPECT_TRUE(studio.MoveCamera(-500, -500));
+    EXPECT_EQ(studio.View().Camera(), (Rect{0, 0, ViewWidth, ViewHeight}));
+    EXPECT_FALSE(studio.Pan(-1, -1));
+    EXPECT_TRUE(studio.MoveCamera(5000, 5000));
+    EXPECT_EQ(studio.View().Camera(), (Rect{CanvasWidth - ViewWidth, CanvasHeight - ViewHeight, ViewWidth, ViewHeight}));
+    EXPECT_TRUE(studio.Pan(-10, -20));
+    EXPECT_EQ(studio.View().Camera(), (Rect{CanvasWidth - ViewWidth - 10, CanvasHeight - ViewHeight - 20, ViewWidth, ViewHeight}));
+    EXPECT_FALSE(studio.Unsaved());
+    EXPECT_EQ(studio.UndoHistory().UndoCount(), steps);
+    EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
+}
+
+TEST(Camera, TheViewComesAlongToShowACellItDidNotShow)
+{
+    Studio studio;
+    testing::StartUp(studio);
+    for (const FloorCell cell : {FloorCell{-39, -39}, FloorCell{39, 39}, FloorCell{39, -39}, FloorCell{-39, 39},
+                                 FloorCell{0, 0}}) {
+        studio.SetLevel(cell.X == 39 && cell.Y == -39 ? 12 : 1);
+        studio.BringCellIntoView(cell.X, cell.Y);
+        // The cell's floor tile lies wholly in the view, and a pointer over its middle picks it.
+        const Rect camera = studio.View().Camera();
+        const int left = 6 * (cell.X - cell.Y) + 54 + CanvasViewX - camera.X,
+                  top = 3 * (cell.X + cell.Y) + 132 + CanvasViewY - camera.Y;
+        EXPECT_GE(left, 0);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(left + 12, camera.W);
+        EXPECT_LE(top + 6, camera.H);
+        EXPECT_EQ(studio.HoverAt(left + 6, top + 2), cell) << cell.X << "," << cell.Y;
+        EXPECT_FALSE(studio.BringCellIntoView(cell.X, cell.Y));  // already shown: it stays
+    }
+}
+
+}  // namespace
+}  // namespace trevalo
