@@ -267,6 +267,22 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>the view a quarter of itself to the left</source>
+        <translation>die Ansicht um ein Viertel ihrer selbst nach links</translation>
+    </message>
+    <message>
+        <source>the view a quarter of itself to the right</source>
+        <translation>die Ansicht um ein Viertel ihrer selbst nach rechts</translation>
+    </message>
+    <message>
+        <source>the view a quarter of itself up</source>
+        <translation>die Ansicht um ein Viertel ihrer selbst nach oben</translation>
+    </message>
+    <message>
+        <source>the view a quarter of itself down</source>
+        <translation>die Ansicht um ein Viertel ihrer selbst nach unten</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Dialogs</name>

@@ -267,6 +267,22 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>the view a quarter of itself to the left</source>
+        <translation>la vue d&apos;un quart d&apos;elle-même vers la gauche</translation>
+    </message>
+    <message>
+        <source>the view a quarter of itself to the right</source>
+        <translation>la vue d&apos;un quart d&apos;elle-même vers la droite</translation>
+    </message>
+    <message>
+        <source>the view a quarter of itself up</source>
+        <translation>la vue d&apos;un quart d&apos;elle-même vers le haut</translation>
+    </message>
+    <message>
+        <source>the view a quarter of itself down</source>
+        <translation>la vue d&apos;un quart d&apos;elle-même vers le bas</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Dialogs</name>

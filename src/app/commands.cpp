@@ -117,6 +117,25 @@ std::vector<Command> MakeCommands()
          .Description =
              QT_TRANSLATE_NOOP("trevalo::Commands", "the levels above the current one shown, faint or hidden, in turn"),
          .Keys = {Exact(Qt::Key_H, {}, "H")}},
+        // The view pans by a quarter of itself: before the level's rows, which take Up and Down with
+        // anything held. The arrows of the main block only: with Num Lock off, Ctrl and the pad's 8 and 2
+        // still step the level.
+        {.Name = "panLeft",
+         .Run = [](F& f) { f.PanView(-1, 0); },
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the view a quarter of itself to the left"),
+         .Keys = {MainRow(Qt::Key_Left, Ctrl, "Ctrl+Left")}},
+        {.Name = "panRight",
+         .Run = [](F& f) { f.PanView(1, 0); },
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the view a quarter of itself to the right"),
+         .Keys = {MainRow(Qt::Key_Right, Ctrl, "Ctrl+Right")}},
+        {.Name = "panUp",
+         .Run = [](F& f) { f.PanView(0, -1); },
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the view a quarter of itself up"),
+         .Keys = {MainRow(Qt::Key_Up, Ctrl, "Ctrl+Up")}},
+        {.Name = "panDown",
+         .Run = [](F& f) { f.PanView(0, 1); },
+         .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the view a quarter of itself down"),
+         .Keys = {MainRow(Qt::Key_Down, Ctrl, "Ctrl+Down")}},
         // The keyboard's cursor: before the level's rows, which take Up and Down with anything held.
         {.Name = "cursorRight",
          .Run = [](F& f) { f.MoveKeyboardCursor(1, 0); },

@@ -237,14 +237,25 @@ void Tmainform::ConnectControls()
     parts.TitlePressed = [this](Qt::MouseButton b) { Label1MouseDown(b); };
     parts.Zoom = [this] { return zoom_; };
     mover_ = new WindowMover(parts);
-    connect(Image1, &SurfaceView::Moved, this, [this](int x, int y) {
+    connect(Image1, &SurfaceView::Moved, this, [this](int x, int y, Qt::MouseButtons held) {
         const QPoint p = mover_->PointerInView({x, y});
-        Handle([&] { Image1MouseMove(p.x(), p.y()); });
+        Handle([&] {
+            DragView(p.x(), p.y(), held);
+            Image1MouseMove(p.x(), p.y());
+        });
     });
-    connect(Image1, &SurfaceView::Pressed, this,
-            [this](Qt::MouseButton b, int, int, Qt::KeyboardModifiers m) { Handle([&] { Image1MouseDown(b, m); }); });
-    connect(Image1, &SurfaceView::Released, this,
-            [this](Qt::MouseButton b, int, int) { Handle([&] { Image1MouseUp(b); }); });
+    connect(Image1, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m) {
+        const QPoint p = mover_->PointerInView({x, y});
+        Handle([&] { Image1Press(b, p.x(), p.y(), m); });
+    });
+    connect(Image1, &SurfaceView::Released, this, [this](Qt::MouseButton b, int x, int y) {
+        const QPoint p = mover_->PointerInView({x, y});
+        Handle([&] { Image1Release(b, p.x(), p.y()); });
+    });
+    connect(Image1, &SurfaceView::Wheeled, this, [this](QPoint delta, int x, int y, Qt::KeyboardModifiers m) {
+        const QPoint p = mover_->PointerInView({x, y});
+        Handle([&] { Image1Wheel(delta, p.x(), p.y(), m); });
+    });
     connect(pre, &SurfaceView::Pressed, this,
             [this](Qt::MouseButton b, int x, int y) { Handle([&] { preMouseDown(b, x, y); }); });
     connect(Image6, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m) {
@@ -425,6 +436,21 @@ void Tmainform::RewriteCoordinates()
     if (s.HasHover()) Label2->setText(QString::fromStdString(CoordinateText(s.HoverX, s.HoverY, s.CurrentZ)));
 }
 
+void Tmainform::DragView(int x, int y, Qt::MouseButtons held)
+{
+    if (!panDrag_) return;
+    // A drag whose release the window never saw (a dialog took it, or another window) ends at the next
+    // move without the button, with nothing removed.
+    if (!(held & Qt::MiddleButton)) {
+        panDrag_.reset();
+        return;
+    }
+    // The world stays under the pointer: the camera moves against it.
+    const QPoint moved = QPoint(x, y) - panDrag_->From;
+    panDrag_->Farthest = std::max({panDrag_->Farthest, std::abs(moved.x()), std::abs(moved.y())});
+    studio.MoveCamera(panDrag_->Camera.x() - moved.x(), panDrag_->Camera.y() - moved.y());
+}
+
 void Tmainform::Image1MouseMove(int X, int Y)
 {
     // The refresh repaints the view synchronously, so nothing is left pending that another handler
@@ -456,6 +482,53 @@ void Tmainform::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
 }
 
 void Tmainform::Image1MouseUp(Qt::MouseButton Button) { studio.ReleaseView(ViewButtonOf(Button)); }
+
+void Tmainform::Image1Press(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers)
+{
+    // During a paste, a selecting drag or a fill's or a clear's drag, the middle button is any other
+    // press, as it always was: it ends or cancels them.
+    if (button == Qt::MiddleButton && !studio.Pasting() && !studio.Selecting() &&
+        studio.BoxDragging() == Studio::BoxDrag::None) {
+        const Rect camera = studio.View().Camera();
+        panDrag_ = PanDrag{{x, y}, {camera.X, camera.Y}};
+        return;
+    }
+    Image1MouseDown(button, modifiers);
+}
+
+void Tmainform::Image1Release(Qt::MouseButton button, int x, int y)
+{
+    if (button == Qt::MiddleButton && panDrag_) {
+        const PanDrag drag = *panDrag_;
+        panDrag_.reset();
+        if (drag.Farthest > ClickSlack) return;
+        // A click, not a pan: the view goes back to where it was, and the block under the pointer goes.
+        studio.MoveCamera(drag.Camera.x(), drag.Camera.y());
+        Image1MouseMove(x, y);
+        Image1MouseDown(button);
+        Image1MouseUp(button);
+        return;
+    }
+    Image1MouseUp(button);
+}
+
+void Tmainform::Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::ControlModifier) return;  // kept for zooming the view
+    // Whole notches of 120 eighths of a degree; a touchpad's small steps add up to them.
+    wheelRest_ += angleDelta;
+    const int across = wheelRest_.x() / 120, down = wheelRest_.y() / 120;
+    wheelRest_ -= QPoint(across * 120, down * 120);
+    // Turned away from the user, the wheel shows what lies above; Shift turns it sideways.
+    int dx = -across * PanPerNotch, dy = -down * PanPerNotch;
+    if (modifiers & Qt::ShiftModifier) dx += dy, dy = 0;
+    if ((dx != 0 || dy != 0) && studio.Pan(dx, dy)) Image1MouseMove(x, y);
+}
+
+void Tmainform::PanView(int quartersAcross, int quartersDown)
+{
+    studio.Pan(quartersAcross * studio.View().Width() / 4, quartersDown * studio.View().Height() / 4);
+}
 
 void Tmainform::SpeedButton3Click()
 {
@@ -501,6 +574,8 @@ void Tmainform::MoveKeyboardCursor(int dx, int dy)
     else
         studio.HoverCell(std::clamp(s.HoverX + dx, WorkMinXY, WorkMaxXY),
                          std::clamp(s.HoverY + dy, WorkMinXY, WorkMaxXY));
+    // The view comes along where the cursor would leave it.
+    studio.BringCellIntoView(studio.State().HoverX, studio.State().HoverY);
 }
 
 void Tmainform::ClickView(Qt::MouseButton button)

@@ -134,6 +134,16 @@ public:
     // places it and any other ends it.
     void Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift = Qt::NoModifier);
     void Image1MouseUp(Qt::MouseButton Button);
+    // A press and a release on the view at view pixel (x, y): the middle button's drag pans the view, and
+    // a middle click removes at its release; every other press is Image1MouseDown's and Image1MouseUp's.
+    void Image1Press(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
+    void DragView(int x, int y, Qt::MouseButtons held);  // a move during a middle-button drag
+    void Image1Release(Qt::MouseButton button, int x, int y);
+    // The wheel over view pixel (x, y) pans the view up and down, and with Shift, or sideways, across;
+    // the pointer's cell is hovered again where the view moved under it.
+    void Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers);
+    // The view pans by quarters of itself (Ctrl and the arrows).
+    void PanView(int quartersAcross, int quartersDown);
     void SpeedButton5MouseUp(int X, int Y);
     // The hovered cell moved by the keyboard, dx along x and dy along y, kept on the floor; with none
     // hovered, the cell a pointer at the view's (120, 80) picks, unmoved.
@@ -307,6 +317,17 @@ private:
     SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
     // The view's top-left corner in the window, in art pixels; its size is the view's own.
     static constexpr int ViewLeft = 68, ViewTop = 56;
+    // A middle-button drag under way: where it was pressed, where the camera was, and how far the
+    // pointer has gone from there (art pixels, the larger of across and down). No further than
+    // ClickSlack, it is a click.
+    struct PanDrag {
+        QPoint From, Camera;
+        int Farthest = 0;
+    };
+    std::optional<PanDrag> panDrag_;
+    static constexpr int ClickSlack = 2;
+    static constexpr int PanPerNotch = 16;  // art pixels for a wheel's notch
+    QPoint wheelRest_;                      // eighths of a degree not yet a whole notch
 
     // The save's end, told once no handler runs; a handler that runs meanwhile puts it off this long.
     static constexpr int SaveOutcomeRetry = 20;  // ms

@@ -1,7 +1,9 @@
 #include "app/surface_view.h"
 
 #include <QHelpEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QtMath>
 #include <QPaintEvent>
 #include <QPainter>
@@ -89,7 +91,19 @@ void SurfaceView::mouseReleaseEvent(QMouseEvent* event)
 void SurfaceView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
-    emit Moved(p.x(), p.y());
+    emit Moved(p.x(), p.y(), event->buttons());
+}
+
+void SurfaceView::wheelEvent(QWheelEvent* event)
+{
+    // Only a picture that listens takes the wheel; others leave it to the window.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SurfaceView::Wheeled))) {
+        event->ignore();
+        return;
+    }
+    const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
+    emit Wheeled(event->angleDelta(), p.x(), p.y(), event->modifiers());
+    event->accept();
 }
 
 }  // namespace trevalo

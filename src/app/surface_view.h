@@ -26,7 +26,10 @@ public:
 signals:
     void Pressed(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
     void Released(Qt::MouseButton button, int x, int y);
-    void Moved(int x, int y);
+    void Moved(int x, int y, Qt::MouseButtons held);
+    // A wheel turned over the picture, or a touchpad's scroll: how far (eighths of a degree, as Qt
+    // counts them), at which picture pixel, with what held.
+    void Wheeled(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool event(QEvent* event) override;
@@ -34,6 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The picture as Qt draws it, brought up to date only where a paint needs it: a paint of a small

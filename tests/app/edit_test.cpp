@@ -125,7 +125,7 @@ void EditTest::upAndDownChangeTheLevelWithinLimits()
     QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(form->studio.State().CurrentZ, 12);
     QCOMPARE(form->studio.State().HoverY, -1);
-    for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::ControlModifier);
+    for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(form->studio.State().CurrentZ, 1);
     // With Num Lock off the pad's 8 arrives as Up, and moves the level.
     QTest::keyClick(form.get(), Qt::Key_Up, Qt::KeypadModifier);

@@ -76,12 +76,11 @@ TEST(Camera, TheViewShowsTheWholeScenesPictureWhereItLooks)
         ASSERT_EQ(studio.Image1(), crop(camera)) << "camera " << camera.X << "," << camera.Y;
         // The export of the view is the same rectangle.
         ExportOptions view;
-        const std::optional<ExportPicture> exported = DrawExport(
-            studio.Cells(), testing::Pics(studio), [&] {
-                ExportOptions o = view;
-                if (!(camera == Rect{CanvasViewX, CanvasViewY, ViewWidth, ViewHeight})) o.Region = camera;
-                return o;
-            }());
+        const std::optional<ExportPicture> exported = DrawExport(studio.Cells(), testing::Pics(studio), [&] {
+            ExportOptions o = view;
+            if (!(camera == Rect{CanvasViewX, CanvasViewY, ViewWidth, ViewHeight})) o.Region = camera;
+            return o;
+        }());
         ASSERT_TRUE(exported);
         ASSERT_EQ(exported->Pixels, crop(camera)) << "camera " << camera.X << "," << camera.Y;
     }
@@ -99,9 +98,11 @@ TEST(Camera, TheCameraStaysInsideTheWorldAndMovingItChangesNothingOfTheScene)
     EXPECT_EQ(studio.View().Camera(), (Rect{0, 0, ViewWidth, ViewHeight}));
     EXPECT_FALSE(studio.Pan(-1, -1));
     EXPECT_TRUE(studio.MoveCamera(5000, 5000));
-    EXPECT_EQ(studio.View().Camera(), (Rect{CanvasWidth - ViewWidth, CanvasHeight - ViewHeight, ViewWidth, ViewHeight}));
+    EXPECT_EQ(studio.View().Camera(),
+              (Rect{CanvasWidth - ViewWidth, CanvasHeight - ViewHeight, ViewWidth, ViewHeight}));
     EXPECT_TRUE(studio.Pan(-10, -20));
-    EXPECT_EQ(studio.View().Camera(), (Rect{CanvasWidth - ViewWidth - 10, CanvasHeight - ViewHeight - 20, ViewWidth, ViewHeight}));
+    EXPECT_EQ(studio.View().Camera(),
+              (Rect{CanvasWidth - ViewWidth - 10, CanvasHeight - ViewHeight - 20, ViewWidth, ViewHeight}));
     EXPECT_FALSE(studio.Unsaved());
     EXPECT_EQ(studio.UndoHistory().UndoCount(), steps);
     EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
@@ -111,8 +112,8 @@ TEST(Camera, TheViewComesAlongToShowACellItDidNotShow)
 {
     Studio studio;
     testing::StartUp(studio);
-    for (const FloorCell cell : {FloorCell{-39, -39}, FloorCell{39, 39}, FloorCell{39, -39}, FloorCell{-39, 39},
-                                 FloorCell{0, 0}}) {
+    for (const FloorCell cell :
+         {FloorCell{-39, -39}, FloorCell{39, 39}, FloorCell{39, -39}, FloorCell{-39, 39}, FloorCell{0, 0}}) {
         studio.SetLevel(cell.X == 39 && cell.Y == -39 ? 12 : 1);
         studio.BringCellIntoView(cell.X, cell.Y);
         // The cell's floor tile lies wholly in the view, and a pointer over its middle picks it.
