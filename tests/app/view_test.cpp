@@ -88,8 +88,7 @@ void ViewTest::theWheelPansTheViewAndThePointersCellFollows()
     form->studio.ShowViewWithoutOverlay();
     ExportOptions region;
     region.Region = Camera();
-    const std::optional<ExportPicture> expected =
-        DrawExport(form->studio.Cells(), testing::Pics(form->studio), region);
+    const std::optional<ExportPicture> expected = DrawExport(form->studio.Cells(), testing::Pics(form->studio), region);
     QVERIFY(expected);
     QCOMPARE(form->studio.Image1(), expected->Pixels);
     QVERIFY(!form->studio.Unsaved());

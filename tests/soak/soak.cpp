@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
@@ -212,7 +213,8 @@ private:
             void (Soak::*Run)();
         };
         static constexpr Kind kinds[] = {
-            {340, "pointer moves", &Soak::AnyPointerMove},
+            {320, "pointer moves", &Soak::AnyPointerMove},
+            {340, "view pans", &Soak::Pan},
             {380, "selections and the clipboard", &Soak::Pieces},
             {500, "presses on the view", &Soak::ViewPress},
             {650, "keys", &Soak::Key},
@@ -258,6 +260,45 @@ private:
         const int y = inside ? Pick(0, 159) : Pick(-60, 220);
         Note(QString("move to %1,%2").arg(x).arg(y));
         Move(form_->Image1, x, y);
+    }
+
+    // The view moved over the world: the wheel (with Shift, Ctrl, sideways, in touchpad steps), a
+    // middle-button drag (some short enough to be a click, some whose release never comes), or Ctrl and
+    // an arrow.
+    void Pan()
+    {
+        const int k = Pick(0, 9);
+        const QPoint at(Pick(0, 239), Pick(0, 159));
+        if (k < 5) {
+            const QPoint delta = Chance(80) ? QPoint(0, OneOf(std::vector<int>{-240, -120, -60, 60, 120, 240}))
+                                            : QPoint(OneOf(std::vector<int>{-120, 120}), 0);
+            const Qt::KeyboardModifiers held = Chance(70)   ? Qt::NoModifier
+                                               : Chance(50) ? Qt::ShiftModifier
+                                                            : Qt::ControlModifier;
+            Note(QString("wheel %1,%2 with %3 at %4,%5")
+                     .arg(delta.x())
+                     .arg(delta.y())
+                     .arg(int(held), 0, 16)
+                     .arg(at.x())
+                     .arg(at.y()));
+            Move(form_->Image1, at.x(), at.y());
+            QWheelEvent wheel(QPointF(at), form_->Image1->mapToGlobal(QPointF(at)), QPoint(), delta, Qt::NoButton, held,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(form_->Image1, &wheel);
+        } else if (k < 8) {
+            Note(QString("middle drag from %1,%2").arg(at.x()).arg(at.y()));
+            Move(form_->Image1, at.x(), at.y());
+            QTest::mousePress(form_->Image1, Qt::MiddleButton, Qt::NoModifier, at);
+            const int reach = Chance(30) ? 2 : 200;
+            for (int i = 0, n = Pick(0, 4); i < n; ++i)
+                Move(form_->Image1, at.x() + Pick(-reach, reach), at.y() + Pick(-reach, reach), Qt::MiddleButton);
+            if (Chance(90)) QTest::mouseRelease(form_->Image1, Qt::MiddleButton, Qt::NoModifier, at);
+            else Move(form_->Image1, Pick(0, 239), Pick(0, 159));  // the release went elsewhere
+        } else {
+            const int key = OneOf(std::vector<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
+            Note(QString("ctrl and arrow %1").arg(key, 0, 16));
+            QTest::keyClick(form_.get(), Qt::Key(key), Qt::ControlModifier);
+        }
     }
 
     void ViewPress()
