@@ -51,6 +51,8 @@ const std::string Usage =
     "  --color C     its colour, 0..5 (default 0)\n"
     "  --top N       leave out the levels above N, 1..12, as the view hides them at level N\n"
     "  --whole       the whole scene on its 948 x 614 canvas instead of the view\n"
+    "  --region X,Y,W,H  that rectangle of the whole scene's canvas instead of the view (the first\n"
+    "                view is 414,222,240,160); it may reach past the canvas, which is white there\n"
     "  --transparent only the blocks are opaque (OUTPUT must be .png)\n"
     "  --crop[=M]    crop to the blocks with a margin of M pixels, 0..64 (default 0)\n"
     "  --scale N     enlarge every pixel to an N x N square, 1..16 (default 1)\n"
@@ -75,6 +77,7 @@ struct Options {
     std::optional<int> Size;
     std::optional<int> Thumbnail;
     bool Whole = false;
+    std::optional<Rect> Region;
     bool Transparent = false;
     std::optional<int> Crop;  // the margin
     bool Check = false;
@@ -103,8 +106,19 @@ int ScaleOf(const Options& o, int w = ViewWidth, int h = ViewHeight)
     return o.Size ? std::max(1, std::min(*o.Size / w, *o.Size / h)) : o.Scale;
 }
 
+// Whether a region is one the window's view shows when it looks there: the view's size, inside the
+// whole scene's canvas. Such a region is drawn as the view is, highlight and ghost and all.
+bool RegionOfTheView(const Rect& r)
+{
+    return r.W == ViewWidth && r.H == ViewHeight && r.X >= 0 && r.Y >= 0 && r.Right() <= CanvasWidth &&
+           r.Bottom() <= CanvasHeight;
+}
+
 // Whether the options ask for more than the view as the window shows it.
-bool ExportOptionsGiven(const Options& o) { return o.Whole || o.Transparent || o.Crop; }
+bool ExportOptionsGiven(const Options& o)
+{
+    return o.Whole || o.Transparent || o.Crop || (o.Region && !RegionOfTheView(*o.Region));
+}
 
 // The message for a picture larger than any write makes, or nothing.
 std::optional<std::string> TooLarge(long long width, long long height)
@@ -151,6 +165,18 @@ Options Parse(const std::vector<std::string>& args)
         else if (a == "--kind") {
             o.Kind = Number(a, value(), BlockKind::Cube, BlockKind::FaceLeft);
             if (!BlockKind::IsPlaceable(o.Kind)) throw UsageError{"--kind is one of " + PlaceableList(" and ")};
+        } else if (a == "--region") {
+            const std::string& v = value();
+            std::vector<int> n;
+            std::size_t from = 0;
+            for (int k = 0; k < 4; ++k) {
+                const std::size_t comma = k < 3 ? v.find(',', from) : v.size();
+                if (comma == std::string::npos) throw UsageError{"--region needs X,Y,W,H"};
+                const int lo = k < 2 ? -Studio::MaxPictureSide : 1;
+                n.push_back(Number(a, v.substr(from, comma - from), lo, int(Studio::MaxPictureSide)));
+                from = comma + 1;
+            }
+            o.Region = Rect{n[0], n[1], n[2], n[3]};
         } else if (a == "--hover") {
             const std::string& v = value();
             const std::size_t comma = v.find(',');
@@ -176,12 +202,20 @@ Options Parse(const std::vector<std::string>& args)
             throw UsageError{"--transparent needs an OUTPUT whose format has transparency (.png)"};
         // The size of a cropped picture or a thumbnail is known once the scene is read.
         if (!o.Crop && !o.Thumbnail) {
-            const int w = o.Whole ? CanvasWidth : ViewWidth, h = o.Whole ? CanvasHeight : ViewHeight;
+            const int w = o.Whole    ? CanvasWidth
+                          : o.Region ? o.Region->W
+                                     : ViewWidth,
+                      h = o.Whole    ? CanvasHeight
+                          : o.Region ? o.Region->H
+                                     : ViewHeight;
             const long long scale = ScaleOf(o, w, h);
             if (const std::optional<std::string> message = TooLarge(w * scale, h * scale)) throw UsageError{*message};
         }
     }
     if (o.Whole && o.Hover) throw UsageError{"--whole shows no cell highlight: leave out --hover"};
+    if (o.Whole && o.Region) throw UsageError{"--whole and --region each name what is drawn: give one of them"};
+    if (o.Hover && ExportOptionsGiven(o))
+        throw UsageError{"--hover is drawn only in the view, or a region of its size inside the canvas"};
     // The view hides the levels above the one its block is placed at.
     if (o.Hover && o.Top && o.Level && *o.Level != *o.Top)
         throw UsageError{"--top and --level name the same level of the view: give one of them, or both alike"};
@@ -294,11 +328,15 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
     } else if (ExportOptionsGiven(o)) {
         // The export's own path, as the window's export with these options writes it.
         ExportOptions options{o.Whole, o.Transparent, o.Crop, 1, o.Top};
+        options.Region = o.Region;
         const std::optional<Rect> size = studio->ExportSize(options);
         if (!size) {
             // The blocks may all lie outside the view: say what is true of the region drawn.
             err << "trevalo-render: nothing to crop: no block is drawn in "
-                << (o.Whole ? "the whole scene" : "the view") << "\n";
+                << (o.Whole    ? "the whole scene"
+                    : o.Region ? "the region"
+                               : "the view")
+                << "\n";
             return ExitCode::Usage;
         }
         options.Scale = ScaleOf(o, size->W, size->H);
@@ -315,6 +353,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
             reason = written ? file.Commit() : !file.Error().empty() ? file.Error() : "out of memory";
         }
     } else {
+        // The view, looking where the region says.
+        if (o.Region) studio->MoveCamera(o.Region->X, o.Region->Y);
         if (o.Top) {
             // The view at level N with the levels above it hidden.
             studio->SetLevel(*o.Top);

@@ -293,6 +293,53 @@ TEST_F(RenderCommand, ExportOptionsGiveTheWindowsBytes)
     EXPECT_GT(factor, 1);
 }
 
+// --region draws that rectangle of the whole scene's canvas: the same pixels as the whole picture
+// there, white past its edges; the first view's rectangle is the view byte for byte; a region of the
+// view's size inside the canvas is the view looking there, highlight and ghost and all.
+TEST_F(RenderCommand, ARegionIsThatRectangleOfTheWholeScenesCanvas)
+{
+    const std::string scene = "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n-39,-39,1,-39,-39,1,1,1,4\r\n"
+                              "39,39,3,39,39,3,1,1,1\r\n";
+    std::ofstream(P("far.tr1"), std::ios::binary) << scene;
+    ASSERT_EQ(Render({"--whole", P("far.tr1"), P("whole.png")}).code, ExitCode::Success);
+    const QImage whole = QImage(QString::fromStdString(P("whole.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(whole.size(), QSize(CanvasWidth, CanvasHeight));
+    for (const Rect& r : {Rect{100, 50, 300, 200}, Rect{0, 0, 240, 160}, Rect{708, 454, 240, 160},
+                          Rect{-10, -20, 50, 60}, Rect{900, 600, 100, 40}, Rect{414, 222, 240, 160}}) {
+        const std::string region =
+            std::to_string(r.X) + "," + std::to_string(r.Y) + "," + std::to_string(r.W) + "," + std::to_string(r.H);
+        ASSERT_EQ(Render({"--region", region, "--scale", "2", P("far.tr1"), P("r.png")}).code, ExitCode::Success)
+            << region;
+        const QImage drawn = QImage(QString::fromStdString(P("r.png"))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawn.size(), QSize(2 * r.W, 2 * r.H)) << region;
+        for (int y = 0; y < r.H; y += 3)
+            for (int x = 0; x < r.W; x += 3) {
+                const QPoint at(r.X + x, r.Y + y);
+                const QRgb expected = whole.rect().contains(at) ? whole.pixel(at) : qRgb(255, 255, 255);
+                ASSERT_EQ(drawn.pixel(2 * x + 1, 2 * y + 1), expected) << region << " at " << x << "," << y;
+            }
+    }
+    ASSERT_EQ(Render({P("far.tr1"), P("view.png")}).code, ExitCode::Success);
+    ASSERT_EQ(Render({"--region", "414,222,240,160", P("far.tr1"), P("first.png")}).code, ExitCode::Success);
+    EXPECT_EQ(Slurp(dir / "first.png"), Slurp(dir / "view.png"));
+    // The view looking at the far corner, with the ghost of a slab over the cube there.
+    ASSERT_EQ(Render({"--region", "708,454,240,160", "--hover", "39,39", "--kind", "2", P("far.tr1"), P("h.png")}).code,
+              ExitCode::Success);
+    auto s = std::make_unique<Studio>();
+    s->StartUp();
+    s->Load(scene);
+    s->ChooseKind(2);
+    s->MoveCamera(708, 454);
+    s->HoverCell(39, 39);
+    const std::vector<std::uint8_t> expected = s->Picture(*PictureFormatOfSuffix("png"), 1, true);
+    EXPECT_EQ(Slurp(dir / "h.png"), std::string(expected.begin(), expected.end()));
+    // What cannot be drawn is said.
+    EXPECT_EQ(Render({"--region", "1,2,3", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
+    EXPECT_EQ(Render({"--region", "0,0,0,5", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
+    EXPECT_EQ(Render({"--region", "0,0,10,10", "--whole", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
+    EXPECT_EQ(Render({"--region", "0,0,10,10", "--hover", "0,0", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
+}
+
 // --top N leaves out the levels above N: for every level of a tower (with a cube a file put on level
 // 0), the view, the whole scene cropped and transparent, and the view with a hover at that level are
 // those of the tower cut there.
