@@ -19,6 +19,7 @@
 #include "pictures.h"
 #include "files/scene_file.h"
 #include "scene/grid.h"
+#include "render/export.h"
 #include "scene/projection.h"
 #include "shown_cursor.h"
 #include "studio/studio.h"
@@ -420,6 +421,7 @@ private slots:
     void aMirroredClickPlacesTwoBlocks();
     void theLevelsAboveAreHiddenAndFollowTheLevel();
     void keysAloneBuildSaveAndShowAScene();
+    void theWheelAndAMiddleDragMoveTheViewOverTheWorld();
     void kdesDialogsThroughThePortalOpenSaveAndExport();
 };
 
@@ -1389,6 +1391,52 @@ void EndToEnd::keysAloneBuildSaveAndShowAScene()
     QVERIFY(!expected.isNull());
     QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
              "the view is not the scene built, with the cursor where the keys left it");
+}
+
+// The view moved by the wheel and by a middle-button drag: after each, the window's view is
+// trevalo-render's picture of the rectangle it shows, with the highlight and ghost of the cell under the
+// pointer, and a click there places on that cell (as the saved file says).
+void EndToEnd::theWheelAndAMiddleDragMoveTheViewOverTheWorld()
+{
+    QTemporaryDir folder;
+    const QString scene =
+        WriteScene(folder, "far.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n");
+    QVERIFY(!scene.isEmpty());
+    Program program({scene});
+    QVERIFY(program.Ready());
+    const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
+    const QPoint at(120, 100);  // the pointer, in view pixels
+    int cameraX = trevalo::CanvasViewX, cameraY = trevalo::CanvasViewY;
+    const auto cellUnder = [&] { return trevalo::PickCell(at.x() + cameraX - 414, at.y() + cameraY - 222); };
+    const auto showsTheWorldThere = [&] {
+        const trevalo::FloorCell cell = cellUnder();
+        const QImage expected = Rendered(scene, {"--region", QString("%1,%2,240,160").arg(cameraX).arg(cameraY),
+                                                 "--hover", QString("%1,%2").arg(cell.X).arg(cell.Y)});
+        return !expected.isNull() &&
+               WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000);
+    };
+    MouseTo(view.topLeft() + at);
+    QVERIFY(program.Focused());
+    // Three notches towards the user: the view moves 48 pixels down the world.
+    for (int i = 0; i < 3; ++i) Xdotool({"click", "5"});
+    cameraY += 48;
+    QVERIFY2(showsTheWorldThere(), "the view after the wheel is not the world's rectangle it should show");
+    // A middle-button drag of 40 pixels left and 20 up takes the world along.
+    Xdotool({"mousedown", "2"});
+    MouseTo(view.topLeft() + at + QPoint(-1, 0));
+    MouseTo(view.topLeft() + at + QPoint(-40, -20));
+    Xdotool({"mouseup", "2"});
+    MouseTo(view.topLeft() + at);
+    cameraX += 40;
+    cameraY += 20;
+    QVERIFY2(showsTheWorldThere(), "the view after the drag is not the world's rectangle it should show");
+    // A left click places on the cell under the pointer, as the file then holds.
+    const trevalo::FloorCell cell = cellUnder();
+    Xdotool({"click", "1"});
+    Xdotool({"key", "ctrl+s"});
+    const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 3);
+    QVERIFY2(saved, "the click and the save did not give the file its third block");
+    QCOMPARE(saved->At(cell.X, cell.Y, 1).Kind, trevalo::BlockKind::Cube);
 }
 
 void EndToEnd::kdesDialogsThroughThePortalOpenSaveAndExport()

@@ -19,6 +19,7 @@
 #include "files/scene_file.h"
 #include "pictures.h"
 #include "scene/grid.h"
+#include "render/export.h"
 #include "scene/projection.h"
 #include "x_driver.h"
 
@@ -206,6 +207,7 @@ private slots:
     void theCursorIsCrispOnAnOutputAtTwo();
     void blocksCopiedInOneProgramPasteInAnother();
     void aCtrlDragFillsABox();
+    void theWheelAndAMiddleDragMoveTheView();
     void aMirroredClickPlacesTwoBlocks();
     void keysAloneBuildASceneThroughTheCompositor();
 };
@@ -561,6 +563,52 @@ void WaylandTest::aCtrlDragFillsABox()
     MouseTo(panel);
     const QImage wanted = Rendered(filled, 1, over(3, 2));
     QVERIFY2(WaitFor([&] { return Find(Screen(), wanted) == view; }, 10000), "the filled box");
+}
+
+// Through the compositor too, the wheel and a middle-button drag move the view, which then shows the
+// world's rectangle trevalo-render draws for it, with the pointer's cell highlighted.
+void WaylandTest::theWheelAndAMiddleDragMoveTheView()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
+    QTemporaryDir files;
+    const QString scene =
+        WriteFile(files, "far.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n");
+    QVERIFY(!scene.isEmpty());
+    Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
+    QVERIFY(weston.Ready());
+    const QPoint panel(512, 2);
+    MouseTo(panel);
+    Client program(TREVALO_BINARY, {scene}, weston.Client("program"));
+    QVERIFY(program.Started());
+    const std::optional<QPoint> at = ViewWithTheKeyboard(scene);
+    QVERIFY2(at, "the view never showed");
+    const QPoint view = *at, pointer(120, 100);
+    int cameraX = trevalo::CanvasViewX, cameraY = trevalo::CanvasViewY;
+    const auto shows = [&] {
+        const trevalo::FloorCell cell = trevalo::PickCell(pointer.x() + cameraX - trevalo::CanvasViewX,
+                                                          pointer.y() + cameraY - trevalo::CanvasViewY);
+        const QImage wanted =
+            trevalo::testing::RenderedBy(TREVALO_RENDER_BINARY, scene,
+                                         {"--region", QString("%1,%2,240,160").arg(cameraX).arg(cameraY), "--hover",
+                                          QString("%1,%2").arg(cell.X).arg(cell.Y)});
+        return WaitFor([&] { return Find(Screen(), wanted) == view; }, 10000);
+    };
+    MouseTo(view + pointer + QPoint(1, 1));
+    MouseTo(view + pointer);
+    for (int i = 0; i < 3; ++i) Xdotool({"click", "5"});
+    cameraY += 48;
+    MouseTo(panel);  // the compositor draws the pointer into its output: away from the view
+    QVERIFY2(shows(), "the view after the wheel");
+    MouseTo(view + pointer);
+    Xdotool({"mousedown", "2"});
+    MouseTo(view + pointer + QPoint(-1, 0));
+    MouseTo(view + pointer + QPoint(-40, -20));
+    Xdotool({"mouseup", "2"});
+    MouseTo(view + pointer);
+    MouseTo(panel);
+    cameraX += 40;
+    cameraY += 20;
+    QVERIFY2(shows(), "the view after the drag");
 }
 
 void WaylandTest::aMirroredClickPlacesTwoBlocks()
