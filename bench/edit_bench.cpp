@@ -51,6 +51,19 @@ void BM_Shift(benchmark::State& state)
     }
 }
 
+// One notch of the wheel over the densest scene: the view moves 16 pixels down the world and back, the
+// cached picture along with it, and only what comes into the view is drawn.
+void BM_Pan(benchmark::State& state)
+{
+    auto s = DenseAtTheTopOfCellZero();
+    s->Refresh();
+    int i = 0;
+    for (auto _ : state) {
+        s->Pan(0, (i++ % 2) ? -16 : 16);
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
 // A press of another button on a block of the densest scene: the block goes, the view follows.
 void BM_Remove(benchmark::State& state)
 {
@@ -199,6 +212,7 @@ const bool registered = [] {
                     benchmark::RegisterBenchmark("BM_Click/Dense/Level6/Faint", Click, 6, UpperLevels::Faint),
                     benchmark::RegisterBenchmark("BM_Click/Dense/Level6/Hidden", Click, 6, UpperLevels::Hidden),
                     benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift),
+                    benchmark::RegisterBenchmark("BM_Pan/Dense", BM_Pan),
                     benchmark::RegisterBenchmark("BM_Remove/Dense", BM_Remove),
                     benchmark::RegisterBenchmark("BM_Undo/Dense", BM_Undo),
                     benchmark::RegisterBenchmark("BM_UndoStep/Dense", BM_UndoStep),

@@ -1,6 +1,8 @@
 #include "gfx/surface.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace trevalo {
 
@@ -120,6 +122,28 @@ void CopyRect(Surface& dst, const Surface& src, const Rect& r)
     if (area.Empty()) return;
     for (int row = area.Y; row < area.Bottom(); ++row)
         std::copy_n(src.Row(row) + area.X, area.W, dst.Row(row) + area.X);
+}
+
+std::array<Rect, 2> Scroll(Surface& surface, int dx, int dy)
+{
+    const int w = surface.Width(), h = surface.Height();
+    if (std::abs(dx) >= w || std::abs(dy) >= h) return {Rect{0, 0, w, h}, Rect{}};
+    // Rows in the order that never reads a row already written, each moved along within itself.
+    const int span = w - std::abs(dx), from = std::max(0, -dx), to = std::max(0, dx);
+    const auto moveRow = [&](int y) {
+        Pixel* target = surface.Row(y + dy);
+        const Pixel* source = surface.Row(y);
+        std::memmove(target + to, source + from, static_cast<std::size_t>(span) * sizeof(Pixel));
+    };
+    if (dy > 0)
+        for (int y = h - 1 - dy; y >= 0; --y) moveRow(y);
+    else
+        for (int y = -dy; y < h; ++y) moveRow(y);
+    // The rows nothing moved into, then the columns of the rest.
+    const Rect rows = dy > 0 ? Rect{0, 0, w, dy} : Rect{0, h + dy, w, -dy};
+    const int top = std::max(0, dy), height = h - std::abs(dy);
+    const Rect columns = dx > 0 ? Rect{0, top, dx, height} : Rect{w + dx, top, -dx, height};
+    return {rows, columns};
 }
 
 Surface Enlarged(const Surface& picture, int scale)

@@ -1,5 +1,6 @@
 #pragma once
 // A picture: width × height pixels, origin top left, rows stored contiguously.
+#include <array>
 #include <vector>
 
 #include "gfx/pixel.h"
@@ -79,6 +80,11 @@ void DrawMaskedIn(Surface& dst, const Rect& clip, int x, int y, int w, int h, co
 
 // Copies the rectangle r of src to the same place in dst (both the same size as each other).
 void CopyRect(Surface& dst, const Surface& src, const Rect& r);
+
+// Moves every pixel of the surface by (dx, dy): what was at (x, y) is at (x + dx, y + dy), and what
+// moves out is gone. Returns the rectangles (at most two, the others empty) that nothing moved into,
+// whose pixels are left as they were; all of the surface when the move is as wide or as tall as it.
+std::array<Rect, 2> Scroll(Surface& surface, int dx, int dy);
 
 // Nearest-neighbour stretch of a source rectangle onto a destination rectangle, clipped to dst.
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh);

@@ -63,6 +63,23 @@ void TileViewFloor(Pictures& pictures, ScreenPoint origin)
     TileFloor(pictures, pictures.bg, origin);
 }
 
+void TileViewFloorIn(Pictures& pictures, ScreenPoint origin, const Rect& clip)
+{
+    Surface& bg = pictures.bg;
+    const Rect area = clip.Intersected({0, 0, bg.Width(), bg.Height()});
+    if (area.Empty()) return;
+    for (int y = area.Y; y < area.Bottom(); ++y) std::fill_n(bg.Row(y) + area.X, area.W, White);
+    const Surface& mask = pictures.FloorMask;
+    const int tileWidth = pictures.Image2.Width();
+    for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
+        for (int x = WorkMinXY; x <= WorkMaxXY; ++x) {
+            const ScreenPoint box = BoxPosition(x, y, 0, tileWidth);
+            const Rect tile{box.X + origin.X, box.Y + origin.Y, mask.Width(), mask.Height()};
+            if (!tile.Intersects(area)) continue;
+            DrawMaskedIn(bg, area, tile.X, tile.Y, tile.W, tile.H, mask, pictures.Image2);
+        }
+}
+
 void TileFloor(const Pictures& pictures, Surface& target, ScreenPoint origin)
 {
     // Later tiles cover the lower parts of earlier ones, so only each tile's top face stays visible,

@@ -35,7 +35,7 @@ FloorCell PickCell(int pointerX, int pointerY, int tileWidth)
 
 PickTable::PickTable(int tileWidth, int viewWidth, int viewHeight, ScreenPoint origin)
     : tileWidth_(tileWidth), origin_(origin), width_(viewWidth + 2 * Margin), height_(viewHeight + 2 * Margin),
-      cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), FloorCell{NoCell, NoCell})
+      cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Packed{None, None})
 {
     ForEachPickCell(tileWidth, [&](int x, int y, int x0, int y0) {
         x0 += origin.X;
@@ -43,7 +43,8 @@ PickTable::PickTable(int tileWidth, int viewWidth, int viewHeight, ScreenPoint o
         for (int py = std::max(y0, -Margin); py <= std::min(y0 + 4, height_ - Margin - 1); ++py)
             for (int px = std::max(x0 + 3, -Margin); px <= std::min(x0 + 13, width_ - Margin - 1); ++px)
                 cells_[static_cast<std::size_t>(py + Margin) * static_cast<std::size_t>(width_) +
-                       static_cast<std::size_t>(px + Margin)] = {x, y};
+                       static_cast<std::size_t>(px + Margin)] = {static_cast<signed char>(x),
+                                                                 static_cast<signed char>(y)};
     });
 }
 
@@ -52,7 +53,9 @@ FloorCell PickTable::At(int pointerX, int pointerY) const
     const int tx = pointerX + Margin, ty = pointerY + Margin;
     if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_)
         return PickCell(pointerX - origin_.X, pointerY - origin_.Y, tileWidth_);
-    return cells_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(tx)];
+    const Packed cell =
+        cells_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(tx)];
+    return cell.X == None ? FloorCell{NoCell, NoCell} : FloorCell{cell.X, cell.Y};
 }
 
 }  // namespace trevalo

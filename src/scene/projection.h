@@ -62,10 +62,15 @@ public:
     int TileWidth() const { return tileWidth_; }
 
 private:
+    // A cell as the table keeps it: two bytes, since the floor's coordinates fit in them.
+    struct Packed {
+        signed char X, Y;
+    };
+    static constexpr signed char None = -128;
     int tileWidth_;
     ScreenPoint origin_;
-    int width_, height_;            // the view's size and the margin on both sides
-    std::vector<FloorCell> cells_;  // width_ × height_, row by row, from (-Margin, -Margin)
+    int width_, height_;         // the view's size and the margin on both sides
+    std::vector<Packed> cells_;  // width_ × height_, row by row, from (-Margin, -Margin)
 };
 
 }  // namespace trevalo

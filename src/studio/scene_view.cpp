@@ -8,8 +8,8 @@
 namespace trevalo {
 
 SceneView::SceneView(Pictures& pictures, int width, int height)
-    : pictures_(pictures), width_(width), height_(height), picks_(pictures.Image2.Width(), width, height),
-      cache_(pictures)
+    : pictures_(pictures), width_(width), height_(height),
+      picks_(pictures.Image2.Width(), CanvasWidth, CanvasHeight, {CanvasViewX, CanvasViewY}), cache_(pictures)
 {}
 
 bool SceneView::MoveCamera(int x, int y)
@@ -17,9 +17,11 @@ bool SceneView::MoveCamera(int x, int y)
     x = std::clamp(x, 0, std::max(0, CanvasWidth - width_));
     y = std::clamp(y, 0, std::max(0, CanvasHeight - height_));
     if (x == cameraX_ && y == cameraY_) return false;
+    const ScreenPoint before = Origin();
     cameraX_ = x, cameraY_ = y;
-    picks_ = PickTable(pictures_.Image2.Width(), width_, height_, Origin());
-    TileViewFloor(pictures_, Origin());
+    // The floor moves along with the view; only what comes into it is tiled.
+    for (const Rect& exposed : Scroll(pictures_.bg, Origin().X - before.X, Origin().Y - before.Y))
+        TileViewFloorIn(pictures_, Origin(), exposed);
     cache_.SetOrigin(Origin());
     return true;
 }

@@ -39,7 +39,7 @@ public:
     // Where the first view's pixel (0, 0) lies in this view: what the drawing adds to every position.
     ScreenPoint Origin() const { return {CanvasViewX - cameraX_, CanvasViewY - cameraY_}; }
     // The floor cell under view pixel (x, y), or NoCell in both.
-    FloorCell CellAt(int viewX, int viewY) const { return picks_.At(viewX, viewY); }
+    FloorCell CellAt(int viewX, int viewY) const { return picks_.At(viewX + cameraX_, viewY + cameraY_); }
 
     // While false, nothing is drawn, and the first refresh once it is true again draws the whole view.
     bool Shown() const { return shown_; }
@@ -64,7 +64,7 @@ private:
     Pictures& pictures_;
     int width_, height_;
     int cameraX_ = CanvasViewX, cameraY_ = CanvasViewY;
-    PickTable picks_;
+    PickTable picks_;  // for every pixel of the world and a margin around it, made once
     ViewCache cache_;
     MirrorLines axes_;                    // the mirror's axes at the current level
     std::vector<Placement> ghostImages_;  // the ghost's images that fit, for the refresh under way

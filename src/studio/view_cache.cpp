@@ -91,11 +91,32 @@ void ViewCache::RedrawBoxes(const CellGrid& cells, std::array<Rect, 4>& boxes)
     for (const Rect& box : boxes) Gather(changedBoxes_, box);
 }
 
+void ViewCache::OriginChanged(const CellGrid& cells)
+{
+    const ScreenPoint from = composedKey_.Origin;
+    const std::array<Rect, 2> exposed = Scroll(composed_, origin_.X - from.X, origin_.Y - from.Y);
+    composedKey_.Origin = origin_;
+    for (const Rect& r : exposed) {
+        if (r.Empty()) continue;
+        CopyRect(composed_, pictures_.bg, r);
+        DrawSceneIn(cells, pictures_, composed_, r, composedKey_.Cut, origin_);
+    }
+    // Whatever ura held lies elsewhere now.
+    uraIsComposedPlusOverlay_ = false;
+    changedBoxes_ = {};
+}
+
 std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy,
                                              const ViewMarks& marks)
 {
     Surface& ura = pictures_.ura;
     const Rect view{0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()};
+    // A view moved over an otherwise current picture moves the picture along.
+    if (!(composedKey_.Origin == origin_) && composed_.Width() == ura.Width() && composed_.Height() == ura.Height()) {
+        Key moved = composedKey_;
+        moved.Origin = origin_;
+        if (moved == KeyFor(cells.Generation(), composedKey_.Cut)) OriginChanged(cells);
+    }
     // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
     // changed, it is kept, and ura differs from it only where the last outline, axes and overlay lie.
     const LevelCut cut = CutAt(state.CurrentZ);

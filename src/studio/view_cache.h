@@ -37,12 +37,9 @@ public:
     // bg or the tinted sprites were drawn anew: the next refresh redraws the whole view.
     void FloorChanged() { ++floorGeneration_; }
     // Where the view's pixel (0, 0) of the default camera lies in the view now: the blocks, the overlay
-    // and the paste are drawn that far along. A new one redraws the whole view, as bg is drawn anew for it.
-    void SetOrigin(ScreenPoint origin)
-    {
-        origin_ = origin;
-        ++floorGeneration_;
-    }
+    // and the paste are drawn that far along, and bg must already be the floor there. The next refresh
+    // moves the cached picture along and draws only what came into the view.
+    void SetOrigin(ScreenPoint origin) { origin_ = origin; }
     ScreenPoint Origin() const { return origin_; }
     void SpritesChanged() { ++spriteGeneration_; }
     // Something other than a refresh drew into ura: the next refresh copies the whole view back.
@@ -76,12 +73,15 @@ private:
         std::uint64_t Floor = 0;
         std::uint64_t Sprites = 0;
         LevelCut Cut;
+        ScreenPoint Origin;
         bool operator==(const Key&) const = default;
     };
     Key KeyFor(std::uint64_t gridGeneration, const LevelCut& cut) const
     {
-        return {gridGeneration, floorGeneration_, spriteGeneration_, cut};
+        return {gridGeneration, floorGeneration_, spriteGeneration_, cut, origin_};
     }
+    // The cached picture, drawn for another origin but otherwise current, moved along to this one.
+    void OriginChanged(const CellGrid& cells);
     // The cut for the current level: every cut that draws all levels as they are is the same one.
     LevelCut CutAt(int level) const { return upper_ == UpperLevels::Shown ? LevelCut{} : LevelCut{upper_, level}; }
     // Redraws boxes of composed_ as its key says, and notes them for ura.

@@ -86,6 +86,32 @@ TEST(Camera, TheViewShowsTheWholeScenesPictureWhereItLooks)
     }
 }
 
+// The view moved a little at a time, as the wheel and a drag move it, keeps what it showed and draws
+// only what comes in: after every step it is still the whole scene's picture there, floor and all.
+TEST(Camera, SmallMovesShowTheSameAsAJump)
+{
+    Studio studio;
+    testing::StartUp(studio);
+    studio.Load("-39,-39,1,-39,-39,1,1,1,0\r\n39,39,1,39,39,1,1,1,3\r\n0,0,1,0,0,1,1,1,2\r\n5,-3,7,5,-3,7,1,1,1\r\n");
+    ExportOptions whole;
+    whole.Whole = true;
+    const std::optional<ExportPicture> canvas = DrawExport(studio.Cells(), testing::Pics(studio), whole);
+    ASSERT_TRUE(canvas);
+    std::mt19937 random(7);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int step = 0; step < 300; ++step) {
+        if (step % 50 == 49) studio.MoveCamera(pick(0, CanvasWidth), pick(0, CanvasHeight));
+        else studio.Pan(pick(-40, 40), pick(-30, 30));
+        studio.ShowViewWithoutOverlay();
+        const Rect camera = studio.View().Camera();
+        Surface expected(camera.W, camera.H);
+        for (int y = 0; y < camera.H; ++y)
+            for (int x = 0; x < camera.W; ++x) expected.Set(x, y, canvas->Pixels.Get(camera.X + x, camera.Y + y));
+        ASSERT_EQ(studio.Image1(), expected) << "step " << step << " at " << camera.X << "," << camera.Y;
+        ASSERT_EQ(StudioTestAccess::Composed(studio), expected) << "step " << step;
+    }
+}
+
 TEST(Camera, TheCameraStaysInsideTheWorldAndMovingItChangesNothingOfTheScene)
 {
     Studio studio;
