@@ -50,9 +50,9 @@ void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta, ScreenPo
             Image2.Set(x, y, Rgb(r, g, b));
         }
 
-    // Where the view shows past the floor's tiles (only away from its first place), it is white, as in
-    // the whole scene's export.
-    if (!(origin == ScreenPoint{})) Image1.Fill(White);
+    // Where the view shows past the floor's tiles (never in its first place, which they cover), it is
+    // white, as in the whole scene's export.
+    Image1.Fill(White);
     TileFloor(pictures, Image1, origin);
     BitBlt(pictures.bg, 0, 0, Image1.Width(), Image1.Height(), Image1, 0, 0, RasterOp::Copy);
 }

@@ -12,10 +12,35 @@ SceneView::SceneView(Pictures& pictures, int width, int height)
       picks_(pictures.Image2.Width(), CanvasWidth, CanvasHeight, {CanvasViewX, CanvasViewY}), cache_(pictures)
 {}
 
+namespace {
+
+// Where the camera's corner may lie along an axis: inside the world, or the world centred in a view
+// larger than it.
+int Kept(int at, int view, int world)
+{
+    return view >= world ? -((view - world + 1) / 2) : std::clamp(at, 0, world - view);
+}
+
+}  // namespace
+
+void SceneView::Resize(int width, int height)
+{
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    cameraX_ = Kept(cameraX_, width_, CanvasWidth);
+    cameraY_ = Kept(cameraY_, height_, CanvasHeight);
+    pictures_.Image1 = Surface(width_, height_);
+    pictures_.ura = Surface(width_, height_);
+    pictures_.bg = Surface(width_, height_);
+    TileViewFloor(pictures_, Origin());
+    cache_.SetOrigin(Origin());
+    cache_.Resized();
+}
+
 bool SceneView::MoveCamera(int x, int y)
 {
-    x = std::clamp(x, 0, std::max(0, CanvasWidth - width_));
-    y = std::clamp(y, 0, std::max(0, CanvasHeight - height_));
+    x = Kept(x, width_, CanvasWidth);
+    y = Kept(y, height_, CanvasHeight);
     if (x == cameraX_ && y == cameraY_) return false;
     const ScreenPoint before = Origin();
     cameraX_ = x, cameraY_ = y;

@@ -24,6 +24,10 @@ public:
     SceneView(const SceneView&) = delete;
     SceneView& operator=(const SceneView&) = delete;
 
+    // The view made width × height pixels (at least 1 × 1): its surfaces are made anew at that size and
+    // the floor drawn in bg, and the camera keeps its corner where it can. The caller remakes the marks
+    // (MarksChanged) and refreshes, which draws the whole view.
+    void Resize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
     Rect Area() const { return {0, 0, width_, height_}; }
@@ -33,8 +37,9 @@ public:
     Rect Camera() const { return {cameraX_, cameraY_, width_, height_}; }
     static constexpr Rect DefaultCamera() { return {CanvasViewX, CanvasViewY, ViewWidth, ViewHeight}; }
     // The camera's top-left corner moved to (x, y), kept where the view lies inside the world (along an
-    // axis where the world is smaller than the view, the camera stays put); bg is the floor there. False
-    // when the camera did not move. The caller remakes the marks (MarksChanged) and refreshes.
+    // axis where the world is smaller than the view, the world is centred in it, any odd pixel to the
+    // left or top); bg is the floor there. False when the camera did not move. The caller remakes the
+    // marks (MarksChanged) and refreshes.
     bool MoveCamera(int x, int y);
     // Where the first view's pixel (0, 0) lies in this view: what the drawing adds to every position.
     ScreenPoint Origin() const { return {CanvasViewX - cameraX_, CanvasViewY - cameraY_}; }

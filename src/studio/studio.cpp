@@ -79,6 +79,13 @@ void Studio::RefreshView(int hx, int hy, bool marks)
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
 
+void Studio::ResizeView(int width, int height)
+{
+    view_.Resize(width, height);
+    UpdateOutline();
+    Refresh();
+}
+
 bool Studio::MoveCamera(int x, int y)
 {
     if (!view_.MoveCamera(x, y)) return false;

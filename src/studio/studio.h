@@ -330,6 +330,8 @@ public:
     // inside the world; then the marks and the view follow. Never a change of the scene: no undo step,
     // nothing unsaved. False when the view did not move.
     bool Pan(int dx, int dy) { return MoveCamera(view_.Camera().X + dx, view_.Camera().Y + dy); }
+    // The view made width × height pixels, then drawn whole; the observer hears of all of it.
+    void ResizeView(int width, int height);
     bool MoveCamera(int x, int y);
     // The view moved, as little as it takes, so that floor cell (x, y)'s tile at the current level lies
     // in it, as the keyboard's cursor brings the view along; false when it already did.

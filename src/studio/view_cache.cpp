@@ -131,7 +131,7 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     std::array<Rect, 13> dirty{};
     bool outlineDots = false;  // the outline moved and is redrawn by its pixels
     const Rect oldOutline = shownOutline_;
-    if (!(key == composedKey_) || composed_.Width() != ura.Width()) {
+    if (!(key == composedKey_) || composed_.Width() != ura.Width() || composed_.Height() != ura.Height()) {
         CopyRect(ura, pictures_.bg, view);
         DrawScene(cells, pictures_, ura, origin_, cut);
         composed_ = ura;

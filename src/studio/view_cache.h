@@ -44,6 +44,17 @@ public:
     void SpritesChanged() { ++spriteGeneration_; }
     // Something other than a refresh drew into ura: the next refresh copies the whole view back.
     void UraOverwritten() { uraIsComposedPlusOverlay_ = false; }
+    // The view's surfaces were made anew at another size: the next refresh draws all of it.
+    void Resized()
+    {
+        composedKey_ = {};
+        uraIsComposedPlusOverlay_ = false;
+        changedBoxes_ = {};
+        shownOverlay_ = {};
+        shownOutline_ = {};
+        shownOutlineDots_.Clear();
+        shownAxes_ = {};
+    }
     // The selection's outline or the mirror's axes were made anew: the next refresh draws them again
     // where they were and are.
     void OutlineChanged() { outlineStale_ = true; }

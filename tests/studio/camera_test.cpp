@@ -112,6 +112,42 @@ TEST(Camera, SmallMovesShowTheSameAsAJump)
     }
 }
 
+// A view of another size picks and shows the same world; one larger than the world shows it centred,
+// white around it.
+TEST(Camera, AViewOfAnySizePicksAndShowsTheWorldItCovers)
+{
+    Studio studio;
+    testing::StartUp(studio);
+    studio.Load("-39,-39,1,-39,-39,1,1,1,0\r\n39,39,1,39,39,1,1,1,3\r\n0,0,1,0,0,1,1,1,2\r\n");
+    ExportOptions whole;
+    whole.Whole = true;
+    const std::optional<ExportPicture> canvas = DrawExport(studio.Cells(), testing::Pics(studio), whole);
+    ASSERT_TRUE(canvas);
+    struct Case {
+        int W, H, X, Y;  // the view's size, and where its corner is asked to go
+        Rect Camera;     // where it is then
+    };
+    for (const Case& c :
+         {Case{500, 300, 100, 100, {100, 100, 500, 300}}, Case{500, 300, 900, 900, {448, 314, 500, 300}},
+          Case{1001, 700, 0, 0, {-27, -43, 1001, 700}}, Case{100, 700, 20, 9, {20, -43, 100, 700}}}) {
+        studio.ResizeView(c.W, c.H);
+        studio.MoveCamera(c.X, c.Y);
+        ASSERT_EQ(studio.View().Camera(), c.Camera) << c.W << "x" << c.H;
+        ASSERT_EQ(studio.Image1().Width(), c.W);
+        studio.ShowViewWithoutOverlay();
+        for (int y = 0; y < c.H; y += 3)
+            for (int x = 0; x < c.W; x += 3) {
+                const int wx = c.Camera.X + x, wy = c.Camera.Y + y;
+                const bool inside = wx >= 0 && wy >= 0 && wx < CanvasWidth && wy < CanvasHeight;
+                ASSERT_EQ(studio.Image1().Get(x, y), inside ? canvas->Pixels.Get(wx, wy) : White)
+                    << c.W << "x" << c.H << " at " << x << "," << y;
+            }
+        for (int y = -3; y < c.H + 3; y += 11)
+            for (int x = -3; x < c.W + 3; x += 7)
+                ASSERT_EQ(studio.HoverAt(x, y), Rule(c.Camera.X + x, c.Camera.Y + y)) << c.W << "x" << c.H;
+    }
+}
+
 TEST(Camera, TheCameraStaysInsideTheWorldAndMovingItChangesNothingOfTheScene)
 {
     Studio studio;

@@ -48,7 +48,8 @@ TEST(Refresh, RemovalFindsEveryCellOfABlockWhereverItLies)
     EXPECT_EQ(studio.Cells().At(2, 2, 1).Kind, BlockKind::Cube);
 }
 
-TEST(Refresh, PieceByPieceEqualsAFullRedraw)
+// A view of width × height pixels through `scenes` random scenes of `steps` random actions each.
+void PieceByPiece(int width, int height, int scenes, int steps)
 {
     Studio studio, reference;
     // Whether the view was refreshed: an action that changes nothing leaves the view as it was, also
@@ -61,15 +62,18 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
     bool overlayShown = true;
     testing::StartUp(studio);
     testing::StartUp(reference);
+    if (width != ViewWidth || height != ViewHeight) studio.ResizeView(width, height);
     studio.LoadFrameInterval = std::chrono::hours(1);
     std::mt19937 random(13);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    for (int scene = 0; scene < 6; ++scene) {
+    const auto anyX = [&] { return pick(-20, width + 20); };
+    const auto anyY = [&] { return pick(-20, height + 20); };
+    for (int scene = 0; scene < scenes; ++scene) {
         studio.Load(RandomSceneText(random));
-        for (int step = 0; step < 400; ++step) {
+        for (int step = 0; step < steps; ++step) {
             const int action = pick(0, 141);
             watcher.refreshed = false;
-            if (action < 45) studio.HoverAt(pick(-20, 260), pick(-20, 180));
+            if (action < 45) studio.HoverAt(anyX(), anyY());
             else if (action < 60) studio.Place();
             else if (action < 72) studio.Remove();
             else if (action < 76) studio.Undo();
@@ -90,7 +94,7 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
                 overlayShown = false;
             } else if (action < 104) {
                 studio.StartSelecting();
-                for (int moves = pick(0, 3); moves > 0; --moves) studio.HoverAt(pick(-20, 260), pick(-20, 180));
+                for (int moves = pick(0, 3); moves > 0; --moves) studio.HoverAt(anyX(), anyY());
                 studio.StopSelecting();
             } else if (action < 105) studio.SelectAll();
             else if (action < 106) studio.ClearSelection();
@@ -134,6 +138,15 @@ TEST(Refresh, PieceByPieceEqualsAFullRedraw)
             ASSERT_EQ(composed, bare) << "scene " << scene << ", step " << step << ", action " << action;
         }
     }
+}
+
+TEST(Refresh, PieceByPieceEqualsAFullRedraw) { PieceByPiece(ViewWidth, ViewHeight, 6, 400); }
+
+// A view of another size, and one larger than the whole world, which it then shows centred.
+TEST(Refresh, PieceByPieceEqualsAFullRedrawAtOtherSizes)
+{
+    PieceByPiece(317, 203, 2, 200);
+    PieceByPiece(1000, 650, 1, 60);
 }
 
 TEST(Refresh, AViewLeftUndrawnIsWholeAgainAtItsNextRefresh)

@@ -76,6 +76,8 @@ inline LevelCut ViewCut(const Studio& s)
 inline Surface FullRedraw(Studio& reference, Studio& s, bool marks = true)
 {
     if (reference.Upper() != s.Upper()) reference.SetUpperLevels(s.Upper());
+    if (reference.View().Width() != s.View().Width() || reference.View().Height() != s.View().Height())
+        reference.ResizeView(s.View().Width(), s.View().Height());
     if (!(reference.View().Camera() == s.View().Camera()))
         reference.MoveCamera(s.View().Camera().X, s.View().Camera().Y);
     Pics(reference).bg = s.bg();
