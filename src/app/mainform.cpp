@@ -29,6 +29,7 @@
 #include "app/fonts.h"
 #include "app/glyph_button.h"
 #include "app/qt_bridge.h"
+#include "app/settings.h"
 #include "app/sound.h"
 #include "app/subform.h"
 #include "app/surface_view.h"
@@ -107,6 +108,9 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     FormCreate();
     CheckChoices();
     SetZoom(RememberedZoom());
+    // The view looks where it looked when a window last closed; off the world, it comes back to it.
+    if (const std::optional<std::pair<int, int>> camera = RememberedCamera())
+        studio.MoveCamera(camera->first, camera->second);
     // Placed before it is first shown. Moving it from its show event races the window manager's own
     // placement: Qt may then keep the screen's origin as the window's position, and every point it maps
     // to the screen (the menu, the system move, dialogs) lands in the wrong place.

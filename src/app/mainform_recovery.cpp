@@ -98,6 +98,11 @@ void Tmainform::closeEvent(QCloseEvent* event)
 {
     // An export asked for is finished first, and its error told while the window is there.
     exports_->Finish();
+    // The next start looks where this window looks now (with two windows, the last to close wins).
+    const Rect camera = studio.View().Camera();
+    if (const std::optional<std::pair<int, int>> kept = RememberedCamera();
+        !kept || *kept != std::pair{camera.X, camera.Y})
+        RememberCamera(camera.X, camera.Y);
     studio.EndPaste();  // whether or not the window then closes
     if (keeper_.Ending()) {
         event->accept();  // the copy stays for the next start

@@ -14,6 +14,8 @@ namespace trevalo {
 namespace {
 
 const char* const ZoomSteps = "view/zoomSteps";
+const char* const CameraX = "view/cameraX";
+const char* const CameraY = "view/cameraY";
 const char* const EndedCopies = "recovery/endedCopies";
 
 // Where an earlier version's QSettings() put them: the program set no organisation name.
@@ -54,6 +56,22 @@ QString SettingsFile() { return Open()->fileName(); }
 int RememberedZoomSteps() { return std::max(0, Open()->value(ZoomSteps, 0).toInt()); }
 
 void RememberZoomSteps(int steps) { Open()->setValue(ZoomSteps, steps); }
+
+std::optional<std::pair<int, int>> RememberedCamera()
+{
+    const std::unique_ptr<QSettings> settings = Open();
+    bool x = false, y = false;
+    const int cx = settings->value(CameraX).toInt(&x), cy = settings->value(CameraY).toInt(&y);
+    if (!x || !y) return std::nullopt;
+    return std::pair{cx, cy};
+}
+
+void RememberCamera(int x, int y)
+{
+    const std::unique_ptr<QSettings> settings = Open();
+    settings->setValue(CameraX, x);
+    settings->setValue(CameraY, y);
+}
 
 ExportOptions RememberedExportOptions(int currentLevel)
 {

@@ -4,6 +4,8 @@
 // $XDG_CONFIG_HOME/trevalo/trevalo.conf (~/.config/trevalo/ by default). Settings an earlier version kept
 // under "Unknown Organization" are read once from there, moved here, and the old file removed.
 #include <QString>
+#include <optional>
+#include <utility>
 #include <QStringList>
 
 #include "render/export.h"
@@ -15,6 +17,10 @@ QString SettingsFile();
 
 int RememberedZoomSteps();  // the zoom less 1; 0 when none is remembered
 void RememberZoomSteps(int steps);
+
+// Where the view's corner lay in the world when a window last closed; nothing when none is remembered.
+std::optional<std::pair<int, int>> RememberedCamera();
+void RememberCamera(int x, int y);
 
 // The plain view at first; "up to the current level" is up to currentLevel.
 ExportOptions RememberedExportOptions(int currentLevel);

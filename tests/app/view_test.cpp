@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include "app/mainform.h"
+#include "app/settings.h"
 #include "render/export.h"
 #include "support/scene_checks.h"
 #include "support/shell_fakes.h"
@@ -49,6 +50,7 @@ private slots:
     void aMiddleDragPansAndAMiddleClickRemovesAtItsRelease();
     void aMiddleDragWhoseReleaseWasLostEndsAtTheNextMove();
     void ctrlAndTheArrowsPanByAQuarterAndTheCursorBringsTheViewAlong();
+    void theNextStartLooksWhereTheLastWindowLooked();
 
 private:
     Rect Camera() const { return form->studio.View().Camera(); }
@@ -162,6 +164,24 @@ void ViewTest::ctrlAndTheArrowsPanByAQuarterAndTheCursorBringsTheViewAlong()
     QVERIFY2(top >= 0 && top + 6 <= ViewHeight, qPrintable(QString::number(top)));
     QCOMPARE(Under(camera, left + 6, top + 2), (FloorCell{39, 39}));
     QVERIFY(!form->studio.Unsaved());
+}
+
+void ViewTest::theNextStartLooksWhereTheLastWindowLooked()
+{
+    QTest::keyClick(form.get(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_Down, Qt::ControlModifier);
+    const Rect looked = Camera();
+    QVERIFY(form->close());
+    init();
+    QCOMPARE(Camera(), looked);
+    // A camera the settings put off the world comes back to it; and back where it began, it stays.
+    RememberCamera(5000, -700);
+    init();
+    QCOMPARE(Camera(), (Rect{CanvasWidth - ViewWidth, 0, ViewWidth, ViewHeight}));
+    form->studio.MoveCamera(CanvasViewX, CanvasViewY);
+    QVERIFY(form->close());
+    init();
+    QCOMPARE(Camera(), (Rect{CanvasViewX, CanvasViewY, ViewWidth, ViewHeight}));
 }
 
 QTEST_MAIN(ViewTest)
