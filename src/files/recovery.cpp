@@ -181,6 +181,12 @@ std::optional<std::string> RecoveryCopy::TakeWriteResult()
     return std::exchange(writeResult_, std::nullopt);
 }
 
+bool RecoveryCopy::HasWriteResult() const
+{
+    std::lock_guard lock(mutex_);
+    return writeResult_.has_value();
+}
+
 std::string RecoveryCopy::TakeError()
 {
     std::lock_guard lock(mutex_);

@@ -44,6 +44,7 @@ public:
     // How the newest write the worker finished since the last call went: empty when it wrote the copy,
     // else the reason; nothing when none finished.
     std::optional<std::string> TakeWriteResult();
+    bool HasWriteResult() const;  // one finished and not yet taken
     // The first failure of the worker since the last call, writes and removals alike, or empty.
     std::string TakeError();
     // The IDs of copies this window was done with but could not remove (a folder it may no longer

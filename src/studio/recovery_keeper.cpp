@@ -64,7 +64,10 @@ void RecoveryKeeper::Tick(const Studio& studio)
 
 bool RecoveryKeeper::Idle()
 {
-    return !pending_ && trouble_.empty() && !recovered_ && !copy_.Busy() && !copy_.HasLeftBehind();
+    // A write the worker finished between a tick's start of it and this look has an outcome still to be
+    // taken: a failure then is told, and tried again, at the next tick.
+    return !pending_ && trouble_.empty() && !recovered_ && !copy_.Busy() && !copy_.HasWriteResult() &&
+           !copy_.HasLeftBehind();
 }
 
 void RecoveryKeeper::Keep(const Studio& studio)

@@ -396,7 +396,7 @@ void RecoveryTest::aFolderOthersMayWriteIsMadePrivateOrNotUsed()
     Tmainform& other = Window(foreign);
     PlaceCube(other);
     now += Tmainform::RecoveryDeadline;
-    QTRY_COMPARE_WITH_TIMEOUT(messages.errors.size(), 1, 30000);
+    QTRY_COMPARE(messages.errors.size(), 1);
     QVERIFY2(messages.errors[0].contains("the folder belongs to another user"), qPrintable(messages.errors[0]));
     QVERIFY(QDir(foreign).entryList({"*.tr1"}, QDir::Files).isEmpty());
 }
@@ -418,9 +418,9 @@ void RecoveryTest::aCopyTheFolderNoLongerTakesIsNeverOfferedAsLostWork()
     Key(form, Qt::Key_3);
     QVERIFY(form.studio.SceneGeneration() != before);
     now += Tmainform::RecoveryDeadline;
-    // Written on the copy's own thread and told at a tick of the window's timer: on a busy machine a
-    // new user's first start (its font cache made afresh) has taken seconds.
-    QTRY_COMPARE_WITH_TIMEOUT(messages.errors.size(), 1, 30000);
+    // Written on the copy's own thread and told at a tick of the window's timer, also when the write
+    // fails before the window looks whether anything is left to do.
+    QTRY_COMPARE(messages.errors.size(), 1);
     QVERIFY2(messages.errors[0].startsWith("Cannot keep a recovery copy"), qPrintable(messages.errors[0]));
     dialogs.answer = files.filePath("all.tr1");
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);

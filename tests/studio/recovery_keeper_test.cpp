@@ -67,6 +67,7 @@ TEST_F(Keeper, ACopyIsDueByTheDeadlineFromTheFirstChangeWhateverFollows)
     now += RecoveryKeeper::Deadline - 900ms;
     keeper.Tick(studio);
     EXPECT_TRUE(HoldsTheScene(keeper));
+    keeper.Tick(studio);  // hears how the write went
     EXPECT_TRUE(keeper.Idle());
     // The next change has a deadline of its own; undone back to the empty floor, the copy goes.
     PlaceAt(9);
@@ -192,6 +193,33 @@ TEST_F(Keeper, TroubleIsToldOnceWhicheverKeeperMeetsIt)
 // The copy's place made unwritable under the writer (its name taken by a folder), then freed again: the
 // copy is tried again with a delay that grows, and at once on the next change; the user hears when the
 // trouble starts and when it ends, and again when it comes back.
+// The writer may finish a copy before the window looks whether the keeper is idle: a failure then
+// waits to be heard at the next tick, so the keeper is not idle until it is (the window would stop its
+// ticks, and the failure would be neither told nor tried again).
+TEST_F(Keeper, AWriteThatEndedBeforeTheLookIsHeardBeforeTheKeeperIsIdle)
+{
+    RecoveryKeeper keeper = Make(dir);
+    PlaceAt(0);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    keeper.Tick(studio);
+    ASSERT_TRUE(HoldsTheScene(keeper));
+    keeper.Tick(studio);
+    ASSERT_TRUE(keeper.Idle());
+    const fs::path copy = keeper.CopyPath();
+    fs::remove(copy);
+    fs::create_directories(copy / "in the way");
+    PlaceAt(1);
+    keeper.Changed(studio);
+    now += RecoveryKeeper::Deadline;
+    keeper.Tick(studio);   // starts the write
+    keeper.Flush();        // which fails before the window looks
+    EXPECT_FALSE(keeper.Idle());
+    keeper.Tick(studio);  // hears of it
+    EXPECT_TRUE(keeper.Troubled());
+    EXPECT_TRUE(keeper.TakeTrouble());
+}
+
 TEST_F(Keeper, AFailedCopyIsWrittenAgainUntilItWorks)
 {
     RecoveryKeeper keeper = Make(dir);
