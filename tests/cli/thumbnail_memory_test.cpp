@@ -12,42 +12,13 @@
 #include <new>
 #include <sstream>
 
+#include "support/counting_heap.h"
 #include "cli/render_command.h"
 #include "files/scene_file.h"
 #include "support/temp_folder.h"
 
-namespace {
-
-std::atomic<std::size_t> inUse{0}, peak{0};
-
-void* Take(std::size_t bytes)
-{
-    // Each block carries its size in front of it.
-    void* block = std::malloc(bytes + 16);
-    if (!block) throw std::bad_alloc();
-    *static_cast<std::size_t*>(block) = bytes;
-    const std::size_t now = inUse += bytes;
-    std::size_t high = peak.load();
-    while (now > high && !peak.compare_exchange_weak(high, now)) {}
-    return static_cast<char*>(block) + 16;
-}
-
-void Give(void* p)
-{
-    if (!p) return;
-    void* block = static_cast<char*>(p) - 16;
-    inUse -= *static_cast<std::size_t*>(block);
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t bytes) { return Take(bytes); }
-void* operator new[](std::size_t bytes) { return Take(bytes); }
-void operator delete(void* p) noexcept { Give(p); }
-void operator delete[](void* p) noexcept { Give(p); }
-void operator delete(void* p, std::size_t) noexcept { Give(p); }
-void operator delete[](void* p, std::size_t) noexcept { Give(p); }
+using trevalo::testing::heapInUse;
+using trevalo::testing::heapPeak;
 
 namespace trevalo {
 namespace {
@@ -84,14 +55,14 @@ TEST_F(ThumbnailMemory, AnyInputTakesAtMost64MiB)
     for (const Case& c : {Case{"full.tr1", ExitCode::Success}, Case{"junk.tr1", ExitCode::InvalidScene},
                           Case{"huge.tr1", ExitCode::FileError}, Case{"endless.tr1", ExitCode::FileError}}) {
         for (const char* size : {"128", "4096"}) {
-            const std::size_t before = inUse;
-            peak = before;
+            const std::size_t before = heapInUse;
+            heapPeak = before;
             std::istringstream in;
             std::ostringstream out, err;
             const int code = RunRenderCommand(
                 {"--thumbnail", size, (dir / c.name).string(), (dir / "thumbnail.png").string()}, in, out, err);
             EXPECT_EQ(code, c.code) << c.name << ": " << err.str();
-            const std::size_t extra = peak - before;
+            const std::size_t extra = heapPeak - before;
             EXPECT_LT(extra, 64 * MiB) << c.name << " at " << size;
             std::printf("%s at %s: %.1f MiB of heap at most\n", c.name, size, double(extra) / MiB);
         }

@@ -9,42 +9,13 @@
 #include <memory>
 #include <new>
 
+#include "support/counting_heap.h"
 #include "files/scene_file.h"
 #include "scene/projection.h"
 #include "studio/studio.h"
 
-namespace {
-
-std::atomic<std::size_t> inUse{0}, peak{0};
-
-void* Take(std::size_t bytes)
-{
-    // Each block carries its size in front of it.
-    void* block = std::malloc(bytes + 16);
-    if (!block) throw std::bad_alloc();
-    *static_cast<std::size_t*>(block) = bytes;
-    const std::size_t now = inUse += bytes;
-    std::size_t high = peak.load();
-    while (now > high && !peak.compare_exchange_weak(high, now)) {}
-    return static_cast<char*>(block) + 16;
-}
-
-void Give(void* p)
-{
-    if (!p) return;
-    void* block = static_cast<char*>(p) - 16;
-    inUse -= *static_cast<std::size_t*>(block);
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t bytes) { return Take(bytes); }
-void* operator new[](std::size_t bytes) { return Take(bytes); }
-void operator delete(void* p) noexcept { Give(p); }
-void operator delete[](void* p) noexcept { Give(p); }
-void operator delete(void* p, std::size_t) noexcept { Give(p); }
-void operator delete[](void* p, std::size_t) noexcept { Give(p); }
+using trevalo::testing::heapInUse;
+using trevalo::testing::heapPeak;
 
 namespace trevalo {
 namespace {
@@ -66,8 +37,8 @@ TEST(ExportMemory, TheLargestExportTakesLessThan64MiB)
     for (const PictureFormat& format : PictureFormats()) {
         // As the window copies it to the clipboard: the file in memory. As it writes a file: piece by piece.
         for (const bool inMemory : {false, true}) {
-            const std::size_t before = inUse;
-            peak = before;
+            const std::size_t before = heapInUse;
+            heapPeak = before;
             std::size_t fileBytes = 0;
             std::vector<std::uint8_t> bytes;
             const Studio::ExportJob job = studio->PrepareExport(format, largest);
@@ -79,7 +50,7 @@ TEST(ExportMemory, TheLargestExportTakesLessThan64MiB)
                                        return !inMemory || memory.Write(piece);
                                    },
                                    {}}));
-            const std::size_t extra = peak - before;
+            const std::size_t extra = heapPeak - before;
             EXPECT_LT(extra, 64 * MiB) << format.Suffix << (inMemory ? " in memory" : " written");
             std::printf("%s %s: %zu x %zu pixels, a file of %.1f MiB, %.1f MiB of heap at most\n", format.Suffix,
                         inMemory ? "in memory" : "written", static_cast<std::size_t>(job.Size.W),

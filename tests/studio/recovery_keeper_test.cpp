@@ -212,8 +212,8 @@ TEST_F(Keeper, AWriteThatEndedBeforeTheLookIsHeardBeforeTheKeeperIsIdle)
     PlaceAt(1);
     keeper.Changed(studio);
     now += RecoveryKeeper::Deadline;
-    keeper.Tick(studio);   // starts the write
-    keeper.Flush();        // which fails before the window looks
+    keeper.Tick(studio);  // starts the write
+    keeper.Flush();       // which fails before the window looks
     EXPECT_FALSE(keeper.Idle());
     keeper.Tick(studio);  // hears of it
     EXPECT_TRUE(keeper.Troubled());
