@@ -84,6 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // And the levels above shown, faint or hidden, which the view's redraws of the edits follow.
     studio.SetUpperLevels(std::array{trevalo::UpperLevels::Shown, trevalo::UpperLevels::Faint,
                                      trevalo::UpperLevels::Hidden}[static_cast<std::size_t>(byte(18)) % 3]);
+    // The view moved over the world and made another size: nothing of the scene changes, and no step.
+    {
+        const std::size_t steps = studio.UndoHistory().UndoCount();
+        studio.ResizeView(1 + byte(19) % 600, 1 + byte(20) % 400);
+        studio.MoveCamera(byte(21) * 5 - 100, byte(22) * 3 - 100);
+        studio.Pan(byte(23) - 128, byte(24) - 128);
+        if (Occupied(studio) != moved || studio.UndoHistory().UndoCount() != steps) std::abort();
+    }
     std::vector<trevalo::testing::Snapshot> states{moved};
     const std::size_t stepsMoved = studio.UndoHistory().UndoCount();
     // One step more and its cells, or no step and no change.
