@@ -52,7 +52,13 @@ const std::string Usage =
     "  --top N       leave out the levels above N, 1..12, as the view hides them at level N\n"
     "  --whole       the whole scene on its 948 x 614 canvas instead of the view\n"
     "  --region X,Y,W,H  that rectangle of the whole scene's canvas instead of the view (the first\n"
-    "                view is 414,222,240,160); it may reach past the canvas, which is white there\n"
+    "                view is " +
+    [] {
+        const Rect first = SceneView::DefaultCamera();
+        return std::to_string(first.X) + "," + std::to_string(first.Y) + "," + std::to_string(first.W) + "," +
+               std::to_string(first.H);
+    }() +
+    "); it may reach past the canvas, which is white there\n"
     "  --transparent only the blocks are opaque (OUTPUT must be .png)\n"
     "  --crop[=M]    crop to the blocks with a margin of M pixels, 0..64 (default 0)\n"
     "  --scale N     enlarge every pixel to an N x N square, 1..16 (default 1)\n"
@@ -101,7 +107,7 @@ int Number(const std::string& option, const std::string& text, int lo, int hi)
 
 // The whole enlargement asked for of a picture of w × h at 1×: --scale, or the largest that fits --size
 // (1 when even 1× does not).
-int ScaleOf(const Options& o, int w = ViewWidth, int h = ViewHeight)
+int ScaleOf(const Options& o, int w, int h)
 {
     return o.Size ? std::max(1, std::min(*o.Size / w, *o.Size / h)) : o.Scale;
 }
@@ -110,7 +116,8 @@ int ScaleOf(const Options& o, int w = ViewWidth, int h = ViewHeight)
 // whole scene's canvas. Such a region is drawn as the view is, highlight and ghost and all.
 bool RegionOfTheView(const Rect& r)
 {
-    return r.W == ViewWidth && r.H == ViewHeight && r.X >= 0 && r.Y >= 0 && r.Right() <= CanvasWidth &&
+    const Rect view = SceneView::DefaultCamera();
+    return r.W == view.W && r.H == view.H && r.X >= 0 && r.Y >= 0 && r.Right() <= CanvasWidth &&
            r.Bottom() <= CanvasHeight;
 }
 
@@ -202,12 +209,10 @@ Options Parse(const std::vector<std::string>& args)
             throw UsageError{"--transparent needs an OUTPUT whose format has transparency (.png)"};
         // The size of a cropped picture or a thumbnail is known once the scene is read.
         if (!o.Crop && !o.Thumbnail) {
-            const int w = o.Whole    ? CanvasWidth
-                          : o.Region ? o.Region->W
-                                     : ViewWidth,
-                      h = o.Whole    ? CanvasHeight
-                          : o.Region ? o.Region->H
-                                     : ViewHeight;
+            // The whole canvas, the region, or the view as trevalo-render's session starts with it.
+            const Rect drawn =
+                o.Whole ? Rect{0, 0, CanvasWidth, CanvasHeight} : o.Region.value_or(SceneView::DefaultCamera());
+            const int w = drawn.W, h = drawn.H;
             const long long scale = ScaleOf(o, w, h);
             if (const std::optional<std::string> message = TooLarge(w * scale, h * scale)) throw UsageError{*message};
         }
@@ -360,7 +365,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
             studio->SetLevel(*o.Top);
             studio->SetUpperLevels(UpperLevels::Hidden);
         }
-        bytes = studio->Picture(*o.Format, ScaleOf(o), o.Hover.has_value());
+        bytes = studio->Picture(*o.Format, ScaleOf(o, studio->View().Width(), studio->View().Height()),
+                                o.Hover.has_value());
         reason = bytes.empty()
                      ? "out of memory"
                      : WriteFileAtomically(o.Output,

@@ -109,9 +109,7 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
         for (int d = dHigh; d >= dLow; --d) {
             const int y = x - d;
             if (y < WorkMinXY || y > WorkMaxXY) continue;
-            ScreenPoint base = BoxPosition(x, y, 0, tileWidth);
-            base.X += origin.X;
-            base.Y += origin.Y;
+            const ScreenPoint base = BoxPosition(x, y, 0, tileWidth) + origin;
             const TBlockCell* column = cells.Column(x, y);
             for (int z = WorkMinZ; z <= highest; ++z) {
                 const int top = base.Y - levelStep * z;
@@ -130,8 +128,8 @@ Rect CellBox(const Pictures& pictures, int x, int y, int z, const TBlockCell& ce
     const SpriteRef* sprite =
         cell.Kind == BlockKind::Empty ? nullptr : pictures.BlockSprite(cell.Kind, cell.ColorIndex);
     if (!sprite) return {};
-    const ScreenPoint box = BoxPosition(x, y, z, pictures.Image2.Width());
-    return {box.X + origin.X, box.Y + origin.Y, sprite->Width, sprite->Height};
+    const ScreenPoint box = BoxPosition(x, y, z, pictures.Image2.Width()) + origin;
+    return {box.X, box.Y, sprite->Width, sprite->Height};
 }
 
 }  // namespace trevalo

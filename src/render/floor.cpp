@@ -57,12 +57,6 @@ void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta, ScreenPo
     BitBlt(pictures.bg, 0, 0, Image1.Width(), Image1.Height(), Image1, 0, 0, RasterOp::Copy);
 }
 
-void TileViewFloor(Pictures& pictures, ScreenPoint origin)
-{
-    pictures.bg.Fill(White);
-    TileFloor(pictures, pictures.bg, origin);
-}
-
 void TileViewFloorIn(Pictures& pictures, ScreenPoint origin, const Rect& clip)
 {
     Surface& bg = pictures.bg;
@@ -73,8 +67,8 @@ void TileViewFloorIn(Pictures& pictures, ScreenPoint origin, const Rect& clip)
     const int tileWidth = pictures.Image2.Width();
     for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
         for (int x = WorkMinXY; x <= WorkMaxXY; ++x) {
-            const ScreenPoint box = BoxPosition(x, y, 0, tileWidth);
-            const Rect tile{box.X + origin.X, box.Y + origin.Y, mask.Width(), mask.Height()};
+            const ScreenPoint box = BoxPosition(x, y, 0, tileWidth) + origin;
+            const Rect tile{box.X, box.Y, mask.Width(), mask.Height()};
             if (!tile.Intersects(area)) continue;
             DrawMaskedIn(bg, area, tile.X, tile.Y, tile.W, tile.H, mask, pictures.Image2);
         }

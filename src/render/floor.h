@@ -17,10 +17,8 @@ const FloorScheme* FloorSchemeAt(int scheme);
 // Recolours the floor tile Image2 and tiles it over the view Image1, then keeps that as the bare
 // floor bg.
 void DrawFloor(Pictures& pictures, int Hue, int SatDelta, int ValDelta, ScreenPoint origin = {});
-// bg as the floor's tiles of Image2 with the view's pixel (0, 0) at `origin`, on white where no tile
-// reaches, as the whole scene's export lays them.
-void TileViewFloor(Pictures& pictures, ScreenPoint origin);
-// The same inside clip only: the same pixels there.
+// bg inside clip as the floor's tiles of Image2 with the view's pixel (0, 0) at `origin`, on white where
+// no tile reaches, as the whole scene's export lays them.
 void TileViewFloorIn(Pictures& pictures, ScreenPoint origin, const Rect& clip);
 
 // The floor's 79 × 79 tiles of Image2, as DrawFloor lays them, into target with the view's pixel (0, 0)

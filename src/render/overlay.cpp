@@ -11,9 +11,7 @@ OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int
 {
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
     const int tileWidth = pictures.Image2.Width();
-    ScreenPoint floor = BoxPosition(hx, hy, 0, tileWidth);
-    floor.X += origin.X;
-    floor.Y += origin.Y;
+    const ScreenPoint floor = BoxPosition(hx, hy, 0, tileWidth) + origin;
     OverlayArea area;
     area.Highlight = Rect{floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height()}.Intersected(view);
     BlendSprite(pictures.ura, floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height(), pictures.Highlight,
@@ -39,9 +37,7 @@ Rect OverlayPainter::DrawGhost(Pictures& pictures, const EditState& state, int k
             TintSprite(pictures.blocktemp, *ghost.Sprite, tint);
             kept = {true, tint, pictures.blocktemp};
         }
-        ScreenPoint at = BoxPosition(x, y, state.CurrentZ, tileWidth);
-        at.X += origin.X;
-        at.Y += origin.Y;
+        const ScreenPoint at = BoxPosition(x, y, state.CurrentZ, tileWidth) + origin;
         drawn = Rect{at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height}.Intersected(view);
         BlendSprite(pictures.ura, at.X, at.Y - ghost.RaiseBy, ghost.Width, ghost.Height, kept.Picture, *ghost.Mask,
                     ghost.Opacity);

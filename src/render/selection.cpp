@@ -84,9 +84,7 @@ void SelectionOutline::Make(const Pictures& pictures, int minX, int maxX, int mi
     const auto add = [&](int x, int y) {
         const unsigned edges = (x == minX ? MinXEdge : 0U) | (x == maxX ? MaxXEdge : 0U) | (y == minY ? MinYEdge : 0U) |
                                (y == maxY ? MaxYEdge : 0U);
-        ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
-        box.X += origin.X;
-        box.Y += origin.Y;
+        const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth) + origin;
         const Rect faceBox{box.X, box.Y, face.Width(), face.Height()};
         const Rect shown = faceBox.Intersected(view);
         if (shown.Empty()) return;
@@ -262,8 +260,8 @@ void MirrorLines::Make(const Pictures& pictures, const Mirror& mirror, int level
     // down; each step along y moves it 6 pixels left and 3 down, each step along x 6 right and 3 down.
     // An even axis lies half a cell further on: 3 pixels across and 1 down.
     const auto middle = [&](int x, int y) {
-        const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth);
-        return ScreenPoint{box.X + origin.X + tileWidth / 2, box.Y + origin.Y + 2};
+        const ScreenPoint box = BoxPosition(x, y, level - 1, tileWidth) + origin;
+        return ScreenPoint{box.X + tileWidth / 2, box.Y + 2};
     };
     if (mirror.X) {
         for (int y = WorkMinXY; y < WorkMaxXY; ++y) {

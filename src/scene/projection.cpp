@@ -37,9 +37,8 @@ PickTable::PickTable(int tileWidth, int viewWidth, int viewHeight, ScreenPoint o
     : tileWidth_(tileWidth), origin_(origin), width_(viewWidth + 2 * Margin), height_(viewHeight + 2 * Margin),
       cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Packed{None, None})
 {
-    ForEachPickCell(tileWidth, [&](int x, int y, int x0, int y0) {
-        x0 += origin.X;
-        y0 += origin.Y;
+    ForEachPickCell(tileWidth, [&](int x, int y, int left, int top) {
+        const int x0 = left + origin.X, y0 = top + origin.Y;
         for (int py = std::max(y0, -Margin); py <= std::min(y0 + 4, height_ - Margin - 1); ++py)
             for (int px = std::max(x0 + 3, -Margin); px <= std::min(x0 + 13, width_ - Margin - 1); ++px)
                 cells_[static_cast<std::size_t>(py + Margin) * static_cast<std::size_t>(width_) +

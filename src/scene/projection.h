@@ -20,6 +20,8 @@ struct ScreenPoint {
     int X = 0;
     int Y = 0;
     bool operator==(const ScreenPoint&) const = default;
+    // A point moved by an offset, such as where the first view's pixel (0, 0) lies in another view.
+    constexpr ScreenPoint operator+(ScreenPoint by) const { return {X + by.X, Y + by.Y}; }
 };
 
 // (6 × (x − y), 3 × (x + y) − 10 × z) for the 12-pixel tile: x − y half tile widths, truncated toward

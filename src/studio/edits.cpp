@@ -31,7 +31,7 @@ Studio::Edit::~Edit()
 {
     if (cancelled_) return;
     studio_.NoteGroups(near_ && studio_.ChangedGroupsNear());
-    studio_.view_.Cache().CellsChanged(*studio_.cells_, studio_.changed_, generation_);
+    studio_.view_.CellsChanged(*studio_.cells_, studio_.changed_, generation_);
     studio_.Refresh();
 }
 

@@ -32,8 +32,7 @@ void SceneView::Resize(int width, int height)
     pictures_.Image1 = Surface(width_, height_);
     pictures_.ura = Surface(width_, height_);
     pictures_.bg = Surface(width_, height_);
-    TileViewFloor(pictures_, Origin());
-    cache_.SetOrigin(Origin());
+    TileViewFloorIn(pictures_, Origin(), Area());
     cache_.Resized();
 }
 
@@ -47,7 +46,6 @@ bool SceneView::MoveCamera(int x, int y)
     // The floor moves along with the view; only what comes into it is tiled.
     for (const Rect& exposed : Scroll(pictures_.bg, Origin().X - before.X, Origin().Y - before.Y))
         TileViewFloorIn(pictures_, Origin(), exposed);
-    cache_.SetOrigin(Origin());
     return true;
 }
 
@@ -74,7 +72,7 @@ std::span<const Rect> SceneView::Refresh(const CellGrid& cells, const EditState&
                     ghostImages_.push_back(image);
         marks.Images = ghostImages_;
     }
-    return cache_.RefreshView(cells, state, hx, hy, marks);
+    return cache_.RefreshView(cells, state, hx, hy, marks, Origin());
 }
 
 }  // namespace trevalo

@@ -50,8 +50,13 @@ public:
     bool Shown() const { return shown_; }
     void SetShown(bool shown) { shown_ = shown; }
 
-    // What the cache must hear of: a new floor, new sprites, cells an edit wrote, a new outline.
+    // What the cache must hear of: a new floor, new sprites, a new outline.
     ViewCache& Cache() { return cache_; }
+    // Cells an edit wrote, whose boxes the cached picture redraws where the view shows them.
+    void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore)
+    {
+        cache_.CellsChanged(cells, changed, generationBefore, Origin());
+    }
     void SetUpperLevels(UpperLevels upper) { cache_.SetUpperLevels(upper); }
     UpperLevels Upper() const { return cache_.Upper(); }
 

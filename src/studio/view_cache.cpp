@@ -28,17 +28,17 @@ void Gather(std::array<Rect, 4>& boxes, const Rect& r)
 }  // namespace
 
 void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed,
-                             std::uint64_t generationBefore)
+                             std::uint64_t generationBefore, ScreenPoint origin)
 {
-    if (!(KeyFor(generationBefore, composedKey_.Cut) == composedKey_) || changed.empty())
+    if (!(KeyFor(generationBefore, composedKey_.Cut, origin) == composedKey_) || changed.empty())
         return;  // the next refresh redraws all
     if (changed.size() > ManyChangedCells) return;
     // The cells' boxes, gathered into as few rectangles as keep apart what lies apart.
     std::array<Rect, 4> boxes{};
     const Rect view{0, 0, composed_.Width(), composed_.Height()};
     for (const ChangedCell& c : changed) {
-        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, c.Before, origin_).Intersected(view));
-        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z), origin_).Intersected(view));
+        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, c.Before, origin).Intersected(view));
+        Gather(boxes, CellBox(pictures_, c.X, c.Y, c.Z, cells.At(c.X, c.Y, c.Z), origin).Intersected(view));
     }
     RedrawBoxes(cells, boxes);
     composedKey_.Grid = cells.Generation();
@@ -56,7 +56,7 @@ void ViewCache::CutChanged(const CellGrid& cells, const LevelCut& cut)
             for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
                 const TBlockCell& cell = cells.At(x, y, z);
                 if (cell.Kind == BlockKind::Empty) continue;
-                const Rect box = CellBox(pictures_, x, y, z, cell, origin_).Intersected(view);
+                const Rect box = CellBox(pictures_, x, y, z, cell, composedKey_.Origin).Intersected(view);
                 if (box.Empty()) continue;
                 if (++count > ManyChangedCells) {
                     composedKey_ = {};  // the refresh draws it all
@@ -85,21 +85,21 @@ void ViewCache::RedrawBoxes(const CellGrid& cells, std::array<Rect, 4>& boxes)
     for (const Rect& box : boxes) {
         if (box.Empty()) continue;
         CopyRect(composed_, pictures_.bg, box);
-        DrawSceneIn(cells, pictures_, composed_, box, composedKey_.Cut, origin_);
+        DrawSceneIn(cells, pictures_, composed_, box, composedKey_.Cut, composedKey_.Origin);
     }
     // What ura has still to take: kept as four rectangles as well.
     for (const Rect& box : boxes) Gather(changedBoxes_, box);
 }
 
-void ViewCache::OriginChanged(const CellGrid& cells)
+void ViewCache::OriginChanged(const CellGrid& cells, ScreenPoint origin)
 {
     const ScreenPoint from = composedKey_.Origin;
-    const std::array<Rect, 2> exposed = Scroll(composed_, origin_.X - from.X, origin_.Y - from.Y);
-    composedKey_.Origin = origin_;
+    const std::array<Rect, 2> exposed = Scroll(composed_, origin.X - from.X, origin.Y - from.Y);
+    composedKey_.Origin = origin;
     for (const Rect& r : exposed) {
         if (r.Empty()) continue;
         CopyRect(composed_, pictures_.bg, r);
-        DrawSceneIn(cells, pictures_, composed_, r, composedKey_.Cut, origin_);
+        DrawSceneIn(cells, pictures_, composed_, r, composedKey_.Cut, origin);
     }
     // Whatever ura held lies elsewhere now.
     uraIsComposedPlusOverlay_ = false;
@@ -107,24 +107,24 @@ void ViewCache::OriginChanged(const CellGrid& cells)
 }
 
 std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy,
-                                             const ViewMarks& marks)
+                                             const ViewMarks& marks, ScreenPoint origin)
 {
     Surface& ura = pictures_.ura;
     const Rect view{0, 0, pictures_.Image1.Width(), pictures_.Image1.Height()};
     // A view moved over an otherwise current picture moves the picture along.
-    if (!(composedKey_.Origin == origin_) && composed_.Width() == ura.Width() && composed_.Height() == ura.Height()) {
+    if (!(composedKey_.Origin == origin) && composed_.Width() == ura.Width() && composed_.Height() == ura.Height()) {
         Key moved = composedKey_;
-        moved.Origin = origin_;
-        if (moved == KeyFor(cells.Generation(), composedKey_.Cut)) OriginChanged(cells);
+        moved.Origin = origin;
+        if (moved == KeyFor(cells.Generation(), composedKey_.Cut, origin)) OriginChanged(cells, origin);
     }
     // The floor with all blocks depends only on bg, the grid and the sprites; while none of them has
     // changed, it is kept, and ura differs from it only where the last outline, axes and overlay lie.
     const LevelCut cut = CutAt(state.CurrentZ);
     // A new cut over an otherwise current picture redraws the blocks whose drawing it changed.
-    if (!(composedKey_.Cut == cut) && KeyFor(cells.Generation(), composedKey_.Cut) == composedKey_ &&
+    if (!(composedKey_.Cut == cut) && KeyFor(cells.Generation(), composedKey_.Cut, origin) == composedKey_ &&
         composed_.Width() == ura.Width())
         CutChanged(cells, cut);
-    const Key key = KeyFor(cells.Generation(), cut);
+    const Key key = KeyFor(cells.Generation(), cut, origin);
     const Rect outline = marks.Outline ? marks.Outline->Bounds() : Rect{};
     const Rect axes = marks.Axes ? marks.Axes->Bounds() : Rect{};
     // What ura gets back from composed_ and the marks, and Image1 from ura.
@@ -133,7 +133,7 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     const Rect oldOutline = shownOutline_;
     if (!(key == composedKey_) || composed_.Width() != ura.Width() || composed_.Height() != ura.Height()) {
         CopyRect(ura, pictures_.bg, view);
-        DrawScene(cells, pictures_, ura, origin_, cut);
+        DrawScene(cells, pictures_, ura, origin, cut);
         composed_ = ura;
         composedKey_ = key;
         dirty = {view};
@@ -178,8 +178,8 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     if (hx == NoCell) shownOverlay_ = {};
     else if (marks.Paste) {
         const ScreenPoint corner = BoxPosition(hx, hy, state.CurrentZ, pictures_.Image2.Width());
-        shownOverlay_ = {{}, marks.Paste->Draw(ura, {corner.X + origin_.X, corner.Y + origin_.Y})};
-    } else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy, marks.Images, origin_);
+        shownOverlay_ = {{}, marks.Paste->Draw(ura, corner + origin)};
+    } else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy, marks.Images, origin);
     const OverlayArea& o = shownOverlay_;
     const std::array<Rect, 5> overlay{o.Highlight, o.Ghost, o.Images[0], o.Images[1], o.Images[2]};
     for (const Rect& r : overlay) drawMarks(r);

@@ -36,11 +36,6 @@ public:
 
     // bg or the tinted sprites were drawn anew: the next refresh redraws the whole view.
     void FloorChanged() { ++floorGeneration_; }
-    // Where the view's pixel (0, 0) of the default camera lies in the view now: the blocks, the overlay
-    // and the paste are drawn that far along, and bg must already be the floor there. The next refresh
-    // moves the cached picture along and draws only what came into the view.
-    void SetOrigin(ScreenPoint origin) { origin_ = origin; }
-    ScreenPoint Origin() const { return origin_; }
     void SpritesChanged() { ++spriteGeneration_; }
     // Something other than a refresh drew into ura: the next refresh copies the whole view back.
     void UraOverwritten() { uraIsComposedPlusOverlay_ = false; }
@@ -61,8 +56,9 @@ public:
 
     // After a placement, a removal or an undo step that wrote these cells: the cached floor-and-blocks
     // picture is redrawn in their boxes only, if it was up to date before them (the grid's generation
-    // then was generationBefore).
-    void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore);
+    // then was generationBefore) and drawn at this origin.
+    void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore,
+                      ScreenPoint origin);
 
     // How the levels above the current one are drawn from the next refresh on. A change of it, or of
     // the level while it is not Shown, redraws only the boxes of the cells on the levels whose drawing
@@ -72,9 +68,11 @@ public:
 
     // Floor, blocks, highlight and ghost of (hx, hy) or the marks' paste there (nothing for NoCell),
     // then the marks' outline over all of them, into ura, then Image1. Returns the rectangles of Image1 that changed,
-    // valid until the next call.
+    // valid until the next call. Everything is drawn with the first view's pixel (0, 0) at `origin`, over
+    // bg, which must already be the floor there; a picture drawn for another origin is moved along, and
+    // only what came into the view is drawn.
     std::span<const Rect> RefreshView(const CellGrid& cells, const EditState& state, int hx, int hy,
-                                      const ViewMarks& marks = {});
+                                      const ViewMarks& marks = {}, ScreenPoint origin = {});
 
     const Surface& Composed() const { return composed_; }
 
@@ -87,12 +85,12 @@ private:
         ScreenPoint Origin;
         bool operator==(const Key&) const = default;
     };
-    Key KeyFor(std::uint64_t gridGeneration, const LevelCut& cut) const
+    Key KeyFor(std::uint64_t gridGeneration, const LevelCut& cut, ScreenPoint origin) const
     {
-        return {gridGeneration, floorGeneration_, spriteGeneration_, cut, origin_};
+        return {gridGeneration, floorGeneration_, spriteGeneration_, cut, origin};
     }
     // The cached picture, drawn for another origin but otherwise current, moved along to this one.
-    void OriginChanged(const CellGrid& cells);
+    void OriginChanged(const CellGrid& cells, ScreenPoint origin);
     // The cut for the current level: every cut that draws all levels as they are is the same one.
     LevelCut CutAt(int level) const { return upper_ == UpperLevels::Shown ? LevelCut{} : LevelCut{upper_, level}; }
     // Redraws boxes of composed_ as its key says, and notes them for ura.
@@ -115,7 +113,6 @@ private:
     std::uint64_t floorGeneration_ = 1;
     std::uint64_t spriteGeneration_ = 1;
     UpperLevels upper_ = UpperLevels::Shown;
-    ScreenPoint origin_;
     std::array<Rect, 20> shown_{};  // what the last refresh changed in Image1
 };
 

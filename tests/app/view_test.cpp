@@ -54,6 +54,8 @@ private slots:
 
 private:
     Rect Camera() const { return form->studio.View().Camera(); }
+    int W() const { return form->studio.View().Width(); }
+    int H() const { return form->studio.View().Height(); }
     testing::SilentSound sound;
     testing::RecordingMessages messages;
     std::unique_ptr<Tmainform> form;
@@ -62,8 +64,8 @@ private:
 void ViewTest::theWheelPansTheViewAndThePointersCellFollows()
 {
     const Rect first = Camera();
-    QCOMPARE(first, (Rect{CanvasViewX, CanvasViewY, ViewWidth, ViewHeight}));
-    const QPoint at(120, 80);
+    QCOMPARE(first, SceneView::DefaultCamera());
+    const QPoint at(W() / 2, H() / 2);
     MoveTo(form->Image1, at.x(), at.y());
     // Towards the user: the view moves down the world by a notch, and the pointer's cell is hovered.
     Wheel(form->Image1, at, {0, -120});
@@ -82,7 +84,7 @@ void ViewTest::theWheelPansTheViewAndThePointersCellFollows()
     QCOMPARE(Camera().X, first.X + 16);
     // Ctrl and the wheel are kept for zooming the view: no pan.
     Wheel(form->Image1, at, {0, -120}, Qt::ControlModifier);
-    QCOMPARE(Camera(), (Rect{first.X + 16, first.Y, ViewWidth, ViewHeight}));
+    QCOMPARE(Camera(), (Rect{first.X + 16, first.Y, W(), H()}));
     // At the world's edge the view stops.
     for (int i = 0; i < 60; ++i) Wheel(form->Image1, at, {0, 120});
     QCOMPARE(Camera().Y, 0);
@@ -109,10 +111,10 @@ void ViewTest::aMiddleDragPansAndAMiddleClickRemovesAtItsRelease()
     QTest::mousePress(form->Image1, Qt::MiddleButton, {}, from);
     MoveTo(form->Image1, from.x() + 10, from.y() - 4, Qt::MiddleButton);
     MoveTo(form->Image1, from.x() + 30, from.y() - 12, Qt::MiddleButton);
-    QCOMPARE(Camera(), (Rect{first.X - 30, first.Y + 12, ViewWidth, ViewHeight}));
+    QCOMPARE(Camera(), (Rect{first.X - 30, first.Y + 12, W(), H()}));
     QTest::mouseRelease(form->Image1, Qt::MiddleButton, {}, QPoint(from.x() + 30, from.y() - 12));
     QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
-    QCOMPARE(Camera(), (Rect{first.X - 30, first.Y + 12, ViewWidth, ViewHeight}));
+    QCOMPARE(Camera(), (Rect{first.X - 30, first.Y + 12, W(), H()}));
     // A middle click on the cube, even one that strays two pixels: the cube stays at the press and
     // goes at the release, and the view stays where it was.
     const QPoint cube(Over(0, 0).x() + 30, Over(0, 0).y() - 12);
@@ -122,7 +124,7 @@ void ViewTest::aMiddleDragPansAndAMiddleClickRemovesAtItsRelease()
     QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
     QTest::mouseRelease(form->Image1, Qt::MiddleButton, {}, cube);
     QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, BlockKind::Empty);
-    QCOMPARE(Camera(), (Rect{first.X - 30, first.Y + 12, ViewWidth, ViewHeight}));
+    QCOMPARE(Camera(), (Rect{first.X - 30, first.Y + 12, W(), H()}));
 }
 
 void ViewTest::aMiddleDragWhoseReleaseWasLostEndsAtTheNextMove()
@@ -146,9 +148,9 @@ void ViewTest::ctrlAndTheArrowsPanByAQuarterAndTheCursorBringsTheViewAlong()
 {
     const Rect first = Camera();
     QTest::keyClick(form.get(), Qt::Key_Right, Qt::ControlModifier);
-    QCOMPARE(Camera().X, first.X + ViewWidth / 4);
+    QCOMPARE(Camera().X, first.X + W() / 4);
     QTest::keyClick(form.get(), Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(Camera().Y, first.Y + ViewHeight / 4);
+    QCOMPARE(Camera().Y, first.Y + H() / 4);
     QTest::keyClick(form.get(), Qt::Key_Up, Qt::ControlModifier);
     QTest::keyClick(form.get(), Qt::Key_Left, Qt::ControlModifier);
     QCOMPARE(Camera(), first);
@@ -160,8 +162,8 @@ void ViewTest::ctrlAndTheArrowsPanByAQuarterAndTheCursorBringsTheViewAlong()
     QCOMPARE((FloorCell{form->studio.State().HoverX, form->studio.State().HoverY}), (FloorCell{39, 39}));
     const Rect camera = Camera();
     const int left = 6 * (39 - 39) + 54 + CanvasViewX - camera.X, top = 3 * (39 + 39) + 132 + CanvasViewY - camera.Y;
-    QVERIFY(left >= 0 && left + 12 <= ViewWidth);
-    QVERIFY2(top >= 0 && top + 6 <= ViewHeight, qPrintable(QString::number(top)));
+    QVERIFY(left >= 0 && left + 12 <= W());
+    QVERIFY2(top >= 0 && top + 6 <= H(), qPrintable(QString::number(top)));
     QCOMPARE(Under(camera, left + 6, top + 2), (FloorCell{39, 39}));
     QVERIFY(!form->studio.Unsaved());
 }
@@ -177,11 +179,11 @@ void ViewTest::theNextStartLooksWhereTheLastWindowLooked()
     // A camera the settings put off the world comes back to it; and back where it began, it stays.
     RememberCamera(5000, -700);
     init();
-    QCOMPARE(Camera(), (Rect{CanvasWidth - ViewWidth, 0, ViewWidth, ViewHeight}));
+    QCOMPARE(Camera(), (Rect{CanvasWidth - W(), 0, W(), H()}));
     form->studio.MoveCamera(CanvasViewX, CanvasViewY);
     QVERIFY(form->close());
     init();
-    QCOMPARE(Camera(), (Rect{CanvasViewX, CanvasViewY, ViewWidth, ViewHeight}));
+    QCOMPARE(Camera(), (Rect{CanvasViewX, CanvasViewY, W(), H()}));
 }
 
 QTEST_MAIN(ViewTest)

@@ -304,10 +304,16 @@ TEST_F(RenderCommand, ARegionIsThatRectangleOfTheWholeScenesCanvas)
     ASSERT_EQ(Render({"--whole", P("far.tr1"), P("whole.png")}).code, ExitCode::Success);
     const QImage whole = QImage(QString::fromStdString(P("whole.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(whole.size(), QSize(CanvasWidth, CanvasHeight));
-    for (const Rect& r : {Rect{100, 50, 300, 200}, Rect{0, 0, 240, 160}, Rect{708, 454, 240, 160},
-                          Rect{-10, -20, 50, 60}, Rect{900, 600, 100, 40}, Rect{414, 222, 240, 160}}) {
-        const std::string region =
-            std::to_string(r.X) + "," + std::to_string(r.Y) + "," + std::to_string(r.W) + "," + std::to_string(r.H);
+    // Regions of the view's size where the view can look (its first place and two corners of the
+    // canvas), and others.
+    const Rect first = SceneView::DefaultCamera();
+    const Rect corner{CanvasWidth - first.W, CanvasHeight - first.H, first.W, first.H};
+    const auto text = [](const Rect& r) {
+        return std::to_string(r.X) + "," + std::to_string(r.Y) + "," + std::to_string(r.W) + "," + std::to_string(r.H);
+    };
+    for (const Rect& r : {Rect{100, 50, 300, 200}, Rect{0, 0, first.W, first.H}, corner, Rect{-10, -20, 50, 60},
+                          Rect{900, 600, 100, 40}, first}) {
+        const std::string region = text(r);
         ASSERT_EQ(Render({"--region", region, "--scale", "2", P("far.tr1"), P("r.png")}).code, ExitCode::Success)
             << region;
         const QImage drawn = QImage(QString::fromStdString(P("r.png"))).convertToFormat(QImage::Format_RGB32);
@@ -320,16 +326,16 @@ TEST_F(RenderCommand, ARegionIsThatRectangleOfTheWholeScenesCanvas)
             }
     }
     ASSERT_EQ(Render({P("far.tr1"), P("view.png")}).code, ExitCode::Success);
-    ASSERT_EQ(Render({"--region", "414,222,240,160", P("far.tr1"), P("first.png")}).code, ExitCode::Success);
+    ASSERT_EQ(Render({"--region", text(first), P("far.tr1"), P("first.png")}).code, ExitCode::Success);
     EXPECT_EQ(Slurp(dir / "first.png"), Slurp(dir / "view.png"));
     // The view looking at the far corner, with the ghost of a slab over the cube there.
-    ASSERT_EQ(Render({"--region", "708,454,240,160", "--hover", "39,39", "--kind", "2", P("far.tr1"), P("h.png")}).code,
+    ASSERT_EQ(Render({"--region", text(corner), "--hover", "39,39", "--kind", "2", P("far.tr1"), P("h.png")}).code,
               ExitCode::Success);
     auto s = std::make_unique<Studio>();
     s->StartUp();
     s->Load(scene);
     s->ChooseKind(2);
-    s->MoveCamera(708, 454);
+    s->MoveCamera(corner.X, corner.Y);
     s->HoverCell(39, 39);
     const std::vector<std::uint8_t> expected = s->Picture(*PictureFormatOfSuffix("png"), 1, true);
     EXPECT_EQ(Slurp(dir / "h.png"), std::string(expected.begin(), expected.end()));

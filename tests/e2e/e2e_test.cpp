@@ -21,6 +21,7 @@
 #include "scene/grid.h"
 #include "render/export.h"
 #include "scene/projection.h"
+#include "studio/scene_view.h"
 #include "shown_cursor.h"
 #include "studio/studio.h"
 #include "x_driver.h"
@@ -1404,14 +1405,17 @@ void EndToEnd::theWheelAndAMiddleDragMoveTheViewOverTheWorld()
     QVERIFY(!scene.isEmpty());
     Program program({scene});
     QVERIFY(program.Ready());
-    const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
+    // The view the program starts with, and where it looks as it moves.
+    const trevalo::Rect first = trevalo::SceneView::DefaultCamera();
+    const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(first.W, first.H));
     const QPoint at(120, 100);  // the pointer, in view pixels
-    int cameraX = trevalo::CanvasViewX, cameraY = trevalo::CanvasViewY;
-    const auto cellUnder = [&] { return trevalo::PickCell(at.x() + cameraX - 414, at.y() + cameraY - 222); };
+    int cameraX = first.X, cameraY = first.Y;
+    const auto cellUnder = [&] { return trevalo::PickCell(at.x() + cameraX - first.X, at.y() + cameraY - first.Y); };
     const auto showsTheWorldThere = [&] {
         const trevalo::FloorCell cell = cellUnder();
-        const QImage expected = Rendered(scene, {"--region", QString("%1,%2,240,160").arg(cameraX).arg(cameraY),
-                                                 "--hover", QString("%1,%2").arg(cell.X).arg(cell.Y)});
+        const QString region = QString("%1,%2,%3,%4").arg(cameraX).arg(cameraY).arg(first.W).arg(first.H);
+        const QImage expected =
+            Rendered(scene, {"--region", region, "--hover", QString("%1,%2").arg(cell.X).arg(cell.Y)});
         return !expected.isNull() &&
                WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000);
     };

@@ -21,6 +21,7 @@
 #include "scene/grid.h"
 #include "render/export.h"
 #include "scene/projection.h"
+#include "studio/scene_view.h"
 #include "x_driver.h"
 
 using trevalo::testing::MouseTo;
@@ -583,14 +584,14 @@ void WaylandTest::theWheelAndAMiddleDragMoveTheView()
     const std::optional<QPoint> at = ViewWithTheKeyboard(scene);
     QVERIFY2(at, "the view never showed");
     const QPoint view = *at, pointer(120, 100);
-    int cameraX = trevalo::CanvasViewX, cameraY = trevalo::CanvasViewY;
+    const trevalo::Rect first = trevalo::SceneView::DefaultCamera();  // the view the program starts with
+    int cameraX = first.X, cameraY = first.Y;
     const auto shows = [&] {
-        const trevalo::FloorCell cell = trevalo::PickCell(pointer.x() + cameraX - trevalo::CanvasViewX,
-                                                          pointer.y() + cameraY - trevalo::CanvasViewY);
-        const QImage wanted =
-            trevalo::testing::RenderedBy(TREVALO_RENDER_BINARY, scene,
-                                         {"--region", QString("%1,%2,240,160").arg(cameraX).arg(cameraY), "--hover",
-                                          QString("%1,%2").arg(cell.X).arg(cell.Y)});
+        const trevalo::FloorCell cell =
+            trevalo::PickCell(pointer.x() + cameraX - first.X, pointer.y() + cameraY - first.Y);
+        const QString region = QString("%1,%2,%3,%4").arg(cameraX).arg(cameraY).arg(first.W).arg(first.H);
+        const QImage wanted = trevalo::testing::RenderedBy(
+            TREVALO_RENDER_BINARY, scene, {"--region", region, "--hover", QString("%1,%2").arg(cell.X).arg(cell.Y)});
         return WaitFor([&] { return Find(Screen(), wanted) == view; }, 10000);
     };
     MouseTo(view + pointer + QPoint(1, 1));

@@ -268,7 +268,8 @@ private:
     void Pan()
     {
         const int k = Pick(0, 9);
-        const QPoint at(Pick(0, 239), Pick(0, 159));
+        const int w = form_->studio.View().Width(), h = form_->studio.View().Height();
+        const QPoint at(Pick(0, w - 1), Pick(0, h - 1));
         if (k < 5) {
             const QPoint delta = Chance(80) ? QPoint(0, OneOf(std::vector<int>{-240, -120, -60, 60, 120, 240}))
                                             : QPoint(OneOf(std::vector<int>{-120, 120}), 0);
@@ -293,7 +294,7 @@ private:
             for (int i = 0, n = Pick(0, 4); i < n; ++i)
                 Move(form_->Image1, at.x() + Pick(-reach, reach), at.y() + Pick(-reach, reach), Qt::MiddleButton);
             if (Chance(90)) QTest::mouseRelease(form_->Image1, Qt::MiddleButton, Qt::NoModifier, at);
-            else Move(form_->Image1, Pick(0, 239), Pick(0, 159));  // the release went elsewhere
+            else Move(form_->Image1, Pick(0, w - 1), Pick(0, h - 1));  // the release went elsewhere
         } else {
             const int key = OneOf(std::vector<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
             Note(QString("ctrl and arrow %1").arg(key, 0, 16));

@@ -11,15 +11,18 @@
 namespace trevalo {
 namespace {
 
-// Cameras to look through: the first view, the world's corners, and the middle of its edges.
+// The view a session starts with, and cameras to look through with it: the first view, the world's
+// corners, and the middle of its edges.
+constexpr Rect First = SceneView::DefaultCamera();
+constexpr int W = First.W, H = First.H;
 const Rect Cameras[] = {
-    {CanvasViewX, CanvasViewY, ViewWidth, ViewHeight},
-    {0, 0, ViewWidth, ViewHeight},
-    {CanvasWidth - ViewWidth, CanvasHeight - ViewHeight, ViewWidth, ViewHeight},
-    {0, CanvasHeight - ViewHeight, ViewWidth, ViewHeight},
-    {CanvasWidth - ViewWidth, 0, ViewWidth, ViewHeight},
-    {354, 0, ViewWidth, ViewHeight},
-    {77, 301, ViewWidth, ViewHeight},
+    First,
+    {0, 0, W, H},
+    {CanvasWidth - W, CanvasHeight - H, W, H},
+    {0, CanvasHeight - H, W, H},
+    {CanvasWidth - W, 0, W, H},
+    {354, 0, W, H},
+    {77, 301, W, H},
 };
 
 // The floor cell under world pixel (wx, wy), by the rule itself: in the first view a cell's pick
@@ -45,8 +48,8 @@ TEST(Camera, APointerPicksTheCellUnderItWhereverTheViewLooks)
     for (const Rect& camera : Cameras) {
         studio.MoveCamera(camera.X, camera.Y);
         ASSERT_EQ(studio.View().Camera(), camera);
-        for (int vy = -3; vy < ViewHeight + 3; vy += 7)
-            for (int vx = -3; vx < ViewWidth + 3; vx += 5)
+        for (int vy = -3; vy < H + 3; vy += 7)
+            for (int vx = -3; vx < W + 3; vx += 5)
                 ASSERT_EQ(studio.HoverAt(vx, vy), Rule(camera.X + vx, camera.Y + vy))
                     << "camera " << camera.X << "," << camera.Y << " at " << vx << "," << vy;
     }
@@ -78,7 +81,7 @@ TEST(Camera, TheViewShowsTheWholeScenesPictureWhereItLooks)
         ExportOptions view;
         const std::optional<ExportPicture> exported = DrawExport(studio.Cells(), testing::Pics(studio), [&] {
             ExportOptions o = view;
-            if (!(camera == Rect{CanvasViewX, CanvasViewY, ViewWidth, ViewHeight})) o.Region = camera;
+            if (!(camera == First)) o.Region = camera;
             return o;
         }());
         ASSERT_TRUE(exported);
@@ -157,14 +160,12 @@ TEST(Camera, TheCameraStaysInsideTheWorldAndMovingItChangesNothingOfTheScene)
     studio.MarkSaved();
     const std::size_t steps = studio.UndoHistory().UndoCount();
     EXPECT_TRUE(studio.MoveCamera(-500, -500));
-    EXPECT_EQ(studio.View().Camera(), (Rect{0, 0, ViewWidth, ViewHeight}));
+    EXPECT_EQ(studio.View().Camera(), (Rect{0, 0, W, H}));
     EXPECT_FALSE(studio.Pan(-1, -1));
     EXPECT_TRUE(studio.MoveCamera(5000, 5000));
-    EXPECT_EQ(studio.View().Camera(),
-              (Rect{CanvasWidth - ViewWidth, CanvasHeight - ViewHeight, ViewWidth, ViewHeight}));
+    EXPECT_EQ(studio.View().Camera(), (Rect{CanvasWidth - W, CanvasHeight - H, W, H}));
     EXPECT_TRUE(studio.Pan(-10, -20));
-    EXPECT_EQ(studio.View().Camera(),
-              (Rect{CanvasWidth - ViewWidth - 10, CanvasHeight - ViewHeight - 20, ViewWidth, ViewHeight}));
+    EXPECT_EQ(studio.View().Camera(), (Rect{CanvasWidth - W - 10, CanvasHeight - H - 20, W, H}));
     EXPECT_FALSE(studio.Unsaved());
     EXPECT_EQ(studio.UndoHistory().UndoCount(), steps);
     EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);

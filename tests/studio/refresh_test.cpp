@@ -62,7 +62,7 @@ void PieceByPiece(int width, int height, int scenes, int steps)
     bool overlayShown = true;
     testing::StartUp(studio);
     testing::StartUp(reference);
-    if (width != ViewWidth || height != ViewHeight) studio.ResizeView(width, height);
+    if (width != studio.View().Width() || height != studio.View().Height()) studio.ResizeView(width, height);
     studio.LoadFrameInterval = std::chrono::hours(1);
     std::mt19937 random(13);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -140,7 +140,10 @@ void PieceByPiece(int width, int height, int scenes, int steps)
     }
 }
 
-TEST(Refresh, PieceByPieceEqualsAFullRedraw) { PieceByPiece(ViewWidth, ViewHeight, 6, 400); }
+TEST(Refresh, PieceByPieceEqualsAFullRedraw)
+{
+    PieceByPiece(SceneView::DefaultCamera().W, SceneView::DefaultCamera().H, 6, 400);
+}
 
 // A view of another size, and one larger than the whole world, which it then shows centred.
 TEST(Refresh, PieceByPieceEqualsAFullRedrawAtOtherSizes)
