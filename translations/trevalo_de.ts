@@ -283,6 +283,30 @@
         <source>the view a quarter of itself down</source>
         <translation>die Ansicht um ein Viertel ihrer selbst nach unten</translation>
     </message>
+    <message>
+        <source>back to the window of the first start</source>
+        <translation>zurück zum Fenster des ersten Starts</translation>
+    </message>
+    <message>
+        <source>fill the screen, or give it back</source>
+        <translation>den Bildschirm füllen oder ihn freigeben</translation>
+    </message>
+    <message>
+        <source>the view back at the window&apos;s zoom</source>
+        <translation>die Ansicht zurück in der Vergrößerung des Fensters</translation>
+    </message>
+    <message>
+        <source>the whole floor in view, as large as it fits</source>
+        <translation>der ganze Boden in der Ansicht, so groß er passt</translation>
+    </message>
+    <message>
+        <source>zoom the view in</source>
+        <translation>die Ansicht vergrößern</translation>
+    </message>
+    <message>
+        <source>zoom the view out</source>
+        <translation>die Ansicht verkleinern</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Dialogs</name>
@@ -599,6 +623,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>what they do</source>
         <translation>was sie tun</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
     </message>
 </context>
 <context>

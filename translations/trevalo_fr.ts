@@ -283,6 +283,30 @@
         <source>the view a quarter of itself down</source>
         <translation>la vue d&apos;un quart d&apos;elle-même vers le bas</translation>
     </message>
+    <message>
+        <source>back to the window of the first start</source>
+        <translation>revenir à la fenêtre du premier démarrage</translation>
+    </message>
+    <message>
+        <source>fill the screen, or give it back</source>
+        <translation>remplir l&apos;écran, ou le rendre</translation>
+    </message>
+    <message>
+        <source>the view back at the window&apos;s zoom</source>
+        <translation>la vue revient au zoom de la fenêtre</translation>
+    </message>
+    <message>
+        <source>the whole floor in view, as large as it fits</source>
+        <translation>tout le sol dans la vue, aussi grand qu&apos;il tient</translation>
+    </message>
+    <message>
+        <source>zoom the view in</source>
+        <translation>agrandir la vue</translation>
+    </message>
+    <message>
+        <source>zoom the view out</source>
+        <translation>réduire la vue</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Dialogs</name>
@@ -599,6 +623,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>what they do</source>
         <translation>ce qu&apos;elles font</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,12 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     FormCreate();
     CheckChoices();
     SetZoom(RememberedZoom());
-    // The view looks where it looked when a window last closed; off the world, it comes back to it.
+    // The window's size and the view's zoom as a window last left them, within the screen; the view
+    // looks where it looked then, and off the world, it comes back to it.
+    if (const std::optional<std::pair<int, int>> size = RememberedWindowSize())
+        resize(FittedSize(QSize(size->first, size->second) * zoom_));
+    viewZoom_ = std::clamp(RememberedViewZoom(), 0, MaxViewFactor());
+    LayOut();
     if (const std::optional<std::pair<int, int>> camera = RememberedCamera())
         studio.MoveCamera(camera->first, camera->second);
     // Placed before it is first shown. Moving it from its show event races the window manager's own
@@ -147,20 +152,20 @@ void Tmainform::PaletteChanged()
 
 void Tmainform::PlaySound(const std::string& name) { services_.Sound->Play(name); }
 
-SurfaceView* Tmainform::MakeView(const Surface& surface, const QString& name, const QRect& geometry)
+SurfaceView* Tmainform::MakeView(const Surface& surface, const QString& name, const QRect& geometry, Anchor anchor)
 {
     auto* view = new SurfaceView(surface, this, name);
-    Place(view, geometry);
+    Place(view, geometry, anchor);
     return view;
 }
 
-QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QString& tooltip)
+QToolButton* Tmainform::MakeButton(int number, const QRect& geometry, const QString& tooltip, Anchor anchor)
 {
     const Glyph glyph = ButtonGlyph(number);
     auto* button = new GlyphButton(ToQImage(glyph.Picture, glyph.Transparent), this);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
     button->setAutoRaise(true);  // flat until the pointer is over it
-    Place(button, geometry);
+    Place(button, geometry, anchor);
     if (!tooltip.isEmpty()) button->setToolTip(tooltip);
     return button;
 }
@@ -178,10 +183,11 @@ QString NameAndKeys(const Command& command)
 
 void Tmainform::BuildControls()
 {
-    Image3 = MakeView(studio.Image3(), "Image3", {0, 0, 321, 233});
+    Image3 = MakeView(studio.Image3(), "Image3", {0, 0, LayoutWidth, LayoutHeight}, Anchor::Both);
     Shape1 = new TShape(this);
     Shape1->setObjectName("Shape1");
-    Image1 = MakeView(studio.Image1(), "Image1", {ViewLeft, ViewTop, studio.View().Width(), studio.View().Height()});
+    Image1 = MakeView(studio.Image1(), "Image1", {ViewLeft, ViewTop, studio.View().Width(), studio.View().Height()},
+                      Anchor::Both);
     Image1->setMouseTracking(true);  // moves without a button held pick the hovered cell too
     Image1->setAccessibleName(tr("Scene"));
     Image1->setFocusPolicy(Qt::TabFocus);  // its focus is marked by the outline around it
@@ -189,12 +195,12 @@ void Tmainform::BuildControls()
 
     Label1 = new QLabel("Trevalo 1.0.0", this);
     Label1->setObjectName("Label1");
-    Place(Label1, {24, 3, 249, 16});
+    Place(Label1, {24, 3, 249, 16}, Anchor::Across);
     Label1->setFont(UiFont(LabelPixelSize, true));
     SetTextColor(Label1, Qt::white);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    SpeedButton6 = MakeButton(6, {300, 3, 16, 16}, {});
+    SpeedButton6 = MakeButton(6, {300, 3, 16, 16}, {}, Anchor::Right);
     pre = MakeView(studio.pre(), "pre", {8, 56, 49, 113});
     Image4 = MakeView(*studio.FindSurface("Image4"), "Image4", {9, 37, 51, 14});
     Image5 = MakeView(*studio.FindSurface("Image5"), "Image5", {9, 169, 51, 14});
@@ -221,7 +227,20 @@ void Tmainform::BuildControls()
     SetTextColor(Label2, Qt::black);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    SpeedButton5 = MakeButton(5, {280, 2, 17, 17}, {});
+    SpeedButton5 = MakeButton(5, {280, 2, 17, 17}, {}, Anchor::Right);
+    // The frame's grips resize the window by hand.
+    for (const Qt::Edges edges : {Qt::Edges(Qt::TopEdge), Qt::Edges(Qt::BottomEdge), Qt::Edges(Qt::LeftEdge),
+                                  Qt::Edges(Qt::RightEdge), Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge,
+                                  Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge}) {
+        auto* grip = new QWidget(this);
+        grip->setObjectName(QStringLiteral("grip%1").arg(grips_.size()));
+        const bool corner = (edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge));
+        const bool falling = edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
+        grip->setCursor(corner                                   ? (falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor)
+                        : edges & (Qt::LeftEdge | Qt::RightEdge) ? Qt::SizeHorCursor
+                                                                 : Qt::SizeVerCursor);
+        grips_.emplace_back(grip, edges);
+    }
     // At a scale of 2 or more, the view's last column and row of device pixels lie half an art pixel
     // inside it, and Qt, which rounds the position to find the widget, gives them to the outline
     // around it. The outline hands them on, so that the pointer picks to the device pixel.
@@ -239,7 +258,10 @@ void Tmainform::ConnectControls()
     parts.PenButton = SpeedButton5;
     parts.PenReleased = [this](QPoint at) { SpeedButton5MouseUp(at.x(), at.y()); };
     parts.TitlePressed = [this](Qt::MouseButton b) { Label1MouseDown(b); };
-    parts.Zoom = [this] { return zoom_; };
+    parts.Zoom = [this] { return Image1->Scale(); };
+    parts.ViewOffset = [this] { return Image1->Offset(); };
+    parts.Grips = grips_;
+    parts.FitSize = [this](QSize asked) { return FittedSize(asked); };
     mover_ = new WindowMover(parts);
     connect(Image1, &SurfaceView::Moved, this, [this](int x, int y, Qt::MouseButtons held) {
         const QPoint p = mover_->PointerInView({x, y});
@@ -256,10 +278,11 @@ void Tmainform::ConnectControls()
         const QPoint p = mover_->PointerInView({x, y});
         Handle([&] { Image1Release(b, p.x(), p.y()); });
     });
-    connect(Image1, &SurfaceView::Wheeled, this, [this](QPoint delta, int x, int y, Qt::KeyboardModifiers m) {
-        const QPoint p = mover_->PointerInView({x, y});
-        Handle([&] { Image1Wheel(delta, p.x(), p.y(), m); });
-    });
+    connect(Image1, &SurfaceView::Wheeled, this,
+            [this](QPoint delta, int x, int y, Qt::KeyboardModifiers m, QPoint device) {
+                const QPoint p = mover_->PointerInView({x, y});
+                Handle([&] { Image1Wheel(delta, p.x(), p.y(), m, device); });
+            });
     connect(pre, &SurfaceView::Pressed, this,
             [this](Qt::MouseButton b, int x, int y) { Handle([&] { preMouseDown(b, x, y); }); });
     connect(Image6, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m) {
@@ -358,13 +381,15 @@ void Tmainform::SetTabOrder()
 
 void Tmainform::FormCreate()
 {
-    // The window takes the size of its background picture, and dropped files are accepted on all of it.
-    setFixedSize(studio.Image3().Width(), studio.Image3().Height());
+    // The window takes the size of its background picture, its smallest, and dropped files are accepted
+    // on all of it.
+    UseSizeHints();
+    resize(studio.Image3().Width(), studio.Image3().Height());
     dd.AcceptDrops();
     studio.StartUp([this] {
         // Once the frame is drawn: a one-pixel outline around the view, the pencil over the view and
         // the dropper over the colour swatches.
-        Place(Shape1, {Image1->x() - 1, Image1->y() - 1, Image1->width() + 2, Image1->height() + 2});
+        Place(Shape1, {Image1->x() - 1, Image1->y() - 1, Image1->width() + 2, Image1->height() + 2}, Anchor::Both);
         SetCursors();
     });
 }
@@ -516,9 +541,18 @@ void Tmainform::Image1Release(Qt::MouseButton button, int x, int y)
     Image1MouseUp(button);
 }
 
-void Tmainform::Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers)
+void Tmainform::Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers, QPoint device)
 {
-    if (modifiers & Qt::ControlModifier) return;  // kept for zooming the view
+    if (modifiers & Qt::ControlModifier) {
+        // Turned away from the user, the wheel zooms in, a device pixel a notch.
+        zoomWheelRest_ += angleDelta.y() ? angleDelta.y() : angleDelta.x();
+        const int notches = zoomWheelRest_ / 120;
+        zoomWheelRest_ -= notches * 120;
+        if (notches == 0) return;
+        ZoomView(ViewFactor() + notches, device);
+        Image1MouseMove(x, y);
+        return;
+    }
     // Whole notches of 120 eighths of a degree; a touchpad's small steps add up to them.
     wheelRest_ += angleDelta;
     const int across = wheelRest_.x() / 120, down = wheelRest_.y() / 120;

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: a frameless 321 × 233 form whose look is drawn by the core. Each event goes to the
+// The main window: a frameless form, 321 × 233 at its smallest, whose look is drawn by the core. Each event goes to the
 // handler of the control it happened on; the handlers call the core's routines.
 #include <QPoint>
 #include <QPointer>
@@ -87,9 +87,9 @@ public:
 
     // Controls, in stacking order from the bottom. The names are the layout's own and stay; each says
     // here what it is.
-    SurfaceView* Image3 = nullptr;        // the window's background, 321 × 233, with the drawn frame
+    SurfaceView* Image3 = nullptr;        // the window's background with the drawn frame, 321 × 233 at first
     TShape* Shape1 = nullptr;             // the one-pixel black outline around the view
-    SurfaceView* Image1 = nullptr;        // the view, 240 × 160: floor, blocks, highlight and ghost
+    SurfaceView* Image1 = nullptr;        // the view, 240 × 160 at first: floor, blocks, highlight and ghost
     QLabel* Label1 = nullptr;             // the title "Trevalo 1.0.0"; a drag on it moves the window
     QToolButton* SpeedButton6 = nullptr;  // the cross: closes the window
     SurfaceView* pre = nullptr;           // the kind palette: cube, slab and the two ramps
@@ -141,7 +141,9 @@ public:
     void Image1Release(Qt::MouseButton button, int x, int y);
     // The wheel over view pixel (x, y) pans the view up and down, and with Shift, or sideways, across;
     // the pointer's cell is hovered again where the view moved under it.
-    void Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers);
+    // With Ctrl, the wheel zooms the view by one device pixel a notch, the world's pixel under the
+    // pointer's device pixel `device` (in the view's room) staying under it.
+    void Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers, QPoint device = {});
     // The view pans by quarters of itself (Ctrl and the arrows).
     void PanView(int quartersAcross, int quartersDown);
     void SpeedButton5MouseUp(int X, int Y);
@@ -201,12 +203,38 @@ public:
     // stays on screen.
     int Zoom() const { return zoom_; }
     void SetZoom(int zoom);
-    // The largest zoom whose window the screen's free area holds; 1 at least.
+    // The largest zoom whose smallest window the screen's free area holds; 1 at least.
     int MaxZoom() const;
     // The zoom the last run left, within what the screen shows.
     int RememberedZoom() const;
     // The pencil over the view and the dropper over the swatches, at the zoom and the screen's factor.
     void SetCursors();
+
+    // --- the window's size and the view's own zoom (mainform_zoom.cpp) ---------------------------
+    // The window in art pixels: LayoutWidth × LayoutHeight at the smallest, in whole art pixels at the
+    // zoom; a window system's size between two art pixels counts as the smaller.
+    static constexpr int LayoutWidth = 321, LayoutHeight = 233;
+    QSize ArtSize() const;
+    // The window's size (in widget pixels) nearest below `asked` that is whole art pixels, no smaller
+    // than the smallest window and no larger than the screen's free area.
+    QSize FittedSize(QSize asked) const;
+    // Device pixels per art pixel: the desktop's whole factor, the window's (that times the zoom) and
+    // the view's, which is the window's until the user zooms the view, from 1 to MaxViewZoom times the
+    // desktop's.
+    int DeviceRatio() const;
+    int WindowFactor() const;
+    int ViewFactor() const;
+    int MaxViewFactor() const;
+    static constexpr int MaxViewZoom = 8;
+    // The view at `factor`, the world's pixel under device pixel `at` of the view's room (the middle by
+    // default) kept there, as far as the world's edge lets it.
+    void ZoomView(int factor, std::optional<QPoint> at = std::nullopt);
+    void ZoomViewIn();
+    void ZoomViewOut();
+    void FitWholeFloor();       // the largest factor that shows the whole world, in the middle
+    void ViewAtWindowFactor();  // the view back at the window's factor
+    void DefaultWindow();       // the first start's window: the smallest, at the window's factor, first view
+    void SwitchFullScreen();
 
     // --- keeping the user's work (mainform_recovery.cpp) ------------------------------------------
     // A copy of an unsaved scene is on disk no later than this after a change, changes or not.
@@ -247,6 +275,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -309,12 +339,34 @@ private:
         MessageBoxes* Messages;
     } services_;
 
-    QToolButton* MakeButton(int number, const QRect& geometry, const QString& tooltip);
+    // How a control's place in the smallest window changes as the window grows: it keeps to the left or
+    // the right corner, grows across, or grows both ways.
+    enum class Anchor { Left, Right, Across, Both };
+    struct Placed {
+        QWidget* Control;
+        QRect Geometry;  // in the smallest window, in art pixels
+        Anchor How;
+    };
+    static QRect PlaceAtSize(const Placed& placed, QSize art);
+    QToolButton* MakeButton(int number, const QRect& geometry, const QString& tooltip, Anchor anchor = Anchor::Left);
     // Puts a control at its place in the layout, enlarged by the zoom; the layout keeps the place.
-    void Place(QWidget* control, const QRect& geometry);
-    std::vector<std::pair<QWidget*, QRect>> layout_;
+    void Place(QWidget* control, const QRect& geometry, Anchor anchor = Anchor::Left);
+    std::vector<Placed> layout_;
     int zoom_ = 1;
-    SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry);
+    // Every control placed for the window's size and zoom, the frame drawn at the size, and the view
+    // fitted to its room.
+    void LayOut();
+    void UseSizeHints();  // the smallest size and the steps of a resize, for the window system
+    // The view's size and factor from its room; the camera keeps its corner, or with `keep`, the world's
+    // pixel at that device pixel of the room.
+    void FitView(std::optional<QPoint> keep = std::nullopt);
+    int viewZoom_ = 0;  // the view's own factor, in device pixels; 0 for the window's
+    // The frame's grips, which resize the window by hand: top, bottom, left, right, then the corners
+    // top-left, top-right, bottom-left, bottom-right; in art pixels, how thick and how long a corner is.
+    std::vector<std::pair<QWidget*, Qt::Edges>> grips_;
+    static constexpr int GripThickness = 3, GripCorner = 12;
+    SurfaceView* MakeView(const Surface& surface, const QString& name, const QRect& geometry,
+                          Anchor anchor = Anchor::Left);
     // The view's top-left corner in the window, in art pixels; its size is the view's own.
     static constexpr int ViewLeft = 68, ViewTop = 56;
     // A middle-button drag under way: where it was pressed, where the camera was, and how far the
@@ -328,6 +380,7 @@ private:
     static constexpr int ClickSlack = 2;
     static constexpr int PanPerNotch = 16;  // art pixels for a wheel's notch
     QPoint wheelRest_;                      // eighths of a degree not yet a whole notch
+    int zoomWheelRest_ = 0;                 // the same for the view's zoom
 
     // The save's end, told once no handler runs; a handler that runs meanwhile puts it off this long.
     static constexpr int SaveOutcomeRetry = 20;  // ms

@@ -98,11 +98,14 @@ void Tmainform::closeEvent(QCloseEvent* event)
 {
     // An export asked for is finished first, and its error told while the window is there.
     exports_->Finish();
-    // The next start looks where this window looks now (with two windows, the last to close wins).
+    // The next start opens as this window is now, at its size when it is not maximised or full
+    // screen, and looks where it looks (with two windows, the last to close wins).
     const Rect camera = studio.View().Camera();
-    if (const std::optional<std::pair<int, int>> kept = RememberedCamera();
-        !kept || *kept != std::pair{camera.X, camera.Y})
-        RememberCamera(camera.X, camera.Y);
+    RememberCamera(camera.X, camera.Y);
+    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    const QSize art = QSize(normal.width() / zoom_, normal.height() / zoom_).expandedTo({LayoutWidth, LayoutHeight});
+    RememberWindowSize(art.width(), art.height());
+    RememberViewZoom(viewZoom_);
     studio.EndPaste();  // whether or not the window then closes
     if (keeper_.Ending()) {
         event->accept();  // the copy stays for the next start

@@ -5,13 +5,16 @@
 
 namespace trevalo {
 
-void ConvertInto(QImage& image, const Surface& surface, const QRect& area, const Pixel* transparent)
+void ConvertInto(QImage& image, QPoint at, const Surface& surface, const QRect& area, const Pixel* transparent)
 {
-    const QRect r = area.intersected(image.rect()).intersected(QRect(0, 0, surface.Width(), surface.Height()));
+    const QPoint shift = at - area.topLeft();
+    const QRect r =
+        area.intersected(image.rect().translated(-shift)).intersected(QRect(0, 0, surface.Width(), surface.Height()));
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const Pixel* __restrict src = surface.Row(y) + r.left();
         auto* __restrict dst =
-            reinterpret_cast<QRgb*>(image.bits() + static_cast<qsizetype>(y) * image.bytesPerLine()) + r.left();
+            reinterpret_cast<QRgb*>(image.bits() + static_cast<qsizetype>(y + shift.y()) * image.bytesPerLine()) +
+            r.left() + shift.x();
         const int n = r.width();
         // Red and blue change places, and the pixel becomes opaque: a loop the compiler vectorises.
         for (int x = 0; x < n; ++x)
@@ -25,14 +28,14 @@ void ConvertInto(QImage& image, const Surface& surface, const QRect& area, const
 QImage ToQImage(const Surface& surface)
 {
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
-    ConvertInto(image, surface, image.rect());
+    ConvertInto(image, {0, 0}, surface, image.rect());
     return image;
 }
 
 QImage ToQImage(const Surface& surface, Pixel transparent)
 {
     QImage image(surface.Width(), surface.Height(), QImage::Format_ARGB32);
-    ConvertInto(image, surface, image.rect(), &transparent);
+    ConvertInto(image, {0, 0}, surface, image.rect(), &transparent);
     return image;
 }
 

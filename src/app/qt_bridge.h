@@ -21,8 +21,10 @@ enum class HotSpotIn { LogicalPixels, DevicePixels };
 QCursor ToCursor(const CursorImage& cursor, int zoom = 1, qreal ratio = 1,
                  HotSpotIn hotSpot = HotSpotIn::LogicalPixels);
 
-// Brings the rectangle `area` of an image made by ToQImage (of the same size) up to date with the
-// surface, with or without a transparent colour; nothing outside it is touched.
-void ConvertInto(QImage& image, const Surface& surface, const QRect& area, const Pixel* transparent = nullptr);
+// Converts the rectangle `area` of the surface into the image (32 bits a pixel, as ToQImage makes
+// them), with its top-left corner at `at`, with or without a transparent colour; nothing else of the
+// image is touched.
+void ConvertInto(QImage& image, QPoint at, const Surface& surface, const QRect& area,
+                 const Pixel* transparent = nullptr);
 
 }  // namespace trevalo

@@ -16,6 +16,9 @@ namespace {
 const char* const ZoomSteps = "view/zoomSteps";
 const char* const CameraX = "view/cameraX";
 const char* const CameraY = "view/cameraY";
+const char* const ViewZoom = "view/zoom";
+const char* const WindowWidth = "window/width";
+const char* const WindowHeight = "window/height";
 const char* const EndedCopies = "recovery/endedCopies";
 
 // Where an earlier version's QSettings() put them: the program set no organisation name.
@@ -57,20 +60,41 @@ int RememberedZoomSteps() { return std::max(0, Open()->value(ZoomSteps, 0).toInt
 
 void RememberZoomSteps(int steps) { Open()->setValue(ZoomSteps, steps); }
 
-std::optional<std::pair<int, int>> RememberedCamera()
+namespace {
+
+std::optional<std::pair<int, int>> RememberedPair(const char* first, const char* second)
 {
     const std::unique_ptr<QSettings> settings = Open();
-    bool x = false, y = false;
-    const int cx = settings->value(CameraX).toInt(&x), cy = settings->value(CameraY).toInt(&y);
-    if (!x || !y) return std::nullopt;
-    return std::pair{cx, cy};
+    bool a = false, b = false;
+    const int va = settings->value(first).toInt(&a), vb = settings->value(second).toInt(&b);
+    if (!a || !b) return std::nullopt;
+    return std::pair{va, vb};
 }
 
-void RememberCamera(int x, int y)
+// Written only when it changed, so that a window that changed nothing leaves the file as it was.
+void RememberPair(const char* first, const char* second, int a, int b)
 {
+    if (RememberedPair(first, second) == std::pair{a, b}) return;
     const std::unique_ptr<QSettings> settings = Open();
-    settings->setValue(CameraX, x);
-    settings->setValue(CameraY, y);
+    settings->setValue(first, a);
+    settings->setValue(second, b);
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> RememberedCamera() { return RememberedPair(CameraX, CameraY); }
+
+void RememberCamera(int x, int y) { RememberPair(CameraX, CameraY, x, y); }
+
+std::optional<std::pair<int, int>> RememberedWindowSize() { return RememberedPair(WindowWidth, WindowHeight); }
+
+void RememberWindowSize(int width, int height) { RememberPair(WindowWidth, WindowHeight, width, height); }
+
+int RememberedViewZoom() { return std::max(0, Open()->value(ViewZoom, 0).toInt()); }
+
+void RememberViewZoom(int zoom)
+{
+    if (RememberedViewZoom() != zoom) Open()->setValue(ViewZoom, zoom);
 }
 
 ExportOptions RememberedExportOptions(int currentLevel)

@@ -21,6 +21,12 @@ void RememberZoomSteps(int steps);
 // Where the view's corner lay in the world when a window last closed; nothing when none is remembered.
 std::optional<std::pair<int, int>> RememberedCamera();
 void RememberCamera(int x, int y);
+// The window's size in art pixels and the view's own zoom (device pixels per art pixel; 0 for the
+// window's) as a window last left them; nothing, or 0, when none is remembered.
+std::optional<std::pair<int, int>> RememberedWindowSize();
+void RememberWindowSize(int width, int height);
+int RememberedViewZoom();
+void RememberViewZoom(int zoom);
 
 // The plain view at first; "up to the current level" is up to currentLevel.
 ExportOptions RememberedExportOptions(int currentLevel);

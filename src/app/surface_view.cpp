@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "app/qt_bridge.h"
 
 namespace trevalo {
@@ -33,19 +35,50 @@ void SurfaceView::SetZoom(int zoom)
     update();
 }
 
+void SurfaceView::SetDeviceZoom(int factor, QPoint offset)
+{
+    if (factor == deviceZoom_ && offset == deviceOffset_) return;
+    deviceZoom_ = factor;
+    deviceOffset_ = offset;
+    update();
+}
+
+qreal SurfaceView::Ratio() const { return std::max<qreal>(1, qRound(devicePixelRatioF())); }
+
+qreal SurfaceView::Scale() const { return deviceZoom_ ? deviceZoom_ / Ratio() : zoom_; }
+
+QPointF SurfaceView::Offset() const { return deviceZoom_ ? QPointF(deviceOffset_) / Ratio() : QPointF(); }
+
+QPoint SurfaceView::PixelAt(QPointF position) const
+{
+    // Within a hair of a pixel's edge counts as the pixel after it: positions come in halves of a
+    // widget pixel, which a factor such as 3 on a scale of 2 divides inexactly.
+    const QPointF p = (position - Offset()) / Scale();
+    return {qFloor(p.x() + 1e-9), qFloor(p.y() + 1e-9)};
+}
+
 void SurfaceView::RepaintPicture(const QRegion& pictureArea)
 {
+    const qreal scale = Scale();
+    const QPointF offset = Offset();
     QRegion area;
-    for (const QRect& r : pictureArea) area += QRect(r.topLeft() * zoom_, r.size() * zoom_);
+    for (const QRect& r : pictureArea)
+        area += QRectF(offset + QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale).toAlignedRect();
     repaint(area);
 }
 
-void SurfaceView::Convert(const QRect& area)
+void SurfaceView::Draw(QPainter& painter, const QRect& area)
 {
+    constexpr int BandRows = 64;
     const QImage::Format format = transparent_ ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    if (image_.size() != QSize(surface_.Width(), surface_.Height()) || image_.format() != format)
-        image_ = QImage(surface_.Width(), surface_.Height(), format);
-    ConvertInto(image_, surface_, area, transparent_ ? &transparentColor_ : nullptr);
+    const qreal scale = Scale();
+    const QPointF offset = Offset();
+    for (int top = area.top(); top <= area.bottom(); top += BandRows) {
+        const QRect band(area.left(), top, area.width(), std::min(BandRows, area.bottom() + 1 - top));
+        QImage image(band.size(), format);
+        ConvertInto(image, {0, 0}, surface_, band, transparent_ ? &transparentColor_ : nullptr);
+        painter.drawImage(QRectF(offset + QPointF(band.topLeft()) * scale, QSizeF(band.size()) * scale), image);
+    }
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event)
@@ -53,12 +86,16 @@ void SurfaceView::paintEvent(QPaintEvent* event)
     // Only the rectangles being painted: a pointer move repaints the overlay's few hundred pixels.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect picture(0, 0, surface_.Width(), surface_.Height());
+    const QRectF shownPicture(Offset(), QSizeF(picture.size()) * Scale());
     for (const QRect& shown : event->region()) {
+        // Around a view's picture, the widget is white.
+        if (deviceZoom_ && !shownPicture.contains(QRectF(shown))) painter.fillRect(shown, Qt::white);
         // The picture pixels under the rectangle, whole.
-        const QRect area(QPoint(shown.left() / zoom_, shown.top() / zoom_),
-                         QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
-        Convert(area);
-        painter.drawImage(QRect(area.topLeft() * zoom_, area.size() * zoom_), image_, area);
+        const QRect area =
+            QRect(PixelAt(shown.topLeft()), PixelAt(QPointF(shown.right() + 0.999, shown.bottom() + 0.999)))
+                .intersected(picture);
+        if (!area.isEmpty()) Draw(painter, area);
     }
 }
 
@@ -66,7 +103,8 @@ bool SurfaceView::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip || !ToolTipAt) return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = ToolTipAt(qFloor(help->pos().x() / double(zoom_)), qFloor(help->pos().y() / double(zoom_)));
+    const QPoint p = PixelAt(help->pos());
+    const QString text = ToolTipAt(p.x(), p.y());
     if (text.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
@@ -78,19 +116,19 @@ bool SurfaceView::event(QEvent* event)
 
 void SurfaceView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
+    const QPoint p = PixelAt(event->position());
     emit Pressed(event->button(), p.x(), p.y(), event->modifiers());
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
+    const QPoint p = PixelAt(event->position());
     emit Released(event->button(), p.x(), p.y());
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
+    const QPoint p = PixelAt(event->position());
     emit Moved(p.x(), p.y(), event->buttons());
 }
 
@@ -101,8 +139,9 @@ void SurfaceView::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    const QPoint p(qFloor(event->position().x() / zoom_), qFloor(event->position().y() / zoom_));
-    emit Wheeled(event->angleDelta(), p.x(), p.y(), event->modifiers());
+    const QPoint p = PixelAt(event->position());
+    const QPointF device = event->position() * Ratio();
+    emit Wheeled(event->angleDelta(), p.x(), p.y(), event->modifiers(), QPoint(qFloor(device.x()), qFloor(device.y())));
     event->accept();
 }
 

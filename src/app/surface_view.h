@@ -1,6 +1,7 @@
 #pragma once
 // A widget that shows one core picture at its own size, or enlarged by the window's zoom, unsmoothed,
-// and reports the pointer in the picture's pixels.
+// and reports the pointer in the picture's pixels. The view's picture is enlarged by a factor of its own
+// instead, in device pixels, and may lie inside a larger widget, whose rest is white.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,16 @@ public:
     void SetTransparentColor(Pixel color);
     // Each picture pixel as a zoom × zoom square of the widget; the widget's size is the caller's.
     void SetZoom(int zoom);
+    // Each picture pixel as a factor × factor square of device pixels, whatever the window's zoom, with
+    // the picture's corner `offset` device pixels into the widget.
+    void SetDeviceZoom(int factor, QPoint offset);
+    // Widget pixels a picture pixel takes, and where the picture's corner lies in the widget.
+    qreal Scale() const;
+    QPointF Offset() const;
+    // The picture pixel under a point of the widget (outside the picture where no pixel is).
+    QPoint PixelAt(QPointF position) const;
+    int DeviceZoom() const { return deviceZoom_; }
+    QPoint DeviceOffset() const { return deviceOffset_; }
     // Repaints at once where these picture pixels lie.
     void RepaintPicture(const QRegion& pictureArea);
     // The tooltip for a picture pixel, where parts of the picture are things of their own; none
@@ -28,8 +39,8 @@ signals:
     void Released(Qt::MouseButton button, int x, int y);
     void Moved(int x, int y, Qt::MouseButtons held);
     // A wheel turned over the picture, or a touchpad's scroll: how far (eighths of a degree, as Qt
-    // counts them), at which picture pixel, with what held.
-    void Wheeled(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers);
+    // counts them), at which picture pixel, with what held, and at which device pixel of the widget.
+    void Wheeled(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers, QPoint device);
 
 protected:
     bool event(QEvent* event) override;
@@ -40,13 +51,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // The picture as Qt draws it, brought up to date only where a paint needs it: a paint of a small
-    // rectangle converts that rectangle, never the whole picture.
-    void Convert(const QRect& area);
-    QImage image_;
+    // The picture as Qt draws it, converted only where a paint needs it, a band of rows at a time: a
+    // paint of a small rectangle converts that rectangle, and no copy of the whole picture is kept.
+    void Draw(QPainter& painter, const QRect& area);
+    qreal Ratio() const;
 
     const Surface& surface_;
     int zoom_ = 1;
+    int deviceZoom_ = 0;  // 0: the window's zoom
+    QPoint deviceOffset_;
     bool transparent_ = false;
     Pixel transparentColor_ = White;
 };

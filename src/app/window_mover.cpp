@@ -21,6 +21,7 @@ WindowMover::WindowMover(const Parts& parts) : QObject(parts.Window), parts_(par
 {
     for (QWidget* watched : {parts_.Title, parts_.Coordinates, parts_.PenButton, parts_.Outline})
         watched->installEventFilter(this);
+    for (const auto& [grip, edges] : parts_.Grips) grip->installEventFilter(this);
 }
 
 void WindowMover::WatchWindow(QWindow* window)
@@ -49,6 +50,51 @@ void WindowMover::StartMove()
     movePointerFrom_ = pointer_;
 }
 
+void WindowMover::StartResize(Qt::Edges edges)
+{
+    QWindow* window = parts_.Window->windowHandle();
+    const bool system =
+        parts_.StartSystemResize ? parts_.StartSystemResize(edges) : window && window->startSystemResize(edges);
+    if (system) {
+        state_ = State::SystemMove;
+        return;
+    }
+    state_ = State::Resizing;
+    resizeFrom_ = parts_.Window->geometry();
+    resizeEdges_ = edges;
+    movePointerFrom_ = pointer_;
+}
+
+bool WindowMover::GripEvent(Qt::Edges edges, const QMouseEvent& m)
+{
+    switch (m.type()) {
+    case QEvent::MouseButtonPress:
+        if (m.button() == Qt::LeftButton) StartResize(edges);
+        else if (state_ == State::Resizing) state_ = State::Still;
+        return true;
+    case QEvent::MouseMove: {
+        if (state_ == State::Resizing && !(m.buttons() & Qt::LeftButton)) state_ = State::Still;
+        if (state_ != State::Resizing) return false;
+        // The edges that move follow the pointer; the others stay where they were.
+        const QPoint moved = pointer_ - movePointerFrom_;
+        QRect asked = resizeFrom_;
+        if (resizeEdges_ & Qt::LeftEdge) asked.setLeft(asked.left() + moved.x());
+        if (resizeEdges_ & Qt::RightEdge) asked.setRight(asked.right() + moved.x());
+        if (resizeEdges_ & Qt::TopEdge) asked.setTop(asked.top() + moved.y());
+        if (resizeEdges_ & Qt::BottomEdge) asked.setBottom(asked.bottom() + moved.y());
+        const QSize size = parts_.FitSize ? parts_.FitSize(asked.size()) : asked.size();
+        QRect taken(resizeFrom_.topLeft(), size);
+        if (resizeEdges_ & Qt::LeftEdge) taken.moveRight(resizeFrom_.right());
+        if (resizeEdges_ & Qt::TopEdge) taken.moveBottom(resizeFrom_.bottom());
+        if (taken != parts_.Window->geometry()) parts_.Window->setGeometry(taken);
+        return true;
+    }
+    default:
+        if (m.button() == Qt::LeftButton && state_ == State::Resizing) state_ = State::Still;
+        return false;
+    }
+}
+
 bool WindowMover::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsMouse(event->type())) return false;
@@ -56,6 +102,8 @@ bool WindowMover::eventFilter(QObject* watched, QEvent* event)
     if (auto* window = qobject_cast<QWindow*>(watched)) return WindowEvent(window, *mouse);
     if (watched == parts_.Outline) return ForwardToView(*mouse);
     NotePointer(watched, *mouse);
+    for (const auto& [grip, edges] : parts_.Grips)
+        if (watched == grip) return GripEvent(edges, *mouse);
     if (watched == parts_.PenButton) {
         if (event->type() == QEvent::MouseMove) return false;
         // A press of any button belongs to the pen button, so that its release comes back here.
@@ -71,10 +119,12 @@ bool WindowMover::WindowEvent(QWindow* window, QMouseEvent& m)
     exactPointer_ = m.position();
     if (m.type() != QEvent::MouseMove) {
         // A press ends a move by hand, whose release was lost; a press or release ends the system's.
+        // The press that starts a resize by hand comes here first, and the grip starts it after.
         if (m.type() == QEvent::MouseButtonPress || state_ == State::SystemMove) state_ = State::Still;
         return false;
     }
-    if (state_ == State::Following && !(m.buttons() & Qt::LeftButton)) state_ = State::Still;
+    if ((state_ == State::Following || state_ == State::Resizing) && !(m.buttons() & Qt::LeftButton))
+        state_ = State::Still;
     if (state_ != State::SystemMove) return false;
     // The compositor's move kept the release of the press that started it, and until a release Qt
     // gives every move to the label that was pressed. The release comes here, at the first move after
@@ -121,11 +171,14 @@ QPoint WindowMover::PointerInView(QPoint given) const
 {
     // The same event's position as the window system gave it, when it is the one rounded to a widget
     // pixel of the picture pixel `given`.
-    const int zoom = parts_.Zoom();
-    const QPointF exact = exactPointer_ - QPointF(parts_.View->pos());
-    const auto same = [zoom](qreal e, int g) { return e >= g * zoom - 0.5 && e <= (g + 1) * zoom - 0.5; };
+    // In the picture's pixels; the widget's position may lie half a widget pixel further on.
+    const qreal scale = parts_.Zoom();
+    const QPointF offset = parts_.ViewOffset ? parts_.ViewOffset() : QPointF();
+    const QPointF exact = (exactPointer_ - QPointF(parts_.View->pos()) - offset) / scale;
+    const qreal slack = 0.5 / scale;
+    const auto same = [slack](qreal e, int g) { return e >= g - slack - 1e-9 && e <= g + 1 - slack + 1e-9; };
     if (!same(exact.x(), given.x()) || !same(exact.y(), given.y())) return given;
-    return {qFloor(exact.x() / zoom), qFloor(exact.y() / zoom)};
+    return {qFloor(exact.x() + 1e-9), qFloor(exact.y() + 1e-9)};
 }
 
 bool WindowMover::ForwardToView(const QMouseEvent& mouse)

@@ -1,5 +1,5 @@
 #pragma once
-// The frameless window's moves by hand, and where the pointer truly is. Qt's idea of the window's place
+// The frameless window's moves and resizes by hand, and where the pointer truly is. Qt's idea of the window's place
 // and of the pointer's position is not always the window system's, so this object watches the mouse
 // events of the window system itself, of the labels that drag the window, of the pen button and of the
 // outline around the view.
@@ -14,10 +14,17 @@
 // - SystemMove: the window system moves the window and has the release. It ends at the next event of a
 //   press or release; at the first move after the press, the release that Wayland compositors keep (and
 //   until which Qt reports the button held) is given to the label, and the move goes on buttonless.
+// - Resizing: a left press on a grip of the frame started a resize that the window system could not
+//   take (bare X has no window manager to do it); every move with the left button held moves the
+//   grip's edges with the pointer, in whole art pixels, and it ends as Following does. Where the window
+//   system resizes, the state is SystemMove.
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QMouseEvent;
 class QWidget;
@@ -27,7 +34,7 @@ namespace trevalo {
 
 class WindowMover : public QObject {
 public:
-    enum class State { Still, Following, SystemMove };
+    enum class State { Still, Following, SystemMove, Resizing };
 
     struct Parts {
         QWidget* Window = nullptr;                // the form
@@ -38,10 +45,18 @@ public:
         QWidget* PenButton = nullptr;             // its release anywhere opens the menu there
         std::function<void(QPoint)> PenReleased;  // in the pen button's pixels
         std::function<void(Qt::MouseButton)> TitlePressed;  // a press on either label
-        std::function<int()> Zoom;                          // the window's zoom
+        std::function<qreal()> Zoom;                        // widget pixels per art pixel of the view
+        std::function<QPointF()> ViewOffset = {};           // where the view's picture starts in its widget
+        // The window's edges that a left press on each grip moves.
+        std::vector<std::pair<QWidget*, Qt::Edges>> Grips = {};
+        // The size the window takes for a size that the pointer asks for: whole art pixels, no smaller
+        // than the smallest window.
+        std::function<QSize(QSize)> FitSize = {};
         // Starts the window system's own move and says whether it did; by default, where Qt's idea of
         // the window's place is the pointer's.
         std::function<bool()> StartSystemMove = {};
+        // The same for a resize by those edges.
+        std::function<bool(Qt::Edges)> StartSystemResize = {};
     };
     explicit WindowMover(const Parts& parts);
 
@@ -49,6 +64,8 @@ public:
     void WatchWindow(QWindow* window);
     // A left press on a label: the window moves with the pointer until the button is released.
     void StartMove();
+    // A left press on a grip: the window's edges follow the pointer until the button is released.
+    void StartResize(Qt::Edges edges);
     State Current() const { return state_; }
     // Where the window's corner lies on the screen, as the pointer's last position says.
     QPoint WindowOrigin() const { return windowOrigin_; }
@@ -69,6 +86,7 @@ private:
     bool ForwardToView(const QMouseEvent& mouse);
     void NotePointer(const QObject* watched, const QMouseEvent& mouse);
     bool StartTrustedSystemMove();
+    bool GripEvent(Qt::Edges edges, const QMouseEvent& mouse);
 
     Parts parts_;
     State state_ = State::Still;
@@ -77,6 +95,8 @@ private:
     QPoint windowOrigin_;               // the window's corner that pointer_ gives
     QPoint moveFrom_;                   // while Following: the corner and the pointer at the press
     QPoint movePointerFrom_;
+    QRect resizeFrom_;  // while Resizing: the window's place at the press, and the edges that move
+    Qt::Edges resizeEdges_;
 };
 
 }  // namespace trevalo

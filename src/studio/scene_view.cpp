@@ -23,12 +23,12 @@ int Kept(int at, int view, int world)
 
 }  // namespace
 
-void SceneView::Resize(int width, int height)
+void SceneView::Resize(int width, int height, int x, int y)
 {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    cameraX_ = Kept(cameraX_, width_, CanvasWidth);
-    cameraY_ = Kept(cameraY_, height_, CanvasHeight);
+    cameraX_ = Kept(x, width_, CanvasWidth);
+    cameraY_ = Kept(y, height_, CanvasHeight);
     pictures_.Image1 = Surface(width_, height_);
     pictures_.ura = Surface(width_, height_);
     pictures_.bg = Surface(width_, height_);

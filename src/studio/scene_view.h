@@ -27,7 +27,9 @@ public:
     // The view made width × height pixels (at least 1 × 1): its surfaces are made anew at that size and
     // the floor drawn in bg, and the camera keeps its corner where it can. The caller remakes the marks
     // (MarksChanged) and refreshes, which draws the whole view.
-    void Resize(int width, int height);
+    void Resize(int width, int height) { Resize(width, height, cameraX_, cameraY_); }
+    // The same, with the camera's corner at (x, y), kept as MoveCamera keeps it.
+    void Resize(int width, int height, int x, int y);
     int Width() const { return width_; }
     int Height() const { return height_; }
     Rect Area() const { return {0, 0, width_, height_}; }

@@ -79,11 +79,19 @@ void Studio::RefreshView(int hx, int hy, bool marks)
 
 void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
 
-void Studio::ResizeView(int width, int height)
+void Studio::ResizeView(int width, int height) { ResizeView(width, height, view_.Camera().X, view_.Camera().Y); }
+
+void Studio::ResizeView(int width, int height, int x, int y)
 {
-    view_.Resize(width, height);
+    view_.Resize(width, height, x, y);
     UpdateOutline();
     Refresh();
+}
+
+void Studio::ResizeFrame(int width, int height)
+{
+    pictures_.Image3 = Surface(std::max(width, 1), std::max(height, 1));
+    DrawFrame(pictures_, pictures_.Image3);
 }
 
 bool Studio::MoveCamera(int x, int y)

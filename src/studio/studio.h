@@ -330,8 +330,12 @@ public:
     // inside the world; then the marks and the view follow. Never a change of the scene: no undo step,
     // nothing unsaved. False when the view did not move.
     bool Pan(int dx, int dy) { return MoveCamera(view_.Camera().X + dx, view_.Camera().Y + dy); }
-    // The view made width × height pixels, then drawn whole; the observer hears of all of it.
+    // The view made width × height pixels, its camera's corner where it was or at (x, y), kept inside
+    // the world; then drawn whole, and the observer hears of all of it.
     void ResizeView(int width, int height);
+    void ResizeView(int width, int height, int x, int y);
+    // The window's background made width × height pixels, with the frame drawn at that size.
+    void ResizeFrame(int width, int height);
     bool MoveCamera(int x, int y);
     // The view moved, as little as it takes, so that floor cell (x, y)'s tile at the current level lies
     // in it, as the keyboard's cursor brings the view along; false when it already did.

@@ -59,7 +59,10 @@ void MainformTest::layoutAfterStartUp()
 {
     Tmainform form;
     QCOMPARE(form.size(), QSize(321, 233));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
+    // Its smallest size; it grows by whole art pixels.
+    QCOMPARE(form.minimumSize(), QSize(321, 233));
+    QVERIFY(form.maximumSize().width() > 321 && form.maximumSize().height() > 233);
+    QCOMPARE(form.sizeIncrement(), QSize(1, 1));
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(form.windowTitle(), QString("Trevalo"));
     // Stacking order, bottom to top.

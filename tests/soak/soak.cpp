@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -1131,12 +1132,18 @@ private:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QImage window =
             form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage onScreen = window.copy(form_->Image1->geometry());
-        const int zoom = form_->Zoom();
-        if (onScreen != ToQImage(form_->studio.Image1())
-                            .convertToFormat(QImage::Format_RGB32)
-                            .scaled(240 * zoom, 160 * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation))
-            throw Failure{"the window does not show the view"};
+        // The view's picture, each pixel a square of the view's factor, in the middle of its room, which
+        // is white around it.
+        const int ratio = form_->DeviceRatio(), factor = form_->ViewFactor();
+        const QRect room = form_->Image1->geometry();
+        const QImage onScreen = window.copy(QRect(room.topLeft() * ratio, room.size() * ratio));
+        QImage expected(onScreen.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        const QImage picture = ToQImage(form_->studio.Image1()).convertToFormat(QImage::Format_RGB32);
+        QPainter(&expected).drawImage(
+            form_->Image1->DeviceOffset(),
+            picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (onScreen != expected) throw Failure{"the window does not show the view"};
     }
 
     void WarmUp()
