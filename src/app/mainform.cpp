@@ -550,7 +550,9 @@ void Tmainform::Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifie
         zoomWheelRest_ -= notches * 120;
         if (notches == 0) return;
         ZoomView(ViewFactor() + notches, device);
-        Image1MouseMove(x, y);
+        // The pointer's pixel of the view, at the new factor.
+        const QPoint pixel = Image1->PixelAtDevice(device);
+        Image1MouseMove(pixel.x(), pixel.y());
         return;
     }
     // Whole notches of 120 eighths of a degree; a touchpad's small steps add up to them.

@@ -27,10 +27,6 @@ namespace {
 // A place in the layout, at the zoom.
 QRect Zoomed(const QRect& geometry, int zoom) { return {geometry.topLeft() * zoom, geometry.size() * zoom}; }
 
-// Rounds toward minus infinity, for places left of or above the picture.
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-QPoint FloorDiv(QPoint a, int b) { return {FloorDiv(a.x(), b), FloorDiv(a.y(), b)}; }
-
 }  // namespace
 
 void Tmainform::Place(QWidget* control, const QRect& geometry, Anchor anchor)
@@ -165,9 +161,9 @@ void Tmainform::FitView(std::optional<QPoint> keep)
     const Rect camera = studio.View().Camera();
     QPoint corner(camera.X, camera.Y);
     // The world's art pixel at that device pixel of the room stays there.
-    if (keep && Image1->DeviceZoom() > 0)
-        corner += FloorDiv(*keep - Image1->DeviceOffset(), Image1->DeviceZoom()) - FloorDiv(*keep - offset, factor);
+    const QPoint before = keep ? Image1->PixelAtDevice(*keep) : QPoint();
     Image1->SetDeviceZoom(factor, offset);
+    if (keep) corner += before - Image1->PixelAtDevice(*keep);
     if (w != camera.W || h != camera.H) studio.ResizeView(w, h, corner.x(), corner.y());
     else studio.MoveCamera(corner.x(), corner.y());
 }

@@ -26,6 +26,7 @@ public:
     QPointF Offset() const;
     // The picture pixel under a point of the widget (outside the picture where no pixel is).
     QPoint PixelAt(QPointF position) const;
+    QPoint PixelAtDevice(QPoint device) const { return PixelAt(QPointF(device) / Ratio()); }
     int DeviceZoom() const { return deviceZoom_; }
     QPoint DeviceOffset() const { return deviceOffset_; }
     // Repaints at once where these picture pixels lie.

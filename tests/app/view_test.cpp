@@ -1,7 +1,13 @@
-// The view moved over the world through real events on the real window: the wheel, a middle-button
-// drag, Ctrl and the arrows, and the keyboard's cursor bringing it along. None is a change of the scene.
+// The view moved over the world, zoomed and resized through real events on the real window: the wheel, a
+// middle-button drag, Ctrl and the arrows, the keyboard's cursor bringing it along, Ctrl and the wheel,
+// the zoom keys, a window made larger. None is a change of the scene. Run at the desktop's scale 1 and 2.
 #include <QtTest>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "app/mainform.h"
 #include "app/settings.h"
@@ -44,15 +50,36 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        RememberZoomSteps(0);  // a test that zooms the window leaves the next one at the first zoom
+    }
 
     void theWheelPansTheViewAndThePointersCellFollows();
     void aMiddleDragPansAndAMiddleClickRemovesAtItsRelease();
     void aMiddleDragWhoseReleaseWasLostEndsAtTheNextMove();
     void ctrlAndTheArrowsPanByAQuarterAndTheCursorBringsTheViewAlong();
     void theNextStartLooksWhereTheLastWindowLooked();
+    void aLargerWindowKeepsTheChromeAtItsCornersAndGivesTheViewTheRoom();
+    void ctrlAndTheWheelZoomTheViewAtThePointer();
+    void theZoomKeysZoomAboutTheMiddleFitTheFloorAndGoBack();
+    void theNextStartOpensAtTheSizeAndZoomTheLastWindowLeft();
 
 private:
+    // What the screen shows of the view against the rule: the room's device pixels are white but for the
+    // picture, whose pixels are factor × factor squares, in the middle of the room; and the picture is
+    // the whole scene's picture of the camera's rectangle.
+    void CheckViewShowsTheWorld();
+    // The world's pixel under device pixel `device` of the room, worked out from the rule.
+    QPoint WorldAt(QPoint device) const;
+    int Ratio() const { return qRound(form->devicePixelRatioF()); }
+    QSize Room() const { return form->Image1->size() * Ratio(); }
+    QPoint Offset() const
+    {
+        const int f = form->ViewFactor();
+        return {(Room().width() - W() * f) / 2, (Room().height() - H() * f) / 2};
+    }
     Rect Camera() const { return form->studio.View().Camera(); }
     int W() const { return form->studio.View().Width(); }
     int H() const { return form->studio.View().Height(); }
@@ -82,9 +109,6 @@ void ViewTest::theWheelPansTheViewAndThePointersCellFollows()
     QCOMPARE(Camera().X, first.X + 32);
     Wheel(form->Image1, at, {120, 0});
     QCOMPARE(Camera().X, first.X + 16);
-    // Ctrl and the wheel are kept for zooming the view: no pan.
-    Wheel(form->Image1, at, {0, -120}, Qt::ControlModifier);
-    QCOMPARE(Camera(), (Rect{first.X + 16, first.Y, W(), H()}));
     // At the world's edge the view stops.
     for (int i = 0; i < 60; ++i) Wheel(form->Image1, at, {0, 120});
     QCOMPARE(Camera().Y, 0);
@@ -184,6 +208,192 @@ void ViewTest::theNextStartLooksWhereTheLastWindowLooked()
     QVERIFY(form->close());
     init();
     QCOMPARE(Camera(), (Rect{CanvasViewX, CanvasViewY, W(), H()}));
+}
+
+QPoint ViewTest::WorldAt(QPoint device) const
+{
+    const int f = form->ViewFactor();
+    const QPoint in = device - Offset();
+    const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    return {Camera().X + floorDiv(in.x(), f), Camera().Y + floorDiv(in.y(), f)};
+}
+
+void ViewTest::CheckViewShowsTheWorld()
+{
+    const int f = form->ViewFactor();
+    // As many of the world's pixels as the room holds, the world at most.
+    QCOMPARE(W(), std::min(Room().width() / f, CanvasWidth));
+    QCOMPARE(H(), std::min(Room().height() / f, CanvasHeight));
+    QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), Room());
+    QImage expected(Room(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    form->studio.ShowViewWithoutOverlay();
+    ExportOptions region;
+    region.Region = Camera();
+    const std::optional<ExportPicture> world = DrawExport(form->studio.Cells(), testing::Pics(form->studio), region);
+    QVERIFY(world);
+    for (int y = 0; y < H() * f; ++y)
+        for (int x = 0; x < W() * f; ++x)
+            expected.setPixel(
+                Offset().x() + x, Offset().y() + y, 0xFF000000u | [&] {
+                    const Pixel p = world->Pixels.Get(x / f, y / f);
+                    return uint(RedOf(p) << 16 | GreenOf(p) << 8 | BlueOf(p));
+                }());
+    form->Image1->repaint();
+    shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown, expected);
+}
+
+void ViewTest::aLargerWindowKeepsTheChromeAtItsCornersAndGivesTheViewTheRoom()
+{
+    const QRect close = form->SpeedButton6->geometry(), pen = form->SpeedButton5->geometry(),
+                load = form->SpeedButton1->geometry(), title = form->Label1->geometry(),
+                room = form->Image1->geometry(), swatches = form->Image6->geometry();
+    // 279 art pixels wider and 167 taller; at the smallest window's size nothing may shrink further.
+    form->resize(600, 400);
+    QCOMPARE(form->ArtSize(), QSize(600, 400));
+    QCOMPARE(form->SpeedButton6->geometry(), close.translated(279, 0));
+    QCOMPARE(form->SpeedButton5->geometry(), pen.translated(279, 0));
+    QCOMPARE(form->Label1->geometry(), title.adjusted(0, 0, 279, 0));
+    QCOMPARE(form->SpeedButton1->geometry(), load);
+    QCOMPARE(form->Image6->geometry(), swatches);
+    QCOMPARE(form->Image1->geometry(), room.adjusted(0, 0, 279, 167));
+    QCOMPARE(form->Shape1->geometry(), room.adjusted(-1, -1, 280, 168));
+    // The frame drawn at the size: its corners where the corners are, its inside white.
+    const Surface& frame = form->studio.Image3();
+    QCOMPARE(QSize(frame.Width(), frame.Height()), QSize(600, 400));
+    const Pictures& pictures = testing::Pics(form->studio);
+    const Surface& rt = pictures.FrameRightTop;
+    const Surface& lb = pictures.FrameLeftBottom;
+    for (int y = 0; y < rt.Height(); ++y)
+        for (int x = 0; x < rt.Width(); ++x) QCOMPARE(frame.Get(600 - rt.Width() + x, y), rt.Get(x, y));
+    for (int y = 0; y < lb.Height(); ++y)
+        for (int x = 0; x < lb.Width(); ++x) QCOMPARE(frame.Get(x, 400 - lb.Height() + y), lb.Get(x, y));
+    QCOMPARE(frame.Get(300, 200), White);
+    CheckViewShowsTheWorld();
+    // A click places on the cell under the pointer, far from where the first view ended.
+    QPoint at;
+    FloorCell cell{NoCell, NoCell};
+    for (int y = 170; y < 320 && cell.X == NoCell; y += 10)
+        for (int x = 250; x < 500 && cell.X == NoCell; x += 10) {
+            at = {x, y};
+            const QPoint world = WorldAt(at * Ratio());
+            cell = PickCell(world.x() - CanvasViewX, world.y() - CanvasViewY);
+        }
+    QVERIFY(cell.X != NoCell);
+    MoveTo(form->Image1, at.x(), at.y());
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, at);
+    QCOMPARE(form->studio.Cells().At(cell.X, cell.Y, 1).Kind, BlockKind::Cube);
+    // Between two art pixels counts as the smaller; the smallest window is the first start's.
+    form->resize(601, 400);
+    QCOMPARE(form->ArtSize(), QSize(601, 400));
+    form->SetZoom(2);
+    if (form->Zoom() == 2) {
+        form->resize(2 * 400 + 1, 2 * 300 + 1);
+        QCOMPARE(form->ArtSize(), QSize(400, 300));
+        QCOMPARE(form->SpeedButton6->geometry().topLeft(), QPoint(2 * (300 + 79), 2 * 3));
+    }
+    form->resize(100, 100);
+    QCOMPARE(form->size(), form->minimumSize());
+    QCOMPARE(form->minimumSize(), QSize(321, 233) * form->Zoom());
+}
+
+void ViewTest::ctrlAndTheWheelZoomTheViewAtThePointer()
+{
+    const int window = form->WindowFactor();
+    QCOMPARE(form->ViewFactor(), window);
+    const QPoint at(100, 60);
+    MoveTo(form->Image1, at.x(), at.y());
+    const QPoint device = at * Ratio();
+    const QPoint under = WorldAt(device);
+    // A notch away from the user: one device pixel larger; the world's pixel under the pointer stays.
+    Wheel(form->Image1, at, {0, 120}, Qt::ControlModifier);
+    QCOMPARE(form->ViewFactor(), window + 1);
+    QCOMPARE(WorldAt(device), under);
+    CheckViewShowsTheWorld();
+    const FloorCell pointed = PickCell(under.x() - CanvasViewX, under.y() - CanvasViewY);
+    QCOMPARE((FloorCell{form->studio.State().HoverX, form->studio.State().HoverY}), pointed);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, at);
+    QCOMPARE(form->studio.Cells().At(pointed.X, pointed.Y, 1).Kind, BlockKind::Cube);
+    // Two notches more in one turn, then far past the largest factor and back past the smallest.
+    Wheel(form->Image1, at, {0, 240}, Qt::ControlModifier);
+    QCOMPARE(form->ViewFactor(), window + 3);
+    QCOMPARE(WorldAt(device), under);
+    for (int i = 0; i < 30; ++i) Wheel(form->Image1, at, {0, 120}, Qt::ControlModifier);
+    QCOMPARE(form->ViewFactor(), 8 * Ratio());
+    CheckViewShowsTheWorld();
+    for (int i = 0; i < 30; ++i) Wheel(form->Image1, at, {0, -120}, Qt::ControlModifier);
+    QCOMPARE(form->ViewFactor(), 1);
+    CheckViewShowsTheWorld();
+    // The chrome never zooms with the view.
+    QCOMPARE(form->Zoom(), 1);
+    QCOMPARE(form->SpeedButton1->size(), QSize(30, 20));
+    QCOMPARE(form->studio.UndoHistory().UndoCount(), std::size_t(1));
+}
+
+void ViewTest::theZoomKeysZoomAboutTheMiddleFitTheFloorAndGoBack()
+{
+    const int window = form->WindowFactor();
+    const QPoint middle = QPoint(Room().width(), Room().height()) / 2;
+    const QPoint under = WorldAt(middle);
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(form->ViewFactor(), window + 1);
+    QCOMPARE(WorldAt(middle), under);
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(form.get(), Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(form->ViewFactor(), window + 1);
+    QCOMPARE(WorldAt(middle), under);
+    // Shift and Home: the window's factor again; Ctrl+Plus still zooms the whole window.
+    QTest::keyClick(form.get(), Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(form->ViewFactor(), window);
+    // Home: the largest factor at which the whole world fits, in the middle; in a room too small for
+    // it at any factor, the middle of the world at the smallest.
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QCOMPARE(form->ViewFactor(), std::max(1, std::min(Room().width() / CanvasWidth, Room().height() / CanvasHeight)));
+    QCOMPARE(Camera().X, (CanvasWidth - W()) / 2);
+    QCOMPARE(Camera().Y, (CanvasHeight - H()) / 2);
+    CheckViewShowsTheWorld();
+    form->resize(1100, 750);
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QCOMPARE(W(), std::min(Room().width() / form->ViewFactor(), CanvasWidth));
+    QVERIFY(Room().width() >= CanvasWidth * form->ViewFactor() && Room().height() >= CanvasHeight * form->ViewFactor());
+    QVERIFY(Room().width() < CanvasWidth * (form->ViewFactor() + 1) ||
+            Room().height() < CanvasHeight * (form->ViewFactor() + 1));
+    QCOMPARE(Camera(), (Rect{0, 0, CanvasWidth, CanvasHeight}));
+    CheckViewShowsTheWorld();
+    // Ctrl+Shift+0: the first start's window.
+    QTest::keyClick(form.get(), Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form->size(), QSize(321, 233));
+    QCOMPARE(Camera(), SceneView::DefaultCamera());
+    QCOMPARE(form->ViewFactor(), window);
+    QVERIFY(!form->studio.Unsaved());
+    QCOMPARE(form->studio.UndoHistory().UndoCount(), std::size_t(0));
+}
+
+void ViewTest::theNextStartOpensAtTheSizeAndZoomTheLastWindowLeft()
+{
+    const QSize size = QSize(500, 350).boundedTo(form->screen()->availableGeometry().size());
+    form->resize(size);
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ShiftModifier);
+    const int factor = form->ViewFactor();
+    const Rect looked = Camera();
+    QVERIFY(form->close());
+    init();
+    QCOMPARE(form->size(), size);
+    QCOMPARE(form->ViewFactor(), factor);
+    QCOMPARE(Camera(), looked);
+    // A size larger than the screen shrinks to fit it.
+    RememberWindowSize(100000, 100000);
+    init();
+    QCOMPARE(form->size(), form->screen()->availableGeometry().size());
+    // And the first start's window again.
+    QTest::keyClick(form.get(), Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(form->close());
+    init();
+    QCOMPARE(form->size(), QSize(321, 233));
+    QCOMPARE(Camera(), SceneView::DefaultCamera());
 }
 
 QTEST_MAIN(ViewTest)
