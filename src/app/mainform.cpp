@@ -482,6 +482,14 @@ void Tmainform::DragView(int x, int y, Qt::MouseButtons held)
 
 void Tmainform::Image1MouseMove(int X, int Y)
 {
+    // A fill's, a clear's or a selection's drag past the view's edge brings the view along, as far as
+    // the pointer went past it, a step at most each move.
+    if (studio.Selecting() || studio.BoxDragging() != Studio::BoxDrag::None) {
+        const auto past = [](int at, int size) {
+            return at < 0 ? std::max(at, -EdgeStep) : at >= size ? std::min(at - size + 1, EdgeStep) : 0;
+        };
+        studio.Pan(past(X, studio.View().Width()), past(Y, studio.View().Height()));
+    }
     // The refresh repaints the view synchronously, so nothing is left pending that another handler
     // would have to run inside this one.
     const FloorCell cell = studio.HoverAt(X, Y);

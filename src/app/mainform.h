@@ -379,8 +379,10 @@ private:
     std::optional<PanDrag> panDrag_;
     static constexpr int ClickSlack = 2;
     static constexpr int PanPerNotch = 16;  // art pixels for a wheel's notch
-    QPoint wheelRest_;                      // eighths of a degree not yet a whole notch
-    int zoomWheelRest_ = 0;                 // the same for the view's zoom
+    // The farthest a drag past the view's edge moves the view at one move, in art pixels.
+    static constexpr int EdgeStep = 8;
+    QPoint wheelRest_;       // eighths of a degree not yet a whole notch
+    int zoomWheelRest_ = 0;  // the same for the view's zoom
 
     // The save's end, told once no handler runs; a handler that runs meanwhile puts it off this long.
     static constexpr int SaveOutcomeRetry = 20;  // ms

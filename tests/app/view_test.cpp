@@ -65,6 +65,7 @@ private slots:
     void ctrlAndTheWheelZoomTheViewAtThePointer();
     void theZoomKeysZoomAboutTheMiddleFitTheFloorAndGoBack();
     void theNextStartOpensAtTheSizeAndZoomTheLastWindowLeft();
+    void aFillsDragPastTheEdgeBringsTheViewAlong();
 
 private:
     // What the screen shows of the view against the rule: the room's device pixels are white but for the
@@ -394,6 +395,28 @@ void ViewTest::theNextStartOpensAtTheSizeAndZoomTheLastWindowLeft()
     init();
     QCOMPARE(form->size(), QSize(321, 233));
     QCOMPARE(Camera(), SceneView::DefaultCamera());
+}
+
+void ViewTest::aFillsDragPastTheEdgeBringsTheViewAlong()
+{
+    const Rect first = Camera();
+    const QPoint from = Over(0, 0);
+    MoveTo(form->Image1, from.x(), from.y());
+    QTest::mousePress(form->Image1, Qt::LeftButton, Qt::ControlModifier, from);
+    // Held past the left edge, each move takes the view 8 pixels further; inside, it stays.
+    const QPoint past(-20 * form->Image1->Scale(), from.y() * form->Image1->Scale());
+    for (int i = 0; i < 5; ++i) MoveTo(form->Image1, past.x(), past.y(), Qt::LeftButton);
+    QCOMPARE(Camera(), (Rect{first.X - 40, first.Y, W(), H()}));
+    MoveTo(form->Image1, from.x() - 50, from.y(), Qt::LeftButton);
+    QCOMPARE(Camera().X, first.X - 40);
+    MoveTo(form->Image1, past.x(), past.y(), Qt::LeftButton);
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, Qt::ControlModifier, past);
+    // The fill reaches the cell under the pointer, which the first view never showed.
+    const FloorCell far = Under(Camera(), -20, from.y());
+    QVERIFY(far.X != NoCell && far.X < -5);
+    QCOMPARE(form->studio.Cells().At(far.X, far.Y, 1).Kind, BlockKind::Cube);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
+    QCOMPARE(form->studio.UndoHistory().UndoCount(), std::size_t(1));
 }
 
 QTEST_MAIN(ViewTest)

@@ -214,7 +214,8 @@ private:
             void (Soak::*Run)();
         };
         static constexpr Kind kinds[] = {
-            {320, "pointer moves", &Soak::AnyPointerMove},
+            {310, "pointer moves", &Soak::AnyPointerMove},
+            {320, "window resizes", &Soak::Resize},
             {340, "view pans", &Soak::Pan},
             {380, "selections and the clipboard", &Soak::Pieces},
             {500, "presses on the view", &Soak::ViewPress},
@@ -404,6 +405,14 @@ private:
                 k.push_back({Qt::Key_H, Qt::NoModifier});
             }
             for (int z : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) k.push_back({z, Qt::ControlModifier});  // zoom
+            // The view's zoom, on the main row and the pad; the whole floor; the first start's window.
+            for (int z : {Qt::Key_Plus, Qt::Key_Minus}) {
+                k.push_back({z, Qt::NoModifier});
+                k.push_back({z, Qt::KeypadModifier});
+            }
+            k.push_back({Qt::Key_Home, Qt::NoModifier});
+            k.push_back({Qt::Key_Home, Qt::ShiftModifier});
+            k.push_back({Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier});
             k.push_back({Qt::Key_8, Qt::KeypadModifier | Qt::ControlModifier});
             return k;
         }();
@@ -413,6 +422,16 @@ private:
         QWidget* focused = form_->focusWidget() ? form_->focusWidget() : form_.get();
         Note(QString("key %1 with %2 to %3").arg(k.Key, 0, 16).arg(int(k.Mods), 0, 16).arg(focused->objectName()));
         QTest::keyClick(focused, Qt::Key(k.Key), k.Mods);
+    }
+
+    // The window made another size, as a window manager or a drag of the frame would, now and then one
+    // smaller than the smallest window or larger than the screen.
+    void Resize()
+    {
+        const QSize screen = form_->screen()->availableGeometry().size();
+        const QSize size(Pick(200, screen.width() + 100), Pick(150, screen.height() + 100));
+        Note(QString("resize to %1 x %2").arg(size.width()).arg(size.height()));
+        form_->resize(form_->FittedSize(size));
     }
 
     void PaletteOrSwatch()
