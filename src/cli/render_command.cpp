@@ -58,7 +58,8 @@ const std::string Usage =
         return std::to_string(first.X) + "," + std::to_string(first.Y) + "," + std::to_string(first.W) + "," +
                std::to_string(first.H);
     }() +
-    "); it may reach past the canvas, which is white there\n"
+    "); it may reach past the canvas, which is white there; inside it, it is drawn as\n"
+    "                the view looking there, at that size\n"
     "  --transparent only the blocks are opaque (OUTPUT must be .png)\n"
     "  --crop[=M]    crop to the blocks with a margin of M pixels, 0..64 (default 0)\n"
     "  --scale N     enlarge every pixel to an N x N square, 1..16 (default 1)\n"
@@ -112,13 +113,11 @@ int ScaleOf(const Options& o, int w, int h)
     return o.Size ? std::max(1, std::min(*o.Size / w, *o.Size / h)) : o.Scale;
 }
 
-// Whether a region is one the window's view shows when it looks there: the view's size, inside the
-// whole scene's canvas. Such a region is drawn as the view is, highlight and ghost and all.
+// Whether a region is one the window's view shows when it looks there, at some size of the window:
+// inside the whole scene's canvas. Such a region is drawn as the view is, highlight and ghost and all.
 bool RegionOfTheView(const Rect& r)
 {
-    const Rect view = SceneView::DefaultCamera();
-    return r.W == view.W && r.H == view.H && r.X >= 0 && r.Y >= 0 && r.Right() <= CanvasWidth &&
-           r.Bottom() <= CanvasHeight;
+    return r.W > 0 && r.H > 0 && r.X >= 0 && r.Y >= 0 && r.Right() <= CanvasWidth && r.Bottom() <= CanvasHeight;
 }
 
 // Whether the options ask for more than the view as the window shows it.
@@ -220,7 +219,7 @@ Options Parse(const std::vector<std::string>& args)
     if (o.Whole && o.Hover) throw UsageError{"--whole shows no cell highlight: leave out --hover"};
     if (o.Whole && o.Region) throw UsageError{"--whole and --region each name what is drawn: give one of them"};
     if (o.Hover && ExportOptionsGiven(o))
-        throw UsageError{"--hover is drawn only in the view, or a region of its size inside the canvas"};
+        throw UsageError{"--hover is drawn only in the view, or a region inside the canvas"};
     // The view hides the levels above the one its block is placed at.
     if (o.Hover && o.Top && o.Level && *o.Level != *o.Top)
         throw UsageError{"--top and --level name the same level of the view: give one of them, or both alike"};
@@ -359,7 +358,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         }
     } else {
         // The view, looking where the region says.
-        if (o.Region) studio->MoveCamera(o.Region->X, o.Region->Y);
+        if (o.Region) studio->ResizeView(o.Region->W, o.Region->H, o.Region->X, o.Region->Y);
         if (o.Top) {
             // The view at level N with the levels above it hidden.
             studio->SetLevel(*o.Top);

@@ -294,8 +294,8 @@ TEST_F(RenderCommand, ExportOptionsGiveTheWindowsBytes)
 }
 
 // --region draws that rectangle of the whole scene's canvas: the same pixels as the whole picture
-// there, white past its edges; the first view's rectangle is the view byte for byte; a region of the
-// view's size inside the canvas is the view looking there, highlight and ghost and all.
+// there, white past its edges; the first view's rectangle is the view byte for byte; a region inside the
+// canvas is the view of that size looking there, highlight and ghost and all.
 TEST_F(RenderCommand, ARegionIsThatRectangleOfTheWholeScenesCanvas)
 {
     const std::string scene = "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n-39,-39,1,-39,-39,1,1,1,4\r\n"
@@ -339,11 +339,21 @@ TEST_F(RenderCommand, ARegionIsThatRectangleOfTheWholeScenesCanvas)
     s->HoverCell(39, 39);
     const std::vector<std::uint8_t> expected = s->Picture(*PictureFormatOfSuffix("png"), 1, true);
     EXPECT_EQ(Slurp(dir / "h.png"), std::string(expected.begin(), expected.end()));
+    // And a larger view, as a larger window has it, at twice the size.
+    const Rect large{300, 200, 500, 300};
+    ASSERT_EQ(
+        Render({"--region", text(large), "--hover", "5,5", "--kind", "2", "--scale", "2", P("far.tr1"), P("l.png")})
+            .code,
+        ExitCode::Success);
+    s->ResizeView(large.W, large.H, large.X, large.Y);
+    s->HoverCell(5, 5);
+    const std::vector<std::uint8_t> larger = s->Picture(*PictureFormatOfSuffix("png"), 2, true);
+    EXPECT_TRUE(Slurp(dir / "l.png") == std::string(larger.begin(), larger.end()));
     // What cannot be drawn is said.
     EXPECT_EQ(Render({"--region", "1,2,3", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
     EXPECT_EQ(Render({"--region", "0,0,0,5", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
     EXPECT_EQ(Render({"--region", "0,0,10,10", "--whole", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
-    EXPECT_EQ(Render({"--region", "0,0,10,10", "--hover", "0,0", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
+    EXPECT_EQ(Render({"--region", "-10,0,50,50", "--hover", "0,0", P("far.tr1"), P("x.png")}).code, ExitCode::Usage);
 }
 
 // --top N leaves out the levels above N: for every level of a tower (with a cube a file put on level
