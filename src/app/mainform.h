@@ -361,6 +361,11 @@ private:
     // pixel at that device pixel of the room.
     void FitView(std::optional<QPoint> keep = std::nullopt);
     int viewZoom_ = 0;  // the view's own factor, in device pixels; 0 for the window's
+    // Whether the window fills the screen (F11), by the window manager or, where there is none, by
+    // itself; and where it was before.
+    bool fullScreen_ = false, filledByHand_ = false;
+    QRect beforeFullScreen_;
+    static constexpr int FullScreenWait = 300;  // ms for a window manager to fill the screen
     // The frame's grips, which resize the window by hand: top, bottom, left, right, then the corners
     // top-left, top-right, bottom-left, bottom-right; in art pixels, how thick and how long a corner is.
     std::vector<std::pair<QWidget*, Qt::Edges>> grips_;

@@ -102,7 +102,7 @@ void Tmainform::closeEvent(QCloseEvent* event)
     // screen, and looks where it looks (with two windows, the last to close wins).
     const Rect camera = studio.View().Camera();
     RememberCamera(camera.X, camera.Y);
-    const QSize normal = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    const QSize normal = fullScreen_ ? beforeFullScreen_.size() : isMaximized() ? normalGeometry().size() : size();
     const QSize art = QSize(normal.width() / zoom_, normal.height() / zoom_).expandedTo({LayoutWidth, LayoutHeight});
     RememberWindowSize(art.width(), art.height());
     RememberViewZoom(viewZoom_);

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/focus.h"
 #include "app/fonts.h"
@@ -89,7 +91,7 @@ void Tmainform::SetZoom(int zoom)
     Label2->setFont(CoordinateFont(zoom));
     if (Image1->testAttribute(Qt::WA_SetCursor)) SetCursors();  // once start-up has set them
     UseSizeHints();
-    if (!isMaximized() && !isFullScreen()) resize(FittedSize(art * zoom));
+    if (!isMaximized() && !fullScreen_) resize(FittedSize(art * zoom));
     LayOut();
     // On X the window stays on screen; where the compositor places windows, it does.
     if (const QScreen* shown = screen()) {
@@ -126,7 +128,7 @@ void Tmainform::LayOut()
     }
     // Grips along the frame's edges and in its corners, where the window system does not frame the
     // window itself (maximised or full screen, nothing resizes by hand).
-    const bool resizable = !isMaximized() && !isFullScreen();
+    const bool resizable = !isMaximized() && !fullScreen_;
     const int w = art.width(), h = art.height(), e = GripThickness, c = GripCorner;
     for (const auto& [grip, edges] : grips_) {
         // Along an edge between the corners, or in a corner, which reaches along both edges.
@@ -200,7 +202,8 @@ void Tmainform::ViewAtWindowFactor()
 void Tmainform::DefaultWindow()
 {
     // The first start's window: its smallest size, the view at the window's factor on the first view.
-    if (isFullScreen() || isMaximized()) showNormal();
+    if (fullScreen_) SwitchFullScreen();
+    if (isMaximized()) showNormal();
     viewZoom_ = 0;
     resize(LayoutWidth * zoom_, LayoutHeight * zoom_);
     LayOut();
@@ -210,14 +213,31 @@ void Tmainform::DefaultWindow()
 
 void Tmainform::SwitchFullScreen()
 {
-    if (isFullScreen()) showNormal();
-    else showFullScreen();
+    if (fullScreen_) {
+        fullScreen_ = false;
+        showNormal();
+        if (std::exchange(filledByHand_, false)) setGeometry(beforeFullScreen_);
+        return;
+    }
+    fullScreen_ = true;
+    beforeFullScreen_ = geometry();
+    showFullScreen();
+    // Where no window manager takes the request (bare X), the window takes the screen itself.
+    QTimer::singleShot(FullScreenWait, this, [this] {
+        const QScreen* shown = screen();
+        if (!fullScreen_ || !shown || size() == shown->geometry().size()) return;
+        filledByHand_ = true;
+        setGeometry(shown->geometry());
+    });
 }
 
 void Tmainform::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !grips_.empty()) LayOut();
+    if (event->type() != QEvent::WindowStateChange || grips_.empty()) return;
+    // The window manager gave the screen back by its own keys.
+    if (fullScreen_ && !filledByHand_ && !isFullScreen()) fullScreen_ = false;
+    LayOut();
 }
 
 void Tmainform::SetCursors()

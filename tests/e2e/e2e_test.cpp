@@ -423,6 +423,7 @@ private slots:
     void theLevelsAboveAreHiddenAndFollowTheLevel();
     void keysAloneBuildSaveAndShowAScene();
     void theWheelAndAMiddleDragMoveTheViewOverTheWorld();
+    void theWindowResizesFillsTheScreenAndZoomsTheViewAtThePointer();
     void kdesDialogsThroughThePortalOpenSaveAndExport();
 };
 
@@ -1436,6 +1437,117 @@ void EndToEnd::theWheelAndAMiddleDragMoveTheViewOverTheWorld()
     QVERIFY2(showsTheWorldThere(), "the view after the drag is not the world's rectangle it should show");
     // A left click places on the cell under the pointer, as the file then holds.
     const trevalo::FloorCell cell = cellUnder();
+    Xdotool({"click", "1"});
+    Xdotool({"key", "ctrl+s"});
+    const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 3);
+    QVERIFY2(saved, "the click and the save did not give the file its third block");
+    QCOMPARE(saved->At(cell.X, cell.Y, 1).Kind, trevalo::BlockKind::Cube);
+}
+
+void EndToEnd::theWindowResizesFillsTheScreenAndZoomsTheViewAtThePointer()
+{
+    QTemporaryDir folder;
+    const QString scene =
+        WriteScene(folder, "far.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n");
+    QVERIFY(!scene.isEmpty());
+    Program program({scene});
+    QVERIFY(program.Ready());
+    QVERIFY(program.Focused());
+    // Where the view looks and at what factor, worked out step by step from the rule: the camera keeps
+    // its corner inside the world, and a zoom keeps the world's pixel under the pointer.
+    const trevalo::Rect first = trevalo::SceneView::DefaultCamera();
+    QPoint camera(first.X, first.Y);
+    int factor = 1;
+    const QPoint pointer(200, 150);  // in the view's room
+    // The view's room: the window less its chrome; the picture as many of the world's pixels as it
+    // holds, in its middle.
+    const auto room = [&] {
+        const QRect window = WindowGeometry(program.main);
+        return QRect(window.topLeft() + QPoint(68, 56), window.size() - QSize(81, 73));
+    };
+    const auto pictureSize = [&](const QRect& r) {
+        return QSize(std::min(r.width() / factor, trevalo::CanvasWidth),
+                     std::min(r.height() / factor, trevalo::CanvasHeight));
+    };
+    const auto keepInWorld = [&](const QRect& r) {
+        const QSize size = pictureSize(r);
+        camera.setX(std::clamp(camera.x(), 0, trevalo::CanvasWidth - size.width()));
+        camera.setY(std::clamp(camera.y(), 0, trevalo::CanvasHeight - size.height()));
+    };
+    const auto showsTheWorldThere = [&] {
+        const QRect r = room();
+        // The pointer over the view, moved there so that the view hears of it where the window went.
+        MouseTo(r.topLeft() + pointer + QPoint(1, 0));
+        MouseTo(r.topLeft() + pointer);
+        const QSize size = pictureSize(r);
+        const QPoint offset((r.width() - size.width() * factor) / 2, (r.height() - size.height() * factor) / 2);
+        const QPoint pixel((pointer.x() - offset.x()) / factor, (pointer.y() - offset.y()) / factor);
+        const trevalo::FloorCell cell =
+            trevalo::PickCell(camera.x() + pixel.x() - first.X, camera.y() + pixel.y() - first.Y);
+        const QString region =
+            QString("%1,%2,%3,%4").arg(camera.x()).arg(camera.y()).arg(size.width()).arg(size.height());
+        const QImage expected = Rendered(scene, {"--region", region, "--scale", QString::number(factor), "--hover",
+                                                 QString("%1,%2").arg(cell.X).arg(cell.Y)});
+        const QRect shown(r.topLeft() + offset, size * factor);
+        return !expected.isNull() &&
+               WaitFor([&] { return Screen().copy(shown).convertToFormat(QImage::Format_RGB32) == expected; }, 10000);
+    };
+
+    // The frame's bottom-right corner dragged 200 pixels right and 120 down, a little at a time.
+    const QRect before = WindowGeometry(program.main);
+    const QPoint corner = before.bottomRight() - QPoint(1, 1);
+    MouseTo(corner);
+    QTest::qWait(200);
+    Xdotool({"mousedown", "1"});
+    for (int i = 1; i <= 10; ++i) {
+        QTest::qWait(40);
+        MouseTo(corner + QPoint(20, 12) * i);
+    }
+    QTest::qWait(200);
+    Xdotool({"mouseup", "1"});
+    QVERIFY2(WaitFor([&] { return WindowGeometry(program.main).size() == QSize(521, 353); }, 5000),
+             qPrintable(QString("the window is %1 x %2 after the drag")
+                            .arg(WindowGeometry(program.main).width())
+                            .arg(WindowGeometry(program.main).height())));
+    QCOMPARE(WindowGeometry(program.main).topLeft(), before.topLeft());
+    QVERIFY2(showsTheWorldThere(), "the larger view is not the world's rectangle it should show");
+
+    // Ctrl and the wheel away from the user: twice the size, the world's pixel under the pointer kept.
+    const QPoint under = camera + pointer;
+    Xdotool({"keydown", "ctrl"});
+    Xdotool({"click", "4"});
+    Xdotool({"keyup", "ctrl"});
+    factor = 2;
+    camera = under - QPoint(pointer.x() / 2, pointer.y() / 2);
+    QVERIFY2(showsTheWorldThere(), "the zoomed view is not the world's rectangle it should show");
+
+    // F11: the whole screen, the camera's corner kept where the world lets it; and back.
+    Xdotool({"key", "F11"});
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QVERIFY(WaitFor([&] { return WindowGeometry(program.main).size() == screen; }, 5000));
+    keepInWorld(room());
+    QVERIFY2(showsTheWorldThere(), "the view filling the screen is not the world's rectangle it should show");
+    Xdotool({"key", "F11"});
+    QVERIFY(WaitFor([&] { return WindowGeometry(program.main).size() == QSize(521, 353); }, 5000));
+    keepInWorld(room());
+    QVERIFY2(showsTheWorldThere(), "the view back from the full screen is not where it was");
+
+    // The window manager's maximise, where there is one.
+    if (UnderWindowManager()) {
+        QProcess::execute("wmctrl", {"-i", "-r", program.main, "-b", "add,maximized_vert,maximized_horz"});
+        QVERIFY(WaitFor([&] { return WindowGeometry(program.main).width() > 900; }, 5000));
+        keepInWorld(room());
+        QVERIFY2(showsTheWorldThere(), "the maximised view is not the world's rectangle it should show");
+        QProcess::execute("wmctrl", {"-i", "-r", program.main, "-b", "remove,maximized_vert,maximized_horz"});
+        QVERIFY(WaitFor([&] { return WindowGeometry(program.main).size() == QSize(521, 353); }, 5000));
+        keepInWorld(room());
+    }
+
+    // A left click places on the cell under the pointer, as the file then holds.
+    QVERIFY(showsTheWorldThere());
+    const QPoint pixel(pointer.x() / factor, pointer.y() / factor);
+    const trevalo::FloorCell cell =
+        trevalo::PickCell(camera.x() + pixel.x() - first.X, camera.y() + pixel.y() - first.Y);
     Xdotool({"click", "1"});
     Xdotool({"key", "ctrl+s"});
     const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 3);
