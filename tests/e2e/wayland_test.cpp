@@ -172,6 +172,22 @@ bool ShownInOrder(const QByteArray& log, QSize after, QSize size)
            log.contains("attach(wl_buffer@" + second.captured(1).toLatin1() + ",");
 }
 
+// The size of the last picture the protocol log shows the program giving a surface at least as large as
+// the smallest window: the window's size after a resize; invalid before one.
+QSize LastWindowSize(const QByteArray& log)
+{
+    QSize last;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(R"(create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)")
+            .globalMatch(QString::fromLatin1(log));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
+        if (size.width() >= 321 && size.height() >= 233) last = size;
+    }
+    return last;
+}
+
 // The bounding box of the pixels that differ between two pictures of the same area, outside `ignored`.
 QRect Changed(const QImage& before, const QImage& after, const QRect& ignored = {})
 {
@@ -209,6 +225,7 @@ private slots:
     void blocksCopiedInOneProgramPasteInAnother();
     void aCtrlDragFillsABox();
     void theWheelAndAMiddleDragMoveTheView();
+    void theWindowResizesByItsFrameFillsTheScreenAndZoomsTheView();
     void aMirroredClickPlacesTwoBlocks();
     void keysAloneBuildASceneThroughTheCompositor();
 };
@@ -610,6 +627,117 @@ void WaylandTest::theWheelAndAMiddleDragMoveTheView()
     cameraX += 40;
     cameraY += 20;
     QVERIFY2(shows(), "the view after the drag");
+}
+
+void WaylandTest::theWindowResizesByItsFrameFillsTheScreenAndZoomsTheView()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
+    QTemporaryDir files;
+    const QString scene =
+        WriteFile(files, "far.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n");
+    QVERIFY(!scene.isEmpty());
+    Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
+    QVERIFY(weston.Ready());
+    const QPoint panel(512, 2);
+    MouseTo(panel);
+    QProcessEnvironment env = weston.Client("program");
+    env.insert("WAYLAND_DEBUG", "1");  // the sizes of its pictures, in the protocol's log
+    Client program(TREVALO_BINARY, {scene}, env);
+    QVERIFY(program.Started());
+    const std::optional<QPoint> at = ViewWithTheKeyboard(scene);
+    QVERIFY2(at, "the view never showed");
+    const QPoint view = *at, pointer(200, 150);
+    const trevalo::Rect first = trevalo::SceneView::DefaultCamera();
+    // Where the view looks, at what factor, in a window of what size: worked out from the rule.
+    QPoint camera(first.X, first.Y);
+    int factor = 1;
+    QSize window(321, 233);
+    // The view's picture: as many of the world's pixels as the room holds, in its middle; found on the
+    // screen where the room's corner is, or anywhere when that is not known.
+    const auto shows = [&](std::optional<QPoint> roomAt) {
+        const QSize room = window - QSize(81, 73);
+        const QSize size(std::min(room.width() / factor, trevalo::CanvasWidth),
+                         std::min(room.height() / factor, trevalo::CanvasHeight));
+        camera.setX(std::clamp(camera.x(), 0, trevalo::CanvasWidth - size.width()));
+        camera.setY(std::clamp(camera.y(), 0, trevalo::CanvasHeight - size.height()));
+        const QPoint offset((room.width() - size.width() * factor) / 2, (room.height() - size.height() * factor) / 2);
+        const QPoint pixel((pointer.x() - offset.x()) / factor, (pointer.y() - offset.y()) / factor);
+        const trevalo::FloorCell cell =
+            trevalo::PickCell(camera.x() + pixel.x() - first.X, camera.y() + pixel.y() - first.Y);
+        const QString region =
+            QString("%1,%2,%3,%4").arg(camera.x()).arg(camera.y()).arg(size.width()).arg(size.height());
+        const QImage wanted = trevalo::testing::RenderedBy(TREVALO_RENDER_BINARY, scene,
+                                                           {"--region", region, "--scale", QString::number(factor),
+                                                            "--hover", QString("%1,%2").arg(cell.X).arg(cell.Y)});
+        return !wanted.isNull() && WaitFor(
+                                       [&] {
+                                           const std::optional<QPoint> found = Find(Screen(), wanted);
+                                           return found && (!roomAt || *found == *roomAt + offset);
+                                       },
+                                       10000);
+    };
+    const auto hover = [&](QPoint roomAt) {
+        MouseTo(roomAt + pointer + QPoint(1, 1));
+        MouseTo(roomAt + pointer);
+        QTest::qWait(100);
+        MouseTo(panel);  // the compositor draws the pointer into its output: away from the view
+    };
+
+    // The frame's bottom-right corner dragged 200 pixels right and 120 down: the compositor's resize.
+    const QPoint corner = view - QPoint(68, 56) + QPoint(320, 232);
+    MouseTo(corner + QPoint(0, -1));
+    MouseTo(corner);
+    QTest::qWait(200);
+    Xdotool({"mousedown", "1"});
+    for (int i = 1; i <= 10; ++i) {
+        QTest::qWait(40);
+        MouseTo(corner + QPoint(20, 12) * i);
+    }
+    QTest::qWait(200);
+    Xdotool({"mouseup", "1"});
+    // The compositor's own idea of the drag's start decides the last few pixels: the size is the one
+    // the window's last picture has, once it stays.
+    QSize seen;
+    QVERIFY2(WaitFor(
+                 [&] {
+                     const QSize last = LastWindowSize(program.Log());
+                     const bool settled = last == seen && last.width() > 321 + 150 && last.height() > 233 + 100;
+                     seen = last;
+                     QTest::qWait(300);
+                     return settled;
+                 },
+                 10000),
+             qPrintable(QString("the window's last picture is %1 x %2").arg(seen.width()).arg(seen.height())));
+    window = seen;
+    hover(view);
+    QVERIFY2(shows(view), "the larger view is not the world's rectangle it should show");
+
+    // Ctrl and the wheel away from the user: twice the size, the world's pixel under the pointer kept.
+    const QPoint under = camera + pointer;
+    MouseTo(view + pointer + QPoint(1, 1));
+    MouseTo(view + pointer);
+    Xdotool({"keydown", "ctrl"});
+    Xdotool({"click", "4"});
+    Xdotool({"keyup", "ctrl"});
+    MouseTo(panel);
+    factor = 2;
+    camera = under - QPoint(pointer.x() / 2, pointer.y() / 2);
+    QVERIFY2(shows(view), "the zoomed view is not the world's rectangle it should show");
+
+    // F11: the compositor gives the window its whole output, and gives it back.
+    Xdotool({"key", "F11"});
+    QVERIFY2(WaitFor([&] { return LastWindowSize(program.Log()) == QSize(1024, 768); }, 10000),
+             "the window never filled the output");
+    window = QSize(1024, 768);
+    const QPoint full(68, 56);  // the output is Weston's window, at the X screen's corner
+    hover(full);
+    QVERIFY2(shows(full), "the view filling the output is not the world's rectangle it should show");
+    Xdotool({"key", "F11"});
+    QVERIFY2(WaitFor([&] { return LastWindowSize(program.Log()) == seen; }, 10000),
+             "the window never came back from the full output");
+    window = seen;
+    hover(view);
+    QVERIFY2(shows(std::nullopt), "the view back from the full output is not where it was");
 }
 
 void WaylandTest::aMirroredClickPlacesTwoBlocks()
