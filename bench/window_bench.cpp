@@ -11,22 +11,32 @@
 #include "app/sound.h"
 #include "app/surface_view.h"
 #include "bench/scenes.h"
+#include "render/export.h"
 #include "tests/support/shell_fakes.h"
 
 namespace trevalo::bench {
 namespace {
 
-void BM_WindowPointerMove(benchmark::State& state)
+// With `factor`, the window is made large enough to show the whole world at that many device pixels
+// per art pixel, and the view zoomed to it.
+void BM_WindowPointerMove(benchmark::State& state, int factor)
 {
     testing::SilentSound sound;
     Tmainform form(Services{&sound});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
+    if (factor) {
+        const QSize chrome = QSize(Tmainform::LayoutWidth, Tmainform::LayoutHeight) - QSize(ViewWidth, ViewHeight);
+        form.resize(QSize(CanvasWidth, CanvasHeight) * factor + chrome);
+        form.ZoomView(factor);
+        if (form.studio.View().Width() != CanvasWidth) state.SkipWithError("the view does not show the world");
+    }
     FillDense(form.studio);
     QCoreApplication::processEvents();
+    const QSize room = form.Image1->size();
     int i = 0;
     for (auto _ : state) {
-        const QPointF at((i * 37) % ViewWidth, (i * 53) % ViewHeight);
+        const QPointF at((i * 37) % room.width(), (i * 53) % room.height());
         ++i;
         QMouseEvent move(QEvent::MouseMove, at, form.Image1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -35,10 +45,9 @@ void BM_WindowPointerMove(benchmark::State& state)
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("BM_WindowPointerMove/Dense", BM_WindowPointerMove)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    for (auto* b : {benchmark::RegisterBenchmark("BM_WindowPointerMove/Dense", BM_WindowPointerMove, 0),
+                    benchmark::RegisterBenchmark("BM_WindowPointerMove/World/2x", BM_WindowPointerMove, 2)})
+        b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
