@@ -122,10 +122,15 @@ void Tmainform::LayOut()
 {
     const QSize art = ArtSize();
     for (const Placed& placed : layout_) placed.Control->setGeometry(Zoomed(PlaceAtSize(placed, art), zoom_));
-    if (studio.Image3().Width() != art.width() || studio.Image3().Height() != art.height()) {
-        studio.ResizeFrame(art.width(), art.height());
-        Image3->update();
-    }
+    // The first start's background is the frame drawn once at start-up; any other size is drawn a
+    // part at a time as it is painted, so a window filling a large screen keeps no copy of it.
+    if (art == QSize(LayoutWidth, LayoutHeight)) Image3->SetDrawer({}, {});
+    else
+        Image3->SetDrawer(
+            [this, art](Surface& into, QPoint from) {
+                studio.DrawFrameOf(into, art.width(), art.height(), from.x(), from.y());
+            },
+            art);
     // Grips along the frame's edges and in its corners, where the window system does not frame the
     // window itself (maximised or full screen, nothing resizes by hand).
     const bool resizable = !isMaximized() && !fullScreen_;

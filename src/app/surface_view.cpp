@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/qt_bridge.h"
 
@@ -42,6 +43,16 @@ void SurfaceView::SetDeviceZoom(int factor, QPoint offset)
     deviceOffset_ = offset;
     update();
 }
+
+void SurfaceView::SetDrawer(std::function<void(Surface& into, QPoint from)> draw, QSize size)
+{
+    if (!draw && !draw_) return;
+    draw_ = std::move(draw);
+    drawnSize_ = size;
+    update();
+}
+
+QSize SurfaceView::PictureSize() const { return draw_ ? drawnSize_ : QSize(surface_.Width(), surface_.Height()); }
 
 qreal SurfaceView::Ratio() const { return std::max<qreal>(1, qRound(devicePixelRatioF())); }
 
@@ -76,7 +87,14 @@ void SurfaceView::Draw(QPainter& painter, const QRect& area)
     for (int top = area.top(); top <= area.bottom(); top += BandRows) {
         const QRect band(area.left(), top, area.width(), std::min(BandRows, area.bottom() + 1 - top));
         QImage image(band.size(), format);
-        ConvertInto(image, {0, 0}, surface_, band, transparent_ ? &transparentColor_ : nullptr);
+        const Pixel* transparent = transparent_ ? &transparentColor_ : nullptr;
+        if (draw_) {
+            Surface part(band.width(), band.height());
+            draw_(part, band.topLeft());
+            ConvertInto(image, {0, 0}, part, {0, 0, band.width(), band.height()}, transparent);
+        } else {
+            ConvertInto(image, {0, 0}, surface_, band, transparent);
+        }
         painter.drawImage(QRectF(offset + QPointF(band.topLeft()) * scale, QSizeF(band.size()) * scale), image);
     }
 }
@@ -86,7 +104,7 @@ void SurfaceView::paintEvent(QPaintEvent* event)
     // Only the rectangles being painted: a pointer move repaints the overlay's few hundred pixels.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect picture(0, 0, surface_.Width(), surface_.Height());
+    const QRect picture(QPoint(0, 0), PictureSize());
     const QRectF shownPicture(Offset(), QSizeF(picture.size()) * Scale());
     for (const QRect& shown : event->region()) {
         // Around a view's picture, the widget is white.

@@ -21,6 +21,9 @@ public:
     // Each picture pixel as a factor × factor square of device pixels, whatever the window's zoom, with
     // the picture's corner `offset` device pixels into the widget.
     void SetDeviceZoom(int factor, QPoint offset);
+    // A picture of that size that is never kept whole: each paint has `draw` fill a surface with the
+    // picture's pixels from the corner it names on, as many as the surface holds.
+    void SetDrawer(std::function<void(Surface& into, QPoint from)> draw, QSize size);
     // Widget pixels a picture pixel takes, and where the picture's corner lies in the widget.
     qreal Scale() const;
     QPointF Offset() const;
@@ -60,6 +63,9 @@ private:
     const Surface& surface_;
     int zoom_ = 1;
     int deviceZoom_ = 0;  // 0: the window's zoom
+    std::function<void(Surface&, QPoint)> draw_;
+    QSize drawnSize_;
+    QSize PictureSize() const;
     QPoint deviceOffset_;
     bool transparent_ = false;
     Pixel transparentColor_ = White;

@@ -88,10 +88,9 @@ void Studio::ResizeView(int width, int height, int x, int y)
     Refresh();
 }
 
-void Studio::ResizeFrame(int width, int height)
+void Studio::DrawFrameOf(Surface& into, int width, int height, int x, int y) const
 {
-    pictures_.Image3 = Surface(std::max(width, 1), std::max(height, 1));
-    DrawFrame(pictures_, pictures_.Image3);
+    DrawFrame(pictures_, into, width, height, x, y);
 }
 
 bool Studio::MoveCamera(int x, int y)

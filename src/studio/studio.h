@@ -334,8 +334,9 @@ public:
     // the world; then drawn whole, and the observer hears of all of it.
     void ResizeView(int width, int height);
     void ResizeView(int width, int height, int x, int y);
-    // The window's background made width × height pixels, with the frame drawn at that size.
-    void ResizeFrame(int width, int height);
+    // Part of the frame of a window of width × height pixels: its pixels from (x, y) on, as many as
+    // `into` holds. A larger window's background is drawn so, a part at a time, and never kept whole.
+    void DrawFrameOf(Surface& into, int width, int height, int x, int y) const;
     bool MoveCamera(int x, int y);
     // The view moved, as little as it takes, so that floor cell (x, y)'s tile at the current level lies
     // in it, as the keyboard's cursor brings the view along; false when it already did.

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/mainform.h"
+#include "app/qt_bridge.h"
 #include "app/settings.h"
 #include "render/export.h"
 #include "support/scene_checks.h"
@@ -262,17 +263,28 @@ void ViewTest::aLargerWindowKeepsTheChromeAtItsCornersAndGivesTheViewTheRoom()
     QCOMPARE(form->Image6->geometry(), swatches);
     QCOMPARE(form->Image1->geometry(), room.adjusted(0, 0, 279, 167));
     QCOMPARE(form->Shape1->geometry(), room.adjusted(-1, -1, 280, 168));
-    // The frame drawn at the size: its corners where the corners are, its inside white.
-    const Surface& frame = form->studio.Image3();
-    QCOMPARE(QSize(frame.Width(), frame.Height()), QSize(600, 400));
+    // The frame drawn at the size, as the screen shows it: its corners where the corners are, its edges
+    // the first start's edges stretched, its inside white.
+    QCOMPARE(form->Image3->size(), QSize(600, 400));
+    const QImage frame = form->Image3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage first = ToQImage(testing::Pics(form->studio).Image3).convertToFormat(QImage::Format_RGB32);
+    const int k = Ratio();
+    const auto same = [&](QRect at, QPoint from) {
+        for (int y = 0; y < at.height(); ++y)
+            for (int x = 0; x < at.width(); ++x)
+                if (frame.pixel((at.x() + x) * k, (at.y() + y) * k) != first.pixel(from.x() + x, from.y() + y))
+                    return false;
+        return true;
+    };
     const Pictures& pictures = testing::Pics(form->studio);
-    const Surface& rt = pictures.FrameRightTop;
-    const Surface& lb = pictures.FrameLeftBottom;
-    for (int y = 0; y < rt.Height(); ++y)
-        for (int x = 0; x < rt.Width(); ++x) QCOMPARE(frame.Get(600 - rt.Width() + x, y), rt.Get(x, y));
-    for (int y = 0; y < lb.Height(); ++y)
-        for (int x = 0; x < lb.Width(); ++x) QCOMPARE(frame.Get(x, 400 - lb.Height() + y), lb.Get(x, y));
-    QCOMPARE(frame.Get(300, 200), White);
+    const int rtw = pictures.FrameRightTop.Width(), lbh = pictures.FrameLeftBottom.Height();
+    QVERIFY2(same({0, 0, 24, 24}, {0, 0}), "the top-left corner");
+    QVERIFY2(same({600 - rtw, 0, rtw, 24}, {321 - rtw, 0}), "the top-right corner");
+    QVERIFY2(same({0, 400 - lbh, 24, lbh}, {0, 233 - lbh}), "the bottom-left corner");
+    QVERIFY2(same({600 - rtw, 400 - lbh, rtw, lbh}, {321 - rtw, 233 - lbh}), "the bottom-right corner");
+    for (const int x : {100, 300, 500}) QVERIFY2(same({x, 0, 1, 24}, {160, 0}), "the top edge");
+    for (const int y : {100, 300}) QVERIFY2(same({0, y, 6, 1}, {0, 100}), "the left edge");
+    QCOMPARE(frame.pixel(300 * k, 200 * k), qRgb(255, 255, 255));
     CheckViewShowsTheWorld();
     // A click places on the cell under the pointer, far from where the first view ended.
     QPoint at;
