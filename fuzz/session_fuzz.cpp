@@ -88,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const std::size_t steps = studio.UndoHistory().UndoCount();
         studio.ResizeView(1 + byte(19) % 600, 1 + byte(20) % 400);
+        // A zoom's step: another size with the camera's corner somewhere else.
+        studio.ResizeView(1 + byte(25) % 948, 1 + byte(26) % 614, byte(27) * 4 - 100, byte(28) * 3 - 100);
         studio.MoveCamera(byte(21) * 5 - 100, byte(22) * 3 - 100);
         studio.Pan(byte(23) - 128, byte(24) - 128);
         if (Occupied(studio) != moved || studio.UndoHistory().UndoCount() != steps) std::abort();

@@ -66,6 +66,7 @@ void PieceByPiece(int width, int height, int scenes, int steps)
     studio.LoadFrameInterval = std::chrono::hours(1);
     std::mt19937 random(13);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    bool zoomed = false;  // the view at half its size, as a zoom step makes it
     const auto anyX = [&] { return pick(-20, width + 20); };
     const auto anyY = [&] { return pick(-20, height + 20); };
     for (int scene = 0; scene < scenes; ++scene) {
@@ -118,7 +119,13 @@ void PieceByPiece(int width, int height, int scenes, int steps)
             else if (action < 140) studio.SetLevel(pick(1, 12));
             // The view pans: by a notch, or anywhere over the world, and now and then back to its start.
             else if (action < 141) studio.Pan(pick(-60, 60), pick(-40, 40));
-            else if (pick(0, 3) == 0) studio.MoveCamera(CanvasViewX, CanvasViewY);
+            // A zoom's step: the view half its size or back, the camera's corner anywhere, as a zoom at
+            // the pointer moves it.
+            else if (pick(0, 4) == 0) {
+                zoomed = !zoomed;
+                studio.ResizeView(zoomed ? std::max(1, width / 2) : width, zoomed ? std::max(1, height / 2) : height,
+                                  pick(-50, CanvasWidth), pick(-50, CanvasHeight));
+            } else if (pick(0, 3) == 0) studio.MoveCamera(CanvasViewX, CanvasViewY);
             else studio.MoveCamera(pick(-50, CanvasWidth), pick(-50, CanvasHeight));
             // Choosing a kind, colour or level changes the ghost only at the next refresh; so does a
             // recolour that finds nothing to recolour.
