@@ -408,9 +408,11 @@ void Tmainform::showEvent(QShowEvent* event)
     // The window system's pointer positions, before they are rounded for the widgets.
     mover_->WatchWindow(windowHandle());
     if (QWindow* window = windowHandle()) {
-        // A screen of another factor: the cursors follow it, as the pictures do.
+        // A screen of another factor: the cursors follow it, as the pictures do, and the view's factor,
+        // counted in device pixels, fits its room again.
         connect(window, &QWindow::screenChanged, this, [this] {
             if (Image1->testAttribute(Qt::WA_SetCursor)) SetCursors();
+            LayOut();
         });
     }
     // The splash comes up once the window itself is on screen.

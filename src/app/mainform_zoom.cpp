@@ -227,7 +227,9 @@ void Tmainform::SwitchFullScreen()
     fullScreen_ = true;
     beforeFullScreen_ = geometry();
     showFullScreen();
-    // Where no window manager takes the request (bare X), the window takes the screen itself.
+    // Where no window manager takes the request (bare X), the window takes the screen itself; a
+    // compositor always takes it.
+    if (QGuiApplication::platformName() != "xcb") return;
     QTimer::singleShot(FullScreenWait, this, [this] {
         const QScreen* shown = screen();
         if (!fullScreen_ || !shown || size() == shown->geometry().size()) return;
