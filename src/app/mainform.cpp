@@ -283,6 +283,12 @@ void Tmainform::ConnectControls()
                 const QPoint p = mover_->PointerInView({x, y});
                 Handle([&] { Image1Wheel(delta, p.x(), p.y(), m, device); });
             });
+    // During a paste, the ghost taken past the view's edge, over the window around it, brings the view
+    // along.
+    Image3->setMouseTracking(true);
+    connect(Image3, &SurfaceView::Moved, this, [this](int x, int y, Qt::MouseButtons) {
+        if (studio.Pasting()) Handle([&] { PasteBesideTheView(x, y); });
+    });
     connect(pre, &SurfaceView::Pressed, this,
             [this](Qt::MouseButton b, int x, int y) { Handle([&] { preMouseDown(b, x, y); }); });
     connect(Image6, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m) {
@@ -573,6 +579,20 @@ void Tmainform::Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifie
     int dx = -across * PanPerNotch, dy = -down * PanPerNotch;
     if (modifiers & Qt::ShiftModifier) dx += dy, dy = 0;
     if ((dx != 0 || dy != 0) && studio.Pan(dx, dy)) Image1MouseMove(x, y);
+}
+
+void Tmainform::PasteBesideTheView(int x, int y)
+{
+    const QRect room(Image1->pos() / zoom_, Image1->size() / zoom_);
+    const auto along = [](int at, int low, int high) { return at < low ? -EdgeStep : at > high ? EdgeStep : 0; };
+    const int dx = along(x, room.left(), room.right()), dy = along(y, room.top(), room.bottom());
+    if ((dx == 0 && dy == 0) || !studio.Pan(dx, dy)) return;
+    // The ghost at the view's pixel nearest the pointer.
+    const QPoint nearest(std::clamp(x - room.left(), 0, room.width() - 1) * zoom_,
+                         std::clamp(y - room.top(), 0, room.height() - 1) * zoom_);
+    const QPoint pixel = Image1->PixelAt(nearest);
+    Image1MouseMove(std::clamp(pixel.x(), 0, studio.View().Width() - 1),
+                    std::clamp(pixel.y(), 0, studio.View().Height() - 1));
 }
 
 void Tmainform::PanView(int quartersAcross, int quartersDown)

@@ -146,6 +146,9 @@ public:
     void Image1Wheel(QPoint angleDelta, int x, int y, Qt::KeyboardModifiers modifiers, QPoint device = {});
     // The view pans by quarters of itself (Ctrl and the arrows).
     void PanView(int quartersAcross, int quartersDown);
+    // The pointer over the window's background at art pixel (x, y) during a paste: beside the view, the
+    // view comes along a step toward it, and the ghost follows to the view's edge.
+    void PasteBesideTheView(int x, int y);
     void SpeedButton5MouseUp(int X, int Y);
     // The hovered cell moved by the keyboard, dx along x and dy along y, kept on the floor; with none
     // hovered, the cell a pointer at the view's (120, 80) picks, unmoved.
@@ -384,7 +387,8 @@ private:
     std::optional<PanDrag> panDrag_;
     static constexpr int ClickSlack = 2;
     static constexpr int PanPerNotch = 16;  // art pixels for a wheel's notch
-    // The farthest a drag past the view's edge moves the view at one move, in art pixels.
+    // The farthest a drag past the view's edge, or a paste's ghost beside it, moves the view at one
+    // move, in art pixels.
     static constexpr int EdgeStep = 8;
     QPoint wheelRest_;       // eighths of a degree not yet a whole notch
     int zoomWheelRest_ = 0;  // the same for the view's zoom

@@ -67,6 +67,7 @@ private slots:
     void theZoomKeysZoomAboutTheMiddleFitTheFloorAndGoBack();
     void theNextStartOpensAtTheSizeAndZoomTheLastWindowLeft();
     void aFillsDragPastTheEdgeBringsTheViewAlong();
+    void aPastesGhostBesideTheViewBringsItAlong();
 
 private:
     // What the screen shows of the view against the rule: the room's device pixels are white but for the
@@ -429,6 +430,30 @@ void ViewTest::aFillsDragPastTheEdgeBringsTheViewAlong()
     QCOMPARE(form->studio.Cells().At(far.X, far.Y, 1).Kind, BlockKind::Cube);
     QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
     QCOMPARE(form->studio.UndoHistory().UndoCount(), std::size_t(1));
+}
+
+void ViewTest::aPastesGhostBesideTheViewBringsItAlong()
+{
+    // A cube copied and pasted: its ghost follows the pointer.
+    MoveTo(form->Image1, Over(0, 0).x(), Over(0, 0).y());
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, Over(0, 0));
+    QTest::keyClick(form.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(form->studio.Pasting());
+    const Rect first = Camera();
+    // Over the window left of the view: each move takes the view 8 pixels along, and the ghost is at
+    // the view's left edge; over the chrome while no paste is under way, nothing moves.
+    const QPoint beside(30, 100);
+    for (int i = 0; i < 3; ++i) MoveTo(form->Image3, beside.x() + i % 2, beside.y());
+    QCOMPARE(Camera(), (Rect{first.X - 24, first.Y, W(), H()}));
+    QCOMPARE(form->studio.State().HoverX != NoCell, true);
+    QCOMPARE((FloorCell{form->studio.State().HoverX, form->studio.State().HoverY}), Under(Camera(), 0, 100 - 56));
+    MoveTo(form->Image1, 120, 80);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(120, 80));
+    QVERIFY(!form->studio.Pasting());
+    MoveTo(form->Image3, beside.x(), beside.y());
+    QCOMPARE(Camera().X, first.X - 24);
 }
 
 QTEST_MAIN(ViewTest)
