@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QtTest>
 #include <memory>
@@ -44,10 +45,47 @@ void BM_WindowPointerMove(benchmark::State& state, int factor)
     }
 }
 
+// The process's resident memory, in MB, as the kernel counts it.
+double ResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The window filling a 3840 × 2160 screen with the densest scene, the whole floor in view as large as it
+// fits: its resident memory after a full paint and a round of pointer moves, reported as a counter
+// (`resident_MB`; the time is that of a pointer move).
+void BM_WindowMemory(benchmark::State& state)
+{
+    testing::SilentSound sound;
+    Tmainform form(Services{&sound});
+    form.resize(3840, 2160);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window did not show");
+    FillDense(form.studio);
+    form.FitWholeFloor();
+    form.repaint();
+    QCoreApplication::processEvents();
+    const QSize room = form.Image1->size();
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF at((i * 37) % room.width(), (i * 53) % room.height());
+        ++i;
+        QMouseEvent move(QEvent::MouseMove, at, form.Image1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form.Image1, &move);
+    }
+    state.counters["resident_MB"] = ResidentMegabytes();
+}
+
 const bool registered = [] {
     for (auto* b : {benchmark::RegisterBenchmark("BM_WindowPointerMove/Dense", BM_WindowPointerMove, 0),
                     benchmark::RegisterBenchmark("BM_WindowPointerMove/World/2x", BM_WindowPointerMove, 2)})
         b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_WindowMemory/3840x2160", BM_WindowMemory)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
