@@ -18,6 +18,20 @@
 namespace trevalo::bench {
 namespace {
 
+// Pointer moves over the view, a round of places across its room, as many as the benchmark takes.
+void MovesOverTheView(benchmark::State& state, Tmainform& form)
+{
+    const QSize room = form.Image1->size();
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF at((i * 37) % room.width(), (i * 53) % room.height());
+        ++i;
+        QMouseEvent move(QEvent::MouseMove, at, form.Image1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form.Image1, &move);
+    }
+}
+
 // With `factor`, the window is made large enough to show the whole world at that many device pixels
 // per art pixel, and the view zoomed to it.
 void BM_WindowPointerMove(benchmark::State& state, int factor)
@@ -34,15 +48,7 @@ void BM_WindowPointerMove(benchmark::State& state, int factor)
     }
     FillDense(form.studio);
     QCoreApplication::processEvents();
-    const QSize room = form.Image1->size();
-    int i = 0;
-    for (auto _ : state) {
-        const QPointF at((i * 37) % room.width(), (i * 53) % room.height());
-        ++i;
-        QMouseEvent move(QEvent::MouseMove, at, form.Image1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(form.Image1, &move);
-    }
+    MovesOverTheView(state, form);
 }
 
 // The process's resident memory, in MB, as the kernel counts it.
@@ -69,15 +75,7 @@ void BM_WindowMemory(benchmark::State& state)
     form.FitWholeFloor();
     form.repaint();
     QCoreApplication::processEvents();
-    const QSize room = form.Image1->size();
-    int i = 0;
-    for (auto _ : state) {
-        const QPointF at((i * 37) % room.width(), (i * 53) % room.height());
-        ++i;
-        QMouseEvent move(QEvent::MouseMove, at, form.Image1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(form.Image1, &move);
-    }
+    MovesOverTheView(state, form);
     state.counters["resident_MB"] = ResidentMegabytes();
 }
 

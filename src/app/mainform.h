@@ -218,6 +218,7 @@ public:
     // zoom; a window system's size between two art pixels counts as the smaller.
     static constexpr int LayoutWidth = 321, LayoutHeight = 233;
     QSize ArtSize() const;
+    QSize ArtSizeOf(QSize size) const;  // of a window of that size
     // The window's size (in widget pixels) nearest below `asked` that is whole art pixels, no smaller
     // than the smallest window and no larger than the screen's free area.
     QSize FittedSize(QSize asked) const;

@@ -103,7 +103,7 @@ void Tmainform::closeEvent(QCloseEvent* event)
     const Rect camera = studio.View().Camera();
     RememberCamera(camera.X, camera.Y);
     const QSize normal = fullScreen_ ? beforeFullScreen_.size() : isMaximized() ? normalGeometry().size() : size();
-    const QSize art = QSize(normal.width() / zoom_, normal.height() / zoom_).expandedTo({LayoutWidth, LayoutHeight});
+    const QSize art = ArtSizeOf(normal);
     RememberWindowSize(art.width(), art.height());
     RememberViewZoom(viewZoom_);
     studio.EndPaste();  // whether or not the window then closes

@@ -50,9 +50,11 @@ QRect Tmainform::PlaceAtSize(const Placed& placed, QSize art)
     return r;
 }
 
-QSize Tmainform::ArtSize() const
+QSize Tmainform::ArtSize() const { return ArtSizeOf(size()); }
+
+QSize Tmainform::ArtSizeOf(QSize size) const
 {
-    return QSize(width() / zoom_, height() / zoom_).expandedTo({LayoutWidth, LayoutHeight});
+    return QSize(size.width() / zoom_, size.height() / zoom_).expandedTo({LayoutWidth, LayoutHeight});
 }
 
 QSize Tmainform::FittedSize(QSize asked) const

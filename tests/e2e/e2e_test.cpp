@@ -27,6 +27,8 @@
 #include "x_driver.h"
 
 using trevalo::testing::DifferingSidePicture;
+using trevalo::testing::DragInSteps;
+using trevalo::testing::FarCubes;
 using trevalo::testing::Holds;
 using trevalo::testing::MouseTo;
 using trevalo::testing::Screen;
@@ -1401,8 +1403,7 @@ void EndToEnd::keysAloneBuildSaveAndShowAScene()
 void EndToEnd::theWheelAndAMiddleDragMoveTheViewOverTheWorld()
 {
     QTemporaryDir folder;
-    const QString scene =
-        WriteScene(folder, "far.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n");
+    const QString scene = WriteScene(folder, "far.tr1", FarCubes);
     QVERIFY(!scene.isEmpty());
     Program program({scene});
     QVERIFY(program.Ready());
@@ -1447,8 +1448,7 @@ void EndToEnd::theWheelAndAMiddleDragMoveTheViewOverTheWorld()
 void EndToEnd::theWindowResizesFillsTheScreenAndZoomsTheViewAtThePointer()
 {
     QTemporaryDir folder;
-    const QString scene =
-        WriteScene(folder, "far.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n");
+    const QString scene = WriteScene(folder, "far.tr1", FarCubes);
     QVERIFY(!scene.isEmpty());
     Program program({scene});
     QVERIFY(program.Ready());
@@ -1496,15 +1496,7 @@ void EndToEnd::theWindowResizesFillsTheScreenAndZoomsTheViewAtThePointer()
     // The frame's bottom-right corner dragged 200 pixels right and 120 down, a little at a time.
     const QRect before = WindowGeometry(program.main);
     const QPoint corner = before.bottomRight() - QPoint(1, 1);
-    MouseTo(corner);
-    QTest::qWait(200);
-    Xdotool({"mousedown", "1"});
-    for (int i = 1; i <= 10; ++i) {
-        QTest::qWait(40);
-        MouseTo(corner + QPoint(20, 12) * i);
-    }
-    QTest::qWait(200);
-    Xdotool({"mouseup", "1"});
+    DragInSteps(corner, {20, 12}, 10);
     QVERIFY2(WaitFor([&] { return WindowGeometry(program.main).size() == QSize(521, 353); }, 5000),
              qPrintable(QString("the window is %1 x %2 after the drag")
                             .arg(WindowGeometry(program.main).width())

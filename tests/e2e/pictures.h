@@ -20,6 +20,9 @@ namespace trevalo::testing {
 // A scene of two cubes, blue at (0, 0) and red at (2, 0), on level 1.
 inline const QByteArray TwoCubes = "# Trevalo version 1.0.1\r\n# Size=3\r\n0,0,1,0,0,1,1,1,2\r\n2,0,1,2,0,1,1,1,0\r\n";
 
+// Two cubes far apart, blue at (0, 0) and white at (10, 10), for a view that moves between them.
+inline const QByteArray FarCubes = "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n";
+
 // The bytes written to a new file in the folder; its path, or empty when the write failed.
 inline QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
 {

@@ -24,6 +24,8 @@
 #include "studio/scene_view.h"
 #include "x_driver.h"
 
+using trevalo::testing::DragInSteps;
+using trevalo::testing::FarCubes;
 using trevalo::testing::MouseTo;
 using trevalo::testing::Screen;
 using trevalo::testing::Settled;
@@ -589,8 +591,7 @@ void WaylandTest::theWheelAndAMiddleDragMoveTheView()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
     QTemporaryDir files;
-    const QString scene =
-        WriteFile(files, "far.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n");
+    const QString scene = WriteFile(files, "far.tr1", FarCubes);
     QVERIFY(!scene.isEmpty());
     Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
     QVERIFY(weston.Ready());
@@ -633,8 +634,7 @@ void WaylandTest::theWindowResizesByItsFrameFillsTheScreenAndZoomsTheView()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X server for Weston's window");
     QTemporaryDir files;
-    const QString scene =
-        WriteFile(files, "far.tr1", "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,2\r\n10,10,1,10,10,1,1,1,4\r\n");
+    const QString scene = WriteFile(files, "far.tr1", FarCubes);
     QVERIFY(!scene.isEmpty());
     Weston weston({"--backend=x11-backend.so", "--width=1024", "--height=768"}, true);
     QVERIFY(weston.Ready());
@@ -686,15 +686,7 @@ void WaylandTest::theWindowResizesByItsFrameFillsTheScreenAndZoomsTheView()
     // The frame's bottom-right corner dragged 200 pixels right and 120 down: the compositor's resize.
     const QPoint corner = view - QPoint(68, 56) + QPoint(320, 232);
     MouseTo(corner + QPoint(0, -1));
-    MouseTo(corner);
-    QTest::qWait(200);
-    Xdotool({"mousedown", "1"});
-    for (int i = 1; i <= 10; ++i) {
-        QTest::qWait(40);
-        MouseTo(corner + QPoint(20, 12) * i);
-    }
-    QTest::qWait(200);
-    Xdotool({"mouseup", "1"});
+    DragInSteps(corner, {20, 12}, 10);
     // The compositor's own idea of the drag's start decides the last few pixels: the size is the one
     // the window's last picture has, once it stays.
     QSize seen;

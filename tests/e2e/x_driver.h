@@ -23,6 +23,21 @@ inline QString Xdotool(const QStringList& args)
 
 inline void MouseTo(QPoint p) { Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())}); }
 
+// A left-button drag from `from`, `steps` moves of `step` a little apart, as a hand makes it: a window
+// manager's or a compositor's resize starts a moment after the press and follows the moves after it.
+inline void DragInSteps(QPoint from, QPoint step, int steps)
+{
+    MouseTo(from);
+    QTest::qWait(200);
+    Xdotool({"mousedown", "1"});
+    for (int i = 1; i <= steps; ++i) {
+        QTest::qWait(40);
+        MouseTo(from + step * i);
+    }
+    QTest::qWait(200);
+    Xdotool({"mouseup", "1"});
+}
+
 // Whether the condition holds within the time, tried every 50 ms. Every look at the screen or the window
 // list goes through here or through Holds: a search that walks the window tree while another window is
 // being destroyed can come back short, and a window is drawn some time after it is mapped.

@@ -41,6 +41,14 @@ FloorCell Rule(int wx, int wy)
     return hit;
 }
 
+// The whole scene's picture, the canvas every view is a rectangle of.
+std::optional<ExportPicture> WholeCanvas(Studio& studio)
+{
+    ExportOptions whole;
+    whole.Whole = true;
+    return DrawExport(studio.Cells(), testing::Pics(studio), whole);
+}
+
 TEST(Camera, APointerPicksTheCellUnderItWhereverTheViewLooks)
 {
     Studio studio;
@@ -62,9 +70,7 @@ TEST(Camera, TheViewShowsTheWholeScenesPictureWhereItLooks)
     // Blocks at the floor's four corners, on high levels, and in the middle.
     studio.Load("-39,-39,1,-39,-39,1,1,1,0\r\n39,39,1,39,39,1,1,1,3\r\n39,-39,12,39,-39,12,1,1,5\r\n"
                 "-39,39,1,-39,39,1,1,1,4\r\n0,0,1,0,0,1,1,1,2\r\n1,0,1,1,0,1,1,1,1\r\n");
-    ExportOptions whole;
-    whole.Whole = true;
-    const std::optional<ExportPicture> canvas = DrawExport(studio.Cells(), testing::Pics(studio), whole);
+    const std::optional<ExportPicture> canvas = WholeCanvas(studio);
     ASSERT_TRUE(canvas);
     ASSERT_EQ(canvas->Pixels.Width(), CanvasWidth);
     const auto crop = [&](const Rect& r) {
@@ -96,9 +102,7 @@ TEST(Camera, SmallMovesShowTheSameAsAJump)
     Studio studio;
     testing::StartUp(studio);
     studio.Load("-39,-39,1,-39,-39,1,1,1,0\r\n39,39,1,39,39,1,1,1,3\r\n0,0,1,0,0,1,1,1,2\r\n5,-3,7,5,-3,7,1,1,1\r\n");
-    ExportOptions whole;
-    whole.Whole = true;
-    const std::optional<ExportPicture> canvas = DrawExport(studio.Cells(), testing::Pics(studio), whole);
+    const std::optional<ExportPicture> canvas = WholeCanvas(studio);
     ASSERT_TRUE(canvas);
     std::mt19937 random(7);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -122,9 +126,7 @@ TEST(Camera, AViewOfAnySizePicksAndShowsTheWorldItCovers)
     Studio studio;
     testing::StartUp(studio);
     studio.Load("-39,-39,1,-39,-39,1,1,1,0\r\n39,39,1,39,39,1,1,1,3\r\n0,0,1,0,0,1,1,1,2\r\n");
-    ExportOptions whole;
-    whole.Whole = true;
-    const std::optional<ExportPicture> canvas = DrawExport(studio.Cells(), testing::Pics(studio), whole);
+    const std::optional<ExportPicture> canvas = WholeCanvas(studio);
     ASSERT_TRUE(canvas);
     struct Case {
         int W, H, X, Y;  // the view's size, and where its corner is asked to go
