@@ -1,5 +1,7 @@
 #include "color/tint.h"
 
+#include <cstdlib>
+
 #include "color/hsv.h"
 
 namespace trevalo {
@@ -24,6 +26,102 @@ void TintSprite(Surface& blocktemp, const Surface& source, const ColorPreset& sh
 {
     for (int y = 0; y < source.Height(); ++y)
         for (int x = 0; x < source.Width(); ++x) blocktemp.Set(x, y, TintPixel(source.Get(x, y), shift));
+}
+
+}  // namespace trevalo
+
+namespace trevalo {
+
+namespace {
+
+// A tint of BaseFace as the hue, saturation and value it leaves, and how it ranks against others.
+struct Candidate {
+    int Distance = 0x7FFFFFFF;
+    int Cost = 0;  // |SatDelta| + |ValDelta|
+    int Hue = 0, Sat = 0, Value = 0;
+    bool BetterThan(const Candidate& o) const
+    {
+        if (Distance != o.Distance) return Distance < o.Distance;
+        if (Cost != o.Cost) return Cost < o.Cost;
+        return Hue < o.Hue;
+    }
+};
+
+// The roles of the channels in each sixth of the hue circle: which is the value, which the smallest
+// (P) and which the middle one, and whether the middle one rises with the hue.
+struct Sector {
+    int Largest, Smallest, Middle;
+    bool Rising;
+};
+constexpr Sector Sectors[6] = {
+    {0, 2, 1, true}, {1, 2, 0, false}, {1, 0, 2, true}, {2, 0, 1, false}, {2, 1, 0, true}, {0, 1, 2, false},
+};
+
+}  // namespace
+
+ColorPreset TintForFace(FaceColor face)
+{
+    for (int i = 0; i < PresetCount; ++i)
+        if (PresetFaces[i] == face) return DefaultColorPresets[static_cast<std::size_t>(i)];
+    int baseHue = 0, chroma = 0, baseValue = 0;
+    RgbToHsv(RedOf(BaseFace), GreenOf(BaseFace), BlueOf(BaseFace), baseHue, chroma, baseValue);
+    const int baseSat = Saturation255(RedOf(BaseFace), GreenOf(BaseFace), BlueOf(BaseFace));
+    const int target[3] = {RedOfFace(face), GreenOfFace(face), BlueOfFace(face)};
+    // A hue, saturation and value in 0..255 come from the tint (hue − base hue, sat − base sat,
+    // value − base value), the smallest in size of all tints that give it: the clamps make no other smaller.
+    const auto rank = [&](int hue, int sat, int value) {
+        int rgb[3] = {0, 0, 0};
+        HsvToRgb(rgb[0], rgb[1], rgb[2], hue, sat, value);
+        Candidate c;
+        c.Distance = 0;
+        for (int k = 0; k < 3; ++k) c.Distance += (rgb[k] - target[k]) * (rgb[k] - target[k]);
+        c.Cost = std::abs(sat - baseSat) + std::abs(value - baseValue);
+        c.Hue = hue, c.Sat = sat, c.Value = value;
+        return c;
+    };
+    int hue = 0, value = 0;
+    RgbToHsv(target[0], target[1], target[2], hue, chroma, value);
+    Candidate best = rank(hue, Saturation255(target[0], target[1], target[2]), value);
+    // Every other candidate near enough: the value is the largest channel and P the smallest, so both
+    // bound the distance before the middle channel is looked at; the middle one moves one way with the
+    // hue inside a sector, so its best hues are found by halving.
+    for (int k = 0; k < 6; ++k) {
+        const Sector& s = Sectors[k];
+        const auto middle = [&](int f, int sat, int v) {
+            int rgb[3] = {0, 0, 0};
+            HsvToRgb(rgb[0], rgb[1], rgb[2], 60 * k + f, sat, v);
+            return s.Rising ? rgb[s.Middle] : -rgb[s.Middle];
+        };
+        const int goal = s.Rising ? target[s.Middle] : -target[s.Middle];
+        for (int v = 0; v <= 255; ++v) {
+            const int dv = (v - target[s.Largest]) * (v - target[s.Largest]);
+            if (dv > best.Distance) continue;
+            for (int sat = 0; sat <= 255; ++sat) {
+                const int p = ((255 - sat) * v) / 255;
+                if (dv + (p - target[s.Smallest]) * (p - target[s.Smallest]) > best.Distance) continue;
+                // The lowest hue of the sector whose middle channel reaches at least `at`.
+                const auto lowest = [&](int at) {
+                    int lo = 0, hi = 60;
+                    while (lo < hi) {
+                        const int mid = (lo + hi) / 2;
+                        if (middle(mid, sat, v) >= at) hi = mid;
+                        else lo = mid + 1;
+                    }
+                    return lo;
+                };
+                const int above = lowest(goal);
+                if (above < 60) {
+                    const Candidate c = rank(60 * k + above, sat, v);
+                    if (c.BetterThan(best)) best = c;
+                }
+                if (above > 0) {
+                    const Candidate c = rank(60 * k + lowest(middle(above - 1, sat, v)), sat, v);
+                    if (c.BetterThan(best)) best = c;
+                }
+            }
+        }
+    }
+    return {(best.Hue - baseHue + 360) % 360, best.Sat - baseSat, best.Value - baseValue};
 }
 
 }  // namespace trevalo
