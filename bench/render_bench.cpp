@@ -132,7 +132,7 @@ void BM_DrawPalette(benchmark::State& state)
     editing.ColorPresets = DefaultColorPresets;
     int i = 0;
     for (auto _ : state) {
-        DrawPalette(pictures, editing, (++i % 2) ? 1 : 21);
+        DrawPalette(pictures, editing, Palette(), (++i % 2) ? 1 : 21);
         benchmark::DoNotOptimize(pictures.pre.Data());
     }
 }

@@ -22,6 +22,7 @@ void DrawCell(Surface& target, const Rect& clip, int x, int y, const SpriteRef& 
 void DrawScene(const CellGrid& cells, const Pictures& pictures, Surface& target, ScreenPoint origin,
                const LevelCut& cut)
 {
+    pictures.UseColors(cells.Colors());
     // Levels above the highest one holding a drawn kind are not visited; with none, levels up to 1 are.
     int top = WorkMinZ - 1;
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
@@ -92,6 +93,7 @@ void DrawSceneIn(const CellGrid& cells, const Pictures& pictures, Surface& targe
 {
     const Rect area = clip.Intersected({0, 0, target.Width(), target.Height()});
     if (area.Empty()) return;
+    pictures.UseColors(cells.Colors());
     const int tileWidth = pictures.Image2.Width();
     const int widest = pictures.WidestBlock, tallest = pictures.TallestBlock;
     // A column's boxes share their left edge, which depends on x − y alone; only the diagonals whose

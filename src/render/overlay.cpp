@@ -6,7 +6,7 @@
 
 namespace trevalo {
 
-OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int hx, int hy,
+OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, const Palette& colors, int hx, int hy,
                                  std::span<const Placement> images, ScreenPoint origin)
 {
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
@@ -17,13 +17,15 @@ OverlayArea OverlayPainter::Draw(Pictures& pictures, const EditState& state, int
     BlendSprite(pictures.ura, floor.X, floor.Y, pictures.Image2.Width(), pictures.Image2.Height(), pictures.Highlight,
                 pictures.HighlightMask, 1.0f);
 
-    area.Ghost = DrawGhost(pictures, state, state.PlaceKind, hx, hy, origin);
+    const ColorPreset tint = pictures.TintOf(colors, state.CurrentColor);
+    area.Ghost = DrawGhost(pictures, state, tint, state.PlaceKind, hx, hy, origin);
     for (std::size_t i = 0; i < images.size() && i < area.Images.size(); ++i)
-        area.Images[i] = DrawGhost(pictures, state, images[i].Kind, images[i].X, images[i].Y, origin);
+        area.Images[i] = DrawGhost(pictures, state, tint, images[i].Kind, images[i].X, images[i].Y, origin);
     return area;
 }
 
-Rect OverlayPainter::DrawGhost(Pictures& pictures, const EditState& state, int kind, int x, int y, ScreenPoint origin)
+Rect OverlayPainter::DrawGhost(Pictures& pictures, const EditState& state, const ColorPreset& current, int kind, int x,
+                               int y, ScreenPoint origin)
 {
     const Rect view{0, 0, pictures.ura.Width(), pictures.ura.Height()};
     const int tileWidth = pictures.Image2.Width();
@@ -31,8 +33,8 @@ Rect OverlayPainter::DrawGhost(Pictures& pictures, const EditState& state, int k
     for (std::size_t g = 0; g < pictures.Ghosts.size(); ++g) {
         const GhostPicture& ghost = pictures.Ghosts[g];
         if (ghost.Kind != kind) continue;
-        const ColorPreset tint = ghost.FixedColors ? ColorPreset{} : state.ColorPresets[state.CurrentColor];
-        Tinted& kept = ghosts_[g][ghost.FixedColors ? 0 : state.CurrentColor];
+        const ColorPreset tint = ghost.FixedColors ? ColorPreset{} : current;
+        Tinted& kept = ghosts_[g];
         if (!kept.Made || !(kept.Preset == tint)) {
             TintSprite(pictures.blocktemp, *ghost.Sprite, tint);
             kept = {true, tint, pictures.blocktemp};

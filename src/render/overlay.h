@@ -18,24 +18,25 @@ struct OverlayArea {
 };
 
 // Highlight and ghost for the hovered cell (hx, hy) into ura, with the kind, level and colour of state.
-// The tinted ghost of each kind and colour is made once and kept: the same pixels the tint gives
+// The tinted ghost of each kind is kept until another colour is wanted: the same pixels the tint gives
 // each time. Returns where it drew.
 class OverlayPainter {
 public:
     // With `images`, also the ghosts of those blocks (at most three), each like the hovered cell's. The
     // view's pixel (0, 0) lies at `origin` of ura.
-    OverlayArea Draw(Pictures& pictures, const EditState& state, int hx, int hy, std::span<const Placement> images = {},
-                     ScreenPoint origin = {});
+    OverlayArea Draw(Pictures& pictures, const EditState& state, const Palette& colors, int hx, int hy,
+                     std::span<const Placement> images = {}, ScreenPoint origin = {});
 
 private:
     // The ghost of a block of `kind` placed at (x, y) at the state's level and colour; where it went.
-    Rect DrawGhost(Pictures& pictures, const EditState& state, int kind, int x, int y, ScreenPoint origin);
+    Rect DrawGhost(Pictures& pictures, const EditState& state, const ColorPreset& tint, int kind, int x, int y,
+                   ScreenPoint origin);
     struct Tinted {
         bool Made = false;
         ColorPreset Preset;
         Surface Picture;
     };
-    std::array<std::array<Tinted, ColorCount>, GhostKindCount> ghosts_;
+    std::array<Tinted, GhostKindCount> ghosts_;  // each kind's ghost in the colour it was last drawn in
 };
 
 }  // namespace trevalo

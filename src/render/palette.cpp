@@ -7,10 +7,11 @@
 
 namespace trevalo {
 
-void DrawPalette(Pictures& pictures, const EditState& state, int SelectedKind)
+void DrawPalette(Pictures& pictures, const EditState& state, const Palette& colors, int SelectedKind)
 {
+    const ColorPreset current = pictures.TintOf(colors, state.CurrentColor);
     for (const PreviewPicture& preview : pictures.Previews) {
-        const ColorPreset tint = preview.Kind == SelectedKind ? state.ColorPresets[state.CurrentColor] : GreyPreview;
+        const ColorPreset tint = preview.Kind == SelectedKind ? current : GreyPreview;
         TintSprite(pictures.blocktemp, *preview.Sprite, tint);
         BlendSprite(pictures.preura, preview.Left, preview.Top, preview.Width, preview.Height, pictures.blocktemp,
                     *preview.Mask, 1.0f);

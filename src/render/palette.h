@@ -9,7 +9,7 @@ namespace trevalo {
 
 // The four previews into the palette's back buffer, the chosen kind in the chosen colour and the
 // others in grey, then the part that fits into the visible panel pre.
-void DrawPalette(Pictures& pictures, const EditState& state, int SelectedKind);
+void DrawPalette(Pictures& pictures, const EditState& state, const Palette& colors, int SelectedKind);
 
 // The kind band of the palette under a pointer row, or none (between the bands and below them).
 std::optional<int> KindBandAt(int y);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "assets/catalogue.h"
+#include "color/tint.h"
 
 namespace trevalo {
 
@@ -99,17 +100,21 @@ Pictures::Pictures()
         return SpriteRef{&named(mask), &named(picture), box.Width(), box.Height()};
     };
     blockSprites_.reserve(std::size(BlockSpriteTable) * ColorCount);  // byKind_ points into it
+    std::size_t familiesMade = 0;
     for (const BlockSpriteRow& r : BlockSpriteTable) {
         KindSprites kinds;
         if (r.Colored) {
+            kinds.Colored = true;
+            kinds.Family = familiesMade++;
             for (int c = 0; c < ColorCount; ++c)
-                kinds.Colored[c] =
+                presetSprites_[kinds.Family][static_cast<std::size_t>(c)] =
                     &blockSprites_.emplace_back(sprite(r.Mask, r.Picture + std::to_string(c), r.SizeFrom));
         } else {
             kinds.Fixed = &blockSprites_.emplace_back(sprite(r.Mask, r.Picture, r.SizeFrom));
         }
         for (int kind = r.FirstKind; kind <= r.LastKind; ++kind) byKind_[kind] = kinds;
     }
+    UseColors(Palette());
     for (const SpriteRef& s : blockSprites_)
         WidestBlock = std::max(WidestBlock, s.Width), TallestBlock = std::max(TallestBlock, s.Height);
     for (int i = 0; i < GhostKindCount; ++i) {
@@ -133,6 +138,48 @@ Pictures::Pictures()
                        named(r.WidthFrom).Width(),
                        named(r.HeightFrom).Height()};
     }
+}
+
+void Pictures::UseColors(const Palette& colors) const
+{
+    if (colors.Serial() == colorsSerial_) return;
+    colorsSerial_ = colors.Serial();
+    faces_.assign(colors.Faces().begin(), colors.Faces().end());
+    byColor_.assign(faces_.size(), {});
+    // A run that has tried many colours lets go of the sprites of those it no longer uses.
+    constexpr std::size_t KeptColors = 4096;
+    if (tinted_.size() > KeptColors) tinted_.clear();
+}
+
+ColorPreset Pictures::TintOf(FaceColor face) const
+{
+    const auto [it, added] = tinted_.try_emplace(face);
+    if (added) it->second.Tint = TintForFace(face);
+    return it->second.Tint;
+}
+
+const SpriteRef* Pictures::MakeSprites(int colorIndex, std::size_t family) const
+{
+    const FaceColor face = faces_[static_cast<std::size_t>(colorIndex)];
+    const ColorPreset tint = TintOf(face);
+    Tinted& t = tinted_[face];
+    if (!t.Made) {
+        t.Made = true;
+        const auto preset = std::find(PresetFaces.begin(), PresetFaces.end(), face);
+        for (std::size_t f = 0; f < FamilyCount; ++f) {
+            if (preset != PresetFaces.end()) {
+                t.Sprites[f] = *presetSprites_[f][static_cast<std::size_t>(preset - PresetFaces.begin())];
+                continue;
+            }
+            const SpriteRef& shape = *presetSprites_[f][0];
+            const Surface& base = *TintFamilies[f].Base;
+            t.Own[f] = Surface(base.Width(), base.Height());
+            TintSprite(t.Own[f], base, tint);
+            t.Sprites[f] = {shape.Mask, &t.Own[f], shape.Width, shape.Height};
+        }
+    }
+    byColor_[static_cast<std::size_t>(colorIndex)] = {&t.Sprites[0], &t.Sprites[1], &t.Sprites[2]};
+    return byColor_[static_cast<std::size_t>(colorIndex)][family];
 }
 
 Surface* Pictures::Find(const std::string& name)

@@ -9,6 +9,7 @@
 #include "gfx/surface.h"
 #include "scene/block_kind.h"
 #include "scene/edit_state.h"
+#include "scene/palette.h"
 
 namespace trevalo {
 
@@ -78,15 +79,28 @@ public:
     };
     std::array<TintFamily, 3> TintFamilies;
 
+    // The scene's colours from now on, as BlockSprite numbers them: the six presets at first. Each
+    // colour's sprites are made when first drawn, and kept by their face colour, so that going back to
+    // colours drawn before costs nothing; a preset's face draws the preset's own sprites.
+    void UseColors(const Palette& colors) const;
     // What the compositor draws for a cell of this kind and colour number; nullptr for a kind that
-    // draws nothing, and for a colour number without a sprite of that name. The Face Block halves have
-    // one fixed colouring, whatever their colour number.
+    // draws nothing, and for a colour number the colours lack. The Face Block halves have one fixed
+    // colouring, whatever their colour number.
     const SpriteRef* BlockSprite(int kind, int colorIndex) const
     {
         if (kind < 0 || kind >= KindSlots) return nullptr;
         const KindSprites& k = byKind_[kind];
         if (k.Fixed) return k.Fixed;
-        return colorIndex >= 0 && colorIndex < ColorCount ? k.Colored[colorIndex] : nullptr;
+        if (!k.Colored || colorIndex < 0 || static_cast<std::size_t>(colorIndex) >= faces_.size()) return nullptr;
+        const SpriteRef* made = byColor_[static_cast<std::size_t>(colorIndex)][k.Family];
+        return made ? made : MakeSprites(colorIndex, k.Family);
+    }
+    // The tint that makes a face colour (color/tint.h), worked out once per face.
+    ColorPreset TintOf(FaceColor face) const;
+    // The tint of a colour number of these colours; for one they lack, the first colour's.
+    ColorPreset TintOf(const Palette& colors, int colorIndex) const
+    {
+        return TintOf(colors[colors.Has(colorIndex) ? colorIndex : 0]);
     }
     // The widest and tallest box of any block sprite.
     int WidestBlock = 0, TallestBlock = 0;
@@ -104,12 +118,28 @@ public:
 
 private:
     static constexpr int KindSlots = BlockKind::FaceRight + 1;  // every kind that draws lies below
+    static constexpr std::size_t FamilyCount = 3;
     struct KindSprites {
         const SpriteRef* Fixed = nullptr;
-        std::array<const SpriteRef*, ColorCount> Colored{};
+        bool Colored = false;
+        std::size_t Family = 0;  // of a tinted kind: the cube's, the first ramp piece's or the second's
     };
     std::array<KindSprites, KindSlots> byKind_{};
-    std::vector<SpriteRef> blockSprites_;  // what byKind_ points into; never grows after start-up
+    std::vector<SpriteRef> blockSprites_;  // what byKind_ and the presets point into; never grows after start-up
+    std::array<std::array<const SpriteRef*, PresetCount>, FamilyCount> presetSprites_{};
+
+    // The sprites of one face colour, made once; the presets' are their named pictures.
+    struct Tinted {
+        ColorPreset Tint;
+        bool Made = false;
+        std::array<Surface, FamilyCount> Own;
+        std::array<SpriteRef, FamilyCount> Sprites;
+    };
+    const SpriteRef* MakeSprites(int colorIndex, std::size_t family) const;
+    mutable std::map<FaceColor, Tinted> tinted_;  // never moves an entry; cleared only between drawings
+    mutable std::vector<FaceColor> faces_;        // the colours in use, by number
+    mutable std::vector<std::array<const SpriteRef*, FamilyCount>> byColor_;  // made so far, by number
+    mutable std::uint64_t colorsSerial_ = 0;
 };
 
 }  // namespace trevalo

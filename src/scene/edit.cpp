@@ -168,10 +168,12 @@ void CopyWorkingRange(const CellGrid& from, CellGrid& to)
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y)
             std::copy_n(from.Column(x, y) + Low, Depth, to.MutableColumn(x, y) + Low);
+    to.SetColors(from.Colors());
 }
 
 bool SameBlocks(const CellGrid& a, const CellGrid& b)
 {
+    if (!(a.Colors() == b.Colors())) return false;
     constexpr int Low = WorkMinZ - GridMinZ, Depth = WorkMaxZ - WorkMinZ + 1;
     for (int x = WorkMinXY; x <= WorkMaxXY; ++x)
         for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {

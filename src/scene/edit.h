@@ -43,9 +43,10 @@ bool GroupNear(int x, int y, int z, const TBlockCell& cell);
 bool AllGroupsNear(const CellGrid& cells);
 
 // Whether two grids hold the same blocks in the working range (an empty cell is empty, whatever its other
-// fields hold).
+// fields hold) in the same colours.
 bool SameBlocks(const CellGrid& a, const CellGrid& b);
-// Every cell of the working range of `to` takes the six fields of the same cell of `from`.
+// Every cell of the working range of `to` takes the six fields of the same cell of `from`, and `to` takes
+// its colours.
 void CopyWorkingRange(const CellGrid& from, CellGrid& to);
 
 // a − b and a + b on group fields, which a file may set to anything: 32-bit arithmetic that wraps

@@ -39,6 +39,14 @@ CellGrid::Mapping::~Mapping()
 
 void CellGrid::NoteWrite(std::uint32_t index) { journal_->Note(index, cells_.get()[index]); }
 
+void CellGrid::SetColors(const Palette& colors)
+{
+    if (colors.Serial() == colors_.Serial()) return;
+    ++generation_;
+    if (journal_) journal_->NoteColors(colors_);
+    colors_ = colors;
+}
+
 void CellGrid::ClearWorkingRange()
 {
     ++generation_;

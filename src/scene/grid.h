@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "scene/block_kind.h"
+#include "scene/palette.h"
 
 namespace trevalo {
 
@@ -85,6 +86,11 @@ public:
         return cells_.get()[index];
     }
 
+    // The scene's colours, which the cells' ColorIndex numbers. A change counts as a write: the
+    // generation grows and an attached journal learns the colours from before.
+    const Palette& Colors() const { return colors_; }
+    void SetColors(const Palette& colors);
+
     // While attached, every write and clearing is noted in the journal; nullptr detaches it.
     void AttachJournal(CellJournal* journal) { journal_ = journal; }
 
@@ -128,6 +134,7 @@ private:
     void NoteWrite(std::uint32_t index);
 
     Mapping cells_;
+    Palette colors_;
     std::uint64_t generation_ = 0;
     CellJournal* journal_ = nullptr;
 };

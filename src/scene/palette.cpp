@@ -50,7 +50,10 @@ Palette::Palette(std::vector<FaceColor> faces) : faces_(std::move(faces)), seria
     else Changed();
 }
 
-bool Palette::IsPresets() const { return std::equal(faces_.begin(), faces_.end(), PresetFaces.begin(), PresetFaces.end()); }
+bool Palette::IsPresets() const
+{
+    return std::equal(faces_.begin(), faces_.end(), PresetFaces.begin(), PresetFaces.end());
+}
 
 int Palette::IndexOf(FaceColor face) const
 {

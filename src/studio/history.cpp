@@ -19,7 +19,11 @@ void History::End(CellGrid& cells, bool wholeScene)
         const TBlockCell& after = cells.AtIndex(e.Index);
         if (!SameBlock(after, e.Before)) step.Cells.push_back({e.Index, e.Before, after});
     }
-    if (step.Cells.empty()) return;
+    if (const std::optional<Palette>& before = journal_.ColorsBefore(); before && !(*before == cells.Colors())) {
+        step.ColorsBefore = *before;
+        step.ColorsAfter = cells.Colors();
+    }
+    if (step.Cells.empty() && !step.ColorsBefore) return;
     step.WholeScene = wholeScene;
     if (step.Cells.capacity() > step.Cells.size() + step.Cells.size() / 4) step.Cells.shrink_to_fit();
     Push(std::move(step));
@@ -28,7 +32,10 @@ void History::End(CellGrid& cells, bool wholeScene)
 void History::PushMove(const SceneMove& move)
 {
     if (cap_ == 0) return;
-    Push(Step{{}, move, true});
+    Step step;
+    step.Move = move;
+    step.WholeScene = true;
+    Push(std::move(step));
 }
 
 void History::Push(Step step)
@@ -85,6 +92,7 @@ bool History::Undo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>*
         Note(changed, c->Index, cells.AtIndex(c->Index));
         cells.MutableAt(c->Index) = c->Before;
     }
+    if (step.ColorsBefore) cells.SetColors(*step.ColorsBefore);
     redo_.push_back(std::move(step));
     return true;
 }
@@ -100,6 +108,7 @@ bool History::Redo(CellGrid& cells, CellGrid& scratch, std::vector<ChangedCell>*
         Note(changed, c.Index, cells.AtIndex(c.Index));
         cells.MutableAt(c.Index) = c.After;
     }
+    if (step.ColorsAfter) cells.SetColors(*step.ColorsAfter);
     undo_.push_back(std::move(step));
     return true;
 }

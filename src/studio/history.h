@@ -60,10 +60,18 @@ private:
     };
     struct Step {
         std::vector<Change> Cells;
-        std::optional<SceneMove> Move;  // instead of cells
+        std::optional<Palette> ColorsBefore, ColorsAfter;  // when the step changed the scene's colours
+        std::optional<SceneMove> Move;                     // instead of cells
         bool WholeScene = false;
     };
-    static std::size_t BytesOf(const Step& step) { return sizeof(Step) + step.Cells.size() * sizeof(Change); }
+    static std::size_t BytesOf(const Step& step)
+    {
+        const std::size_t colors =
+            step.ColorsBefore
+                ? (step.ColorsBefore->Faces().size() + step.ColorsAfter->Faces().size()) * sizeof(FaceColor)
+                : 0;
+        return sizeof(Step) + step.Cells.size() * sizeof(Change) + colors;
+    }
     void Push(Step step);
     void Trim();
 

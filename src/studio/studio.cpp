@@ -52,7 +52,7 @@ void Studio::BuildTintedSprites()
 
 void Studio::DrawPalette(int selectedKind)
 {
-    trevalo::DrawPalette(pictures_, state_, selectedKind);
+    trevalo::DrawPalette(pictures_, state_, cells_->Colors(), selectedKind);
     if (observer_) observer_->PaletteChanged();
 }
 

@@ -179,7 +179,7 @@ std::span<const Rect> ViewCache::RefreshView(const CellGrid& cells, const EditSt
     else if (marks.Paste) {
         const ScreenPoint corner = BoxPosition(hx, hy, state.CurrentZ, pictures_.Image2.Width());
         shownOverlay_ = {{}, marks.Paste->Draw(ura, corner + origin)};
-    } else shownOverlay_ = overlay_.Draw(pictures_, state, hx, hy, marks.Images, origin);
+    } else shownOverlay_ = overlay_.Draw(pictures_, state, cells.Colors(), hx, hy, marks.Images, origin);
     const OverlayArea& o = shownOverlay_;
     const std::array<Rect, 5> overlay{o.Highlight, o.Ghost, o.Images[0], o.Images[1], o.Images[2]};
     for (const Rect& r : overlay) drawMarks(r);

@@ -49,8 +49,8 @@ TEST(PaletteTint, TheNearestTintAgainstASearchOfEveryOne)
 {
     // Greys and black, where many tints tie; dark colours, where the saturation is coarse; colours the
     // tint cannot reach exactly; and a few at random.
-    std::vector<FaceColor> faces = {0x000000, 0xFFFFFF, 0x808080, 0x0A0A0A, 0x010203, 0x3F2A14,
-                                    0xC8A0FF, 0x00FF00, 0x7F007F};
+    std::vector<FaceColor> faces = {0x000000, 0xFFFFFF, 0x808080, 0x0A0A0A, 0x010203,
+                                    0x3F2A14, 0xC8A0FF, 0x00FF00, 0x7F007F};
     std::mt19937 random(43);
     for (int i = 0; i < 3; ++i) faces.push_back(random() & 0xFFFFFF);
     for (const FaceColor face : faces) {
@@ -82,7 +82,7 @@ TEST(Palette, EditsKeepOneToTwoHundredFiftySixColours)
     EXPECT_TRUE(p.IsPresets());
     EXPECT_EQ(p.Serial(), presets);  // the presets again are the presets' serial
     for (int i = 5; i >= 1; --i) EXPECT_TRUE(p.Erase(i));
-    EXPECT_FALSE(p.Erase(0));  // never none
+    EXPECT_FALSE(p.Erase(0));                // never none
     EXPECT_FALSE(p.Set(0, PresetFaces[0]));  // no change
     EXPECT_TRUE(p.Set(0, 0xABCDEF));
 }

@@ -32,10 +32,10 @@ TEST_F(PaletteAndFrame, StartUpShowsTheRedCubeAndGreyOthers)
 TEST_F(PaletteAndFrame, SelectedKindInTheCurrentColor)
 {
     d.state.CurrentColor = 2;
-    DrawPalette(d.pictures, d.state, 21);
+    DrawPalette(d.pictures, d.state, Palette(), 21);
     for (const Spot& s : Spots)
         EXPECT_EQ(d.pictures.pre.Get(s.x, s.y), s.kind == 21 ? Rgb(64, 105, 238) : Grey) << s.kind;
-    DrawPalette(d.pictures, d.state, 30);  // the Face Block has no preview: all grey
+    DrawPalette(d.pictures, d.state, Palette(), 30);  // the Face Block has no preview: all grey
     for (const Spot& s : Spots) EXPECT_EQ(d.pictures.pre.Get(s.x, s.y), Grey) << s.kind;
 }
 

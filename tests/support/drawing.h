@@ -34,7 +34,7 @@ struct Drawing {
     {
         BuildTintedSprites(pictures, state.ColorPresets);
         if (!startUp) return;
-        DrawPalette(pictures, state, BlockKind::Cube);
+        DrawPalette(pictures, state, Palette(), BlockKind::Cube);
         DrawFrame(pictures, pictures.Image3);
         ShowFloor(1);
         state.HoverX = state.HoverY = NoCell;
