@@ -9,44 +9,80 @@ namespace trevalo {
 
 namespace {
 
-// One cell line of the file; false for an empty cell, which has none.
-bool AppendCellLine(std::string& body, int x, int y, int z, const TBlockCell& c)
-{
-    if (c.Kind == BlockKind::Empty) return false;
-    for (const std::int32_t v : {x, y, z, c.GroupX, c.GroupY, c.GroupZ}) body.append(std::to_string(v)).push_back(',');
-    body.append(c.IsAnchor ? "1," : "0,");
-    body.append(std::to_string(c.Kind)).push_back(',');
-    body.append(std::to_string(c.ColorIndex)).append("\r\n");
-    return true;
-}
+// The file's text as it is written: the cell lines, and for a scene with colours of its own, the lines
+// that name them after the cells.
+class SceneWriter {
+public:
+    explicit SceneWriter(const Palette& colors) : colors_(colors), presets_(colors.IsPresets())
+    {
+        if (!presets_)
+            for (int i = 0; i < colors.Size(); ++i) written_.push_back(NearestPreset(colors[i]));
+    }
 
-std::string WithHeader(const std::string& body, int lines)
-{
-    std::string text(SceneVersionLine);
-    text.append("\r\n# Size=").append(std::to_string(lines)).append("\r\n");
-    return text + body;
-}
+    // One cell line; nothing for an empty cell. A colour of the scene's own is written as the preset
+    // nearest to it, which a reader that knows only the cell lines shows, and its number is kept for
+    // the colour lines.
+    void Cell(int x, int y, int z, const TBlockCell& c)
+    {
+        if (c.Kind == BlockKind::Empty) return;
+        ++lines_;
+        for (const std::int32_t v : {x, y, z, c.GroupX, c.GroupY, c.GroupZ})
+            body_.append(std::to_string(v)).push_back(',');
+        body_.append(c.IsAnchor ? "1," : "0,");
+        body_.append(std::to_string(c.Kind)).push_back(',');
+        std::int32_t index = c.ColorIndex;
+        if (!presets_ && colors_.Has(index)) {
+            index = written_[static_cast<std::size_t>(index)];
+            if (index != c.ColorIndex) {
+                for (const std::int32_t v : {x, y, z}) cellColors_.append(std::to_string(v)).push_back(',');
+                cellColors_.append(std::to_string(c.ColorIndex));
+                cellColors_.push_back('\n');
+            }
+        }
+        body_.append(std::to_string(index)).append("\r\n");
+    }
+
+    std::string Text() const
+    {
+        std::string text(SceneVersionLine);
+        // The version line counts, the size line does not count itself, and the colour lines are comments.
+        text.append("\r\n# Size=").append(std::to_string(lines_)).append("\r\n");
+        text += body_;
+        if (presets_) return text;
+        text.append(PaletteLine).append(std::to_string(colors_.Size())).append("\r\n");
+        for (const FaceColor face : colors_.Faces()) text.append(ColorLine).append(HexOf(face)).append("\r\n");
+        std::size_t from = 0;
+        for (std::size_t end; (end = cellColors_.find('\n', from)) != std::string::npos; from = end + 1)
+            text.append(CellColorLine).append(cellColors_, from, end - from).append("\r\n");
+        return text;
+    }
+
+private:
+    const Palette& colors_;
+    bool presets_;
+    std::vector<int> written_;  // the preset each colour is written as
+    std::string body_, cellColors_;
+    int lines_ = 1;
+};
 
 }  // namespace
 
 std::string WriteSceneText(const CellGrid& cells)
 {
-    std::string body;
-    int lines = 1;  // the version line counts, the size line does not count itself
-    ForEachWorkingCell([&](int x, int y, int z) { lines += AppendCellLine(body, x, y, z, cells.At(x, y, z)); });
-    return WithHeader(body, lines);
+    SceneWriter writer(cells.Colors());
+    ForEachWorkingCell([&](int x, int y, int z) { writer.Cell(x, y, z, cells.At(x, y, z)); });
+    return writer.Text();
 }
 
 std::string WriteSceneText(const CellGrid& cells, std::span<const std::uint32_t> sortedIndices)
 {
-    std::string body;
-    int lines = 1;
+    SceneWriter writer(cells.Colors());
     for (const std::uint32_t index : sortedIndices) {
         int x = 0, y = 0, z = 0;
         CellGrid::PositionOf(index, x, y, z);
-        if (CellGrid::InWorkingRange(x, y, z)) lines += AppendCellLine(body, x, y, z, cells.AtIndex(index));
+        if (CellGrid::InWorkingRange(x, y, z)) writer.Cell(x, y, z, cells.AtIndex(index));
     }
-    return WithHeader(body, lines);
+    return writer.Text();
 }
 
 namespace {
@@ -144,10 +180,92 @@ bool ConvertInteger(std::string_view field, std::int32_t& value)
     return true;
 }
 
+namespace {
+
+// The colour lines of a file, gathered as they come and taken once the cells are all read.
+class ColorLines {
+public:
+    // Whether the line is one of them; a bad one is noted, the first only.
+    bool Take(std::string_view line, int number)
+    {
+        if (line.starts_with(PaletteLine)) {
+            std::int32_t n = 0;
+            if (size_ >= 0) Fault(number, ColorFault::Twice);
+            else if (!ConvertInteger(line.substr(PaletteLine.size()), n) || n < 1 || n > MaxPaletteColors)
+                Fault(number, ColorFault::Size);
+            else size_ = n, sizeLine_ = number;
+            return true;
+        }
+        if (line.starts_with(ColorLine)) {
+            const std::string_view code = line.substr(ColorLine.size());
+            const ColorListResult parsed = ParseColorList(code);
+            if (!parsed.Ok || parsed.Faces.size() != 1 || code.size() != 6) Fault(number, ColorFault::Code);
+            else if (size_ < 0) Fault(number, ColorFault::Before);
+            else if (static_cast<int>(faces_.size()) == size_) Fault(number, ColorFault::TooMany);
+            else faces_.push_back(parsed.Faces[0]);
+            return true;
+        }
+        if (line.starts_with(CellColorLine)) {
+            std::string_view rest = line.substr(CellColorLine.size());
+            CellColor c{};
+            c.Line = number;
+            if (!ConvertInteger(TakeField(rest), c.X) || !ConvertInteger(TakeField(rest), c.Y) ||
+                !ConvertInteger(TakeField(rest), c.Z) || !ConvertInteger(rest, c.Index))
+                Fault(number, ColorFault::Cell);
+            else cellColors_.push_back(c);
+            return true;
+        }
+        return false;
+    }
+
+    // Into the grid once its cells are read: the colours, and each cell's own. Nothing at all when a
+    // line was bad, so that the cells keep the presets their lines name.
+    void Apply(CellGrid& cells, SceneReadResult& result)
+    {
+        if (fault_ == ColorFault::None && size_ < 0 && !faces_.empty()) Fault(0, ColorFault::Before);
+        if (fault_ == ColorFault::None && size_ < 0 && !cellColors_.empty())
+            Fault(cellColors_[0].Line, ColorFault::Cell);
+        if (fault_ == ColorFault::None && size_ >= 0 && static_cast<int>(faces_.size()) < size_)
+            Fault(sizeLine_, ColorFault::TooFew);
+        for (const CellColor& c : cellColors_) {
+            if (fault_ != ColorFault::None) break;
+            if (!CellGrid::InWorkingRange(c.X, c.Y, c.Z) || cells.At(c.X, c.Y, c.Z).Kind == BlockKind::Empty ||
+                c.Index < 0 || c.Index >= size_)
+                Fault(c.Line, ColorFault::Cell);
+        }
+        result.ColorsFault = fault_;
+        result.ColorsBadLine = faultLine_;
+        if (fault_ != ColorFault::None || size_ < 0) return;
+        cells.SetColors(Palette(faces_));
+        for (const CellColor& c : cellColors_) cells.Mutable(c.X, c.Y, c.Z).ColorIndex = c.Index;
+    }
+
+private:
+    struct CellColor {
+        std::int32_t X, Y, Z, Index;
+        int Line;
+    };
+    void Fault(int line, ColorFault why)
+    {
+        if (fault_ != ColorFault::None) return;
+        fault_ = why;
+        faultLine_ = line;
+    }
+    int size_ = -1, sizeLine_ = 0;
+    std::vector<FaceColor> faces_;
+    std::vector<CellColor> cellColors_;
+    ColorFault fault_ = ColorFault::None;
+    int faultLine_ = 0;
+};
+
+}  // namespace
+
 SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
                               const std::function<void(int, int, int)>& onStored)
 {
     SceneReadResult result;
+    ColorLines colors;
+    cells.SetColors(Palette());  // until the colour lines, if any, say otherwise
     LineReader lines(text);
     std::string_view line;
     bool oldFormat = false;
@@ -161,6 +279,7 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
         ++number;
         if (!line.empty() && line[0] == '#') {
             if (line == OldVersionLine) oldFormat = true;
+            else colors.Take(line, number);
             continue;
         }
         std::string_view rest = line;
@@ -201,6 +320,7 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
         ++result.CellLines;
         if (onStored) onStored(x, y, z);
     }
+    colors.Apply(cells, result);
     return result;
 }
 

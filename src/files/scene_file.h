@@ -15,6 +15,13 @@ namespace trevalo {
 
 inline constexpr std::string_view SceneVersionLine = "# Trevalo version 1.0.1";
 inline constexpr std::string_view OldVersionLine = "# Trevalo version 1.0.0";
+// A scene with colours other than the six presets names them after its cells, in lines that are comments
+// to a reader of the cells alone (which shows each block in the preset its cell line names, the one
+// nearest to its colour): the number of colours, each colour in order, then every cell whose colour
+// number differs from the one its cell line gives, with its own. Absent, the colours are the presets.
+inline constexpr std::string_view PaletteLine = "# Palette=";      // then 1..256
+inline constexpr std::string_view ColorLine = "# Color=";          // then rrggbb, once per colour
+inline constexpr std::string_view CellColorLine = "# CellColor=";  // then x,y,z,colour number
 
 // The whole file for the occupied cells of the working range, x-major, then y, then z.
 std::string WriteSceneText(const CellGrid& cells);
@@ -27,6 +34,11 @@ std::string WriteSceneText(const CellGrid& cells, std::span<const std::uint32_t>
 // anything else, and for a decimal magnitude above 2147483647.
 bool ConvertInteger(std::string_view field, std::int32_t& value);
 
+// What was wrong with the first bad colour line: the number of colours, a colour code, a colour before
+// the number or past it, fewer colours than the number, a cell's colour (for no block, or a number the
+// colours lack), or a second number of colours.
+enum class ColorFault { None, Size, Code, Before, TooMany, TooFew, Cell, Twice };
+
 struct SceneReadResult {
     bool Valid = true;
     int BadLine = 0;    // 1-based number of the first line that broke the rules; 0 when valid
@@ -35,10 +47,16 @@ struct SceneReadResult {
     bool BadLineStored = false;
     int BadX = 0, BadY = 0, BadZ = 0;
     TBlockCell BadCellBefore;
+    // A bad colour line leaves the cells in the presets their lines name: the first one, and why (line 0
+    // for a colour line without the number of colours).
+    ColorFault ColorsFault = ColorFault::None;
+    int ColorsBadLine = 0;
 };
 
 // Reads the text into the grid line by line, storing each field as soon as it converts, and calls
-// onStored with the cell's place after every complete cell line. Stops at the first bad line. A line whose x, y or z
+// onStored with the cell's place after every complete cell line. Stops at the first bad line. The grid's
+// colours are the presets until all cells are read; then the colour lines give the grid its colours
+// and the cells theirs, unless one is bad. A line whose x, y or z
 // lies outside the working range is bad. Never empties the grid itself.
 SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
                               const std::function<void(int x, int y, int z)>& onStored = {});
