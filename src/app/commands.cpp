@@ -228,11 +228,15 @@ std::vector<Command> MakeCommands()
          .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "put  \"Face Block\""),
          .SeparatorAfter = "N1"},
         {.Name = "nextColor",
-         .Run = [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + 1) % ColorCount); },
+         .Run = [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + 1) % f.studio.Colors().Size()); },
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the next colour"),
          .Keys = {Exact(Qt::Key_C, {}, "C")}},
         {.Name = "previousColor",
-         .Run = [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + ColorCount - 1) % ColorCount); },
+         .Run =
+             [](F& f) {
+                 const int n = f.studio.Colors().Size();
+                 f.studio.ChooseColor((f.studio.State().CurrentColor + n - 1) % n);
+             },
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the colour before"),
          .Keys = {Exact(Qt::Key_C, Qt::ShiftModifier, "Shift+C")}},
         {.Name = "rotate1801",

@@ -161,13 +161,21 @@ void Tmainform::LoadScene(const QString& path)
     // the file it came from is not its file. Nor is the one before: nothing of it is left on screen, and
     // a save to it would write the empty floor over it. The emptied scene is a new one, with nothing to
     // save; the scene before it is one undo away.
-    if (!studio
-             .LoadText(*bytes, [this] { services_.Messages->Information(this, tr("Invalid file"), tr("information")); })
-             .Valid) {
+    const SceneReadResult read = studio.LoadText(
+        *bytes, [this] { services_.Messages->Information(this, tr("Invalid file"), tr("information")); });
+    if (!read.Valid) {
         studio.MarkOpened(std::string());
         return;
     }
-    studio.MarkOpened(SystemName(QFileInfo(path).absoluteFilePath()), stamp);
+    const std::string file = SystemName(QFileInfo(path).absoluteFilePath());
+    if (read.ColorsFault == ColorFault::None) {
+        studio.MarkOpened(file, stamp);
+        return;
+    }
+    // The blocks are there, in the presets their lines name; the file's colours are not, so the scene
+    // is not what the file holds, and a save writes it as it now stands.
+    studio.MarkOpenedNotAsIs(file, stamp);
+    services_.Messages->Warning(this, ColorLinesFaultText(read.ColorsFault, read.ColorsBadLine));
 }
 
 void Tmainform::SpeedButton7Click()

@@ -248,7 +248,7 @@ bool Studio::RecolorSelection(int color)
 {
     // The colour first, so that the view drawn after the change shows the ghost in it too.
     ChooseColor(color);
-    if (!Selection() || color < 0 || color >= ColorCount) return false;
+    if (!Selection() || !Colors().Has(color)) return false;
     const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *Selection());
     bool recolored = false;
     Edit edit(*this);

@@ -9,7 +9,7 @@ namespace trevalo {
 
 bool SavedScene::Unsaved(const CellGrid& scene) const
 {
-    if (gone_) return true;
+    if (gone_ || notTheFile_) return true;
     if (generation_ != scene.Generation()) {
         unsaved_ = !SameBlocks(scene, *saved_);
         generation_ = scene.Generation();
@@ -24,7 +24,7 @@ void SavedScene::Mark(const CellGrid& scene, const CellGrid& saved, std::string 
     file_ = std::move(file);
     written_ = written;
     stamp_ = stamp;
-    changedOnDisk_ = gone_ = askBeforeWriting_ = false;
+    changedOnDisk_ = gone_ = askBeforeWriting_ = notTheFile_ = false;
     generation_ = scene.Generation();
     unsaved_ = &saved != &scene && !SameBlocks(scene, *saved_);  // the scene itself, just copied, is the same
 }

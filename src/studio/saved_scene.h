@@ -33,6 +33,9 @@ public:
     // A scene restored from a recovery copy names a file that nobody chose in this run: its first save
     // asks where, rather than write to it unasked.
     void AskBeforeWriting() { askBeforeWriting_ = true; }
+    // The scene is not what its file holds, though it was read from it, as when the file's colour lines
+    // were bad and the scene's colours are not the file's; until the next save or load.
+    void NotTheFile() { notTheFile_ = true; }
     bool AsksBeforeWriting() const { return askBeforeWriting_; }
 
 private:
@@ -43,6 +46,7 @@ private:
     bool changedOnDisk_ = false;
     bool gone_ = false;  // the file changed on disk and holds no scene now
     bool askBeforeWriting_ = false;
+    bool notTheFile_ = false;
     mutable std::uint64_t generation_ = 0;  // the scene's generation when Unsaved was last worked out
     mutable bool unsaved_ = false;
 };

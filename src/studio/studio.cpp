@@ -77,7 +77,11 @@ void Studio::RefreshView(int hx, int hy, bool marks)
         view_.Refresh(*cells_, state_, hx, hy, marks ? modes_.Marks() : ViewMarks{}, marks ? &mirror_ : nullptr));
 }
 
-void Studio::Refresh() { RefreshView(state_.HoverX, state_.HoverY); }
+void Studio::Refresh()
+{
+    if (cells_->Colors().Serial() != shownColors_) ColorsChanged();
+    RefreshView(state_.HoverX, state_.HoverY);
+}
 
 void Studio::ResizeView(int width, int height) { ResizeView(width, height, view_.Camera().X, view_.Camera().Y); }
 
@@ -145,7 +149,7 @@ void Studio::ChooseFaceBlock() { state_.PlaceKind = BlockKind::FaceLeft; }
 
 void Studio::ChooseColor(std::optional<int> color)
 {
-    if (color && *color >= 0 && *color < ColorCount) state_.CurrentColor = *color;
+    if (color && Colors().Has(*color)) state_.CurrentColor = *color;
     DrawPalette(state_.PlaceKind);
 }
 
@@ -209,7 +213,7 @@ std::optional<HoveredCell> Studio::Hovered() const
     HoveredCell hovered{state_.HoverX + CoordinateOffsetX, state_.HoverY + CoordinateOffsetY, state_.CurrentZ,
                         ShapeOf(*cells_, cell), std::nullopt};
     if (hovered.What != HoveredCell::Shape::Empty && hovered.What != HoveredCell::Shape::FaceBlock &&
-        cell.ColorIndex >= 0 && cell.ColorIndex < ColorCount)
+        Colors().Has(cell.ColorIndex))
         hovered.Color = cell.ColorIndex;
     return hovered;
 }

@@ -46,6 +46,8 @@ public:
     virtual void ViewChanged(std::span<const Rect> /*areas*/) {}
     // The palette pre changed and must be shown again at once.
     virtual void PaletteChanged() {}
+    // The scene's colours changed (an edit of them, its undo, a load): the swatches show them anew.
+    virtual void ColorsChanged() {}
     // A built-in sound to start without waiting: "X1" after a placing press, "X2" after a removal.
     virtual void PlaySound(const std::string& /*name*/) {}
 };
@@ -156,6 +158,27 @@ public:
     void ChooseKind(int kind);  // a palette band: the kind and the palette's preview of it
     void ChooseFaceBlock();     // the menu's Face Block: the palette keeps showing the kind chosen before
     void ChooseColor(std::optional<int> color);  // a swatch, or none; the palette is redrawn either way
+    // --- the scene's colours (studio/colors.cpp) ----------------------------------------------------
+    // The colours the cells' colour numbers name: the six presets in a new scene. Each change of them is
+    // one undo step, and the scene is unsaved when they differ from its file's. The current colour
+    // follows its colour where it moves, and stays a colour of the scene.
+    const Palette& Colors() const { return cells_->Colors(); }
+    // Colours added after the others, the first of them the current one; false, and nothing changes,
+    // when they do not fit within MaxPaletteColors.
+    bool AddColors(std::span<const FaceColor> faces);
+    // A colour changed: every block of it shows the new one.
+    bool ChangeColor(int index, FaceColor face);
+    // A colour moved to stand at `to`; its blocks keep it.
+    bool MoveColor(int from, int to);
+    // A colour removed, its blocks taking `replacement` (a number of the colours as they stand before).
+    // False when it is the only colour, or the replacement is the colour itself or none of them.
+    bool RemoveColor(int index, int replacement);
+    // Whether any block of the working range is in this colour.
+    bool ColorInUse(int index) const;
+    // The colours as a whole made these, in one step: the blocks of old colour i take colour
+    // renumber[i] (all keep theirs when renumber is empty). False when nothing changed.
+    bool SetColors(const Palette& colors, std::span<const int> renumber = {});
+
     // A press on the kind palette at row y (panel pixels): the kind of the band there, if any.
     void PressPalette(int y);
     // A press on the colour swatches at (x, y): that colour, or none; the palette is redrawn either way.
@@ -293,6 +316,12 @@ public:
     {
         saved_.Mark(*cells_, *cells_, std::move(file), false, stamp);
     }
+    // A file that was opened but whose colours could not be read: the scene is unsaved until it is saved.
+    void MarkOpenedNotAsIs(std::string file, std::optional<FileStamp> stamp = std::nullopt)
+    {
+        MarkOpened(std::move(file), stamp);
+        saved_.NotTheFile();
+    }
     // The file holds these blocks, and the scene is unsaved against them.
     void MarkSaved(const CellGrid& saved) { saved_.Mark(*cells_, saved, saved_.File(), saved_.Written()); }
     // These blocks were saved to `file`, which is the scene's file from now on; the scene may have
@@ -349,6 +378,9 @@ private:
     friend struct StudioTestAccess;
 
     void SetStartupState();  // Tag 0, PlaceKind 1, CurrentZ 1, CurrentColor 0, the presets
+    // After the colours changed: the current colour kept among them, the palette and swatches anew.
+    void ColorsChanged();
+    std::uint64_t shownColors_ = Palette().Serial();  // the colours the palette and swatches show
     void BuildTintedSprites();
     void DrawPalette(int selectedKind);
     void DrawFloor(int hue, int satDelta, int valDelta);

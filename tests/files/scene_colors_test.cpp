@@ -148,8 +148,8 @@ TEST(SceneColors, BadColourLinesLeaveThePresetsTheCellLinesName)
     // Other comments are left alone, and a colour number past the colours of a file without colour
     // lines loads as it always did.
     auto cells = CellGrid::Create();
-    const SceneReadResult other = ReadSceneText(
-        "# Trevalo version 1.0.1\r\n# Palette of mine\r\n# Colors=3\r\n0,0,1,0,0,1,1,1,9\r\n", *cells);
+    const SceneReadResult other =
+        ReadSceneText("# Trevalo version 1.0.1\r\n# Palette of mine\r\n# Colors=3\r\n0,0,1,0,0,1,1,1,9\r\n", *cells);
     EXPECT_TRUE(other.Valid);
     EXPECT_EQ(other.ColorsFault, ColorFault::None);
     EXPECT_EQ(cells->At(0, 0, 1).ColorIndex, 9);
