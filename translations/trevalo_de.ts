@@ -307,6 +307,14 @@
         <source>zoom the view out</source>
         <translation>die Ansicht verkleinern</translation>
     </message>
+    <message>
+        <source>all the scene&apos;s colours: choose, add, change, import</source>
+        <translation>alle Farben der Szene: wählen, hinzufügen, ändern, importieren</translation>
+    </message>
+    <message>
+        <source>Colours…</source>
+        <translation>Farben…</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Dialogs</name>
@@ -792,8 +800,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Rot</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -816,8 +824,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>roter Würfel</translation>
     </message>
     <message>
-        <source>orange cube</source>
-        <translation>oranger Würfel</translation>
+        <source>yellow cube</source>
+        <translation>gelber Würfel</translation>
     </message>
     <message>
         <source>blue cube</source>
@@ -840,8 +848,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>rote Platte</translation>
     </message>
     <message>
-        <source>orange slab</source>
-        <translation>orange Platte</translation>
+        <source>yellow slab</source>
+        <translation>gelbe Platte</translation>
     </message>
     <message>
         <source>blue slab</source>
@@ -864,8 +872,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>rote, nach links ansteigende Rampe</translation>
     </message>
     <message>
-        <source>orange ramp rising left</source>
-        <translation>orange, nach links ansteigende Rampe</translation>
+        <source>yellow ramp rising left</source>
+        <translation>gelbe, nach links ansteigende Rampe</translation>
     </message>
     <message>
         <source>blue ramp rising left</source>
@@ -888,8 +896,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>rote, nach rechts ansteigende Rampe</translation>
     </message>
     <message>
-        <source>orange ramp rising right</source>
-        <translation>orange, nach rechts ansteigende Rampe</translation>
+        <source>yellow ramp rising right</source>
+        <translation>gelbe, nach rechts ansteigende Rampe</translation>
     </message>
     <message>
         <source>blue ramp rising right</source>
@@ -934,6 +942,281 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>x:%1 y:%2 level %3: %4</source>
         <translation>x:%1 y:%2 Ebene %3: %4</translation>
+    </message>
+    <message>
+        <source>a block&apos;s colour names no block or no colour</source>
+        <translation>die Farbe eines Blocks nennt keinen Block oder keine Farbe</translation>
+    </message>
+    <message>
+        <source>a colour comes before the number of colours</source>
+        <translation>eine Farbe steht vor der Anzahl der Farben</translation>
+    </message>
+    <message>
+        <source>a colour is not written as rrggbb</source>
+        <translation>eine Farbe ist nicht als rrggbb geschrieben</translation>
+    </message>
+    <message>
+        <source>the number of colours is given twice</source>
+        <translation>die Anzahl der Farben steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the number of colours is not one from 1 to 256</source>
+        <translation>die Anzahl der Farben ist keine Zahl von 1 bis 256</translation>
+    </message>
+    <message>
+        <source>there are fewer colours than the number says</source>
+        <translation>es gibt weniger Farben, als die Anzahl sagt</translation>
+    </message>
+    <message>
+        <source>there are more colours than the number says</source>
+        <translation>es gibt mehr Farben, als die Anzahl sagt</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The scene&apos;s colours could not be read: line %1: %2. Its blocks are shown in the preset colours nearest to them.</source>
+        <translation>Die Farben der Szene ließen sich nicht lesen: Zeile %1: %2. Ihre Blöcke erscheinen in den nächstgelegenen Grundfarben.</translation>
+    </message>
+    <message>
+        <source>This is not a palette file of the kind its name says.</source>
+        <translation>Dies ist keine Palettendatei der Art, die ihr Name sagt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the palette file is not a colour.</source>
+        <translation>Zeile %1 der Palettendatei ist keine Farbe.</translation>
+    </message>
+    <message>
+        <source>The palette file holds no colours.</source>
+        <translation>Die Palettendatei enthält keine Farben.</translation>
+    </message>
+    <message>
+        <source>The palette file holds %1 colours; a scene holds at most %2.</source>
+        <translation>Die Palettendatei enthält %1 Farben; eine Szene fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>dunkelgrau</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>hellgrau</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>dunkelrot</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>lachsrot</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>dark brown</source>
+        <translation>dunkelbraun</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>gold</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliv</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>limettengrün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>dunkelgrün</translation>
+    </message>
+    <message>
+        <source>mint</source>
+        <translation>mintgrün</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blaugrün</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>dunkles Blaugrün</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>himmelblau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>purpur</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavendel</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+</context>
+<context>
+    <name>trevalo::ColorsDialog</name>
+    <message>
+        <source>The file&apos;s %1 colours do not fit: a scene holds at most %2 colours, and there is room for %3 more.</source>
+        <translation>Die %1 Farben der Datei passen nicht: Eine Szene fasst höchstens %2 Farben, und es ist Platz für %3 weitere.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour code: write it as #rrggbb.</source>
+        <translation>„%1“ ist kein Farbcode: Schreiben Sie ihn als #rrggbb.</translation>
+    </message>
+    <message>
+        <source>#rrggbb codes, one per line or apart by spaces or commas</source>
+        <translation>#rrggbb-Codes, einer pro Zeile oder durch Leerzeichen oder Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier</source>
+        <translation>&amp;Früher</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>A scene holds at most %1 colours; there is room for %2 more.</source>
+        <translation>Eine Szene fasst höchstens %1 Farben; es ist Platz für %2 weitere.</translation>
+    </message>
+    <message>
+        <source>Add the &amp;codes</source>
+        <translation>&amp;Codes hinzufügen</translation>
+    </message>
+    <message>
+        <source>Blocks are in this colour. Which colour do they take instead?</source>
+        <translation>Blöcke haben diese Farbe. Welche Farbe sollen sie stattdessen bekommen?</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>Ä&amp;ndern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Colour codes</source>
+        <translation>Farbcodes</translation>
+    </message>
+    <message>
+        <source>Colour of the blocks</source>
+        <translation>Farbe der Blöcke</translation>
+    </message>
+    <message>
+        <source>Colours of the scene</source>
+        <translation>Farben der Szene</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Export the Colours</source>
+        <translation>Farben exportieren</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl);;Colour codes (*.hex);;JASC palette (*.pal)</source>
+        <translation>GIMP-Palette (*.gpl);;Farbcodes (*.hex);;JASC-Palette (*.pal)</translation>
+    </message>
+    <message>
+        <source>Import Colours</source>
+        <translation>Farben importieren</translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.hex *.pal *.png);;All files (*)</source>
+        <translation>Palettendateien (*.gpl *.hex *.pal *.png);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Remove a Colour</source>
+        <translation>Farbe entfernen</translation>
+    </message>
+    <message>
+        <source>The colours are exported as .gpl, .hex or .pal.</source>
+        <translation>Die Farben werden als .gpl, .hex oder .pal exportiert.</translation>
     </message>
 </context>
 </TS>

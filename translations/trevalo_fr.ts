@@ -307,6 +307,14 @@
         <source>zoom the view out</source>
         <translation>réduire la vue</translation>
     </message>
+    <message>
+        <source>all the scene&apos;s colours: choose, add, change, import</source>
+        <translation>toutes les couleurs de la scène : choisir, ajouter, modifier, importer</translation>
+    </message>
+    <message>
+        <source>Colours…</source>
+        <translation>Couleurs…</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::Dialogs</name>
@@ -792,8 +800,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Rouge</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -816,8 +824,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>cube rouge</translation>
     </message>
     <message>
-        <source>orange cube</source>
-        <translation>cube orange</translation>
+        <source>yellow cube</source>
+        <translation>cube jaune</translation>
     </message>
     <message>
         <source>blue cube</source>
@@ -840,8 +848,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>dalle rouge</translation>
     </message>
     <message>
-        <source>orange slab</source>
-        <translation>dalle orange</translation>
+        <source>yellow slab</source>
+        <translation>dalle jaune</translation>
     </message>
     <message>
         <source>blue slab</source>
@@ -864,8 +872,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>rampe rouge montant vers la gauche</translation>
     </message>
     <message>
-        <source>orange ramp rising left</source>
-        <translation>rampe orange montant vers la gauche</translation>
+        <source>yellow ramp rising left</source>
+        <translation>rampe jaune montant vers la gauche</translation>
     </message>
     <message>
         <source>blue ramp rising left</source>
@@ -888,8 +896,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>rampe rouge montant vers la droite</translation>
     </message>
     <message>
-        <source>orange ramp rising right</source>
-        <translation>rampe orange montant vers la droite</translation>
+        <source>yellow ramp rising right</source>
+        <translation>rampe jaune montant vers la droite</translation>
     </message>
     <message>
         <source>blue ramp rising right</source>
@@ -934,6 +942,281 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>x:%1 y:%2 level %3: %4</source>
         <translation>x:%1 y:%2 niveau %3 : %4</translation>
+    </message>
+    <message>
+        <source>a block&apos;s colour names no block or no colour</source>
+        <translation>la couleur d&apos;un bloc ne désigne aucun bloc ou aucune couleur</translation>
+    </message>
+    <message>
+        <source>a colour comes before the number of colours</source>
+        <translation>une couleur vient avant le nombre de couleurs</translation>
+    </message>
+    <message>
+        <source>a colour is not written as rrggbb</source>
+        <translation>une couleur n&apos;est pas écrite sous la forme rrggbb</translation>
+    </message>
+    <message>
+        <source>the number of colours is given twice</source>
+        <translation>le nombre de couleurs est donné deux fois</translation>
+    </message>
+    <message>
+        <source>the number of colours is not one from 1 to 256</source>
+        <translation>le nombre de couleurs n&apos;est pas compris entre 1 et 256</translation>
+    </message>
+    <message>
+        <source>there are fewer colours than the number says</source>
+        <translation>il y a moins de couleurs que le nombre ne l&apos;indique</translation>
+    </message>
+    <message>
+        <source>there are more colours than the number says</source>
+        <translation>il y a plus de couleurs que le nombre ne l&apos;indique</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The scene&apos;s colours could not be read: line %1: %2. Its blocks are shown in the preset colours nearest to them.</source>
+        <translation>Les couleurs de la scène n&apos;ont pas pu être lues : ligne %1 : %2. Ses blocs s&apos;affichent dans les couleurs de base les plus proches.</translation>
+    </message>
+    <message>
+        <source>This is not a palette file of the kind its name says.</source>
+        <translation>Ce n&apos;est pas un fichier de palette du type qu&apos;indique son nom.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the palette file is not a colour.</source>
+        <translation>La ligne %1 du fichier de palette n&apos;est pas une couleur.</translation>
+    </message>
+    <message>
+        <source>The palette file holds no colours.</source>
+        <translation>Le fichier de palette ne contient aucune couleur.</translation>
+    </message>
+    <message>
+        <source>The palette file holds %1 colours; a scene holds at most %2.</source>
+        <translation>Le fichier de palette contient %1 couleurs ; une scène en compte au plus %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>saumon</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>dark brown</source>
+        <translation>brun foncé</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>vert citron</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>mint</source>
+        <translation>vert menthe</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>sarcelle</translation>
+    </message>
+    <message>
+        <source>dark teal</source>
+        <translation>sarcelle foncé</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>bleu ciel</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>pourpre</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavande</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+</context>
+<context>
+    <name>trevalo::ColorsDialog</name>
+    <message>
+        <source>The file&apos;s %1 colours do not fit: a scene holds at most %2 colours, and there is room for %3 more.</source>
+        <translation>Les %1 couleurs du fichier ne tiennent pas : une scène compte au plus %2 couleurs, et il reste de la place pour %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour code: write it as #rrggbb.</source>
+        <translation>« %1 » n&apos;est pas un code de couleur : écrivez-le sous la forme #rrggbb.</translation>
+    </message>
+    <message>
+        <source>#rrggbb codes, one per line or apart by spaces or commas</source>
+        <translation>codes #rrggbb, un par ligne ou séparés par des espaces ou des virgules</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier</source>
+        <translation>&amp;Plus tôt</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Plus &amp;tard</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>A scene holds at most %1 colours; there is room for %2 more.</source>
+        <translation>Une scène compte au plus %1 couleurs ; il reste de la place pour %2.</translation>
+    </message>
+    <message>
+        <source>Add the &amp;codes</source>
+        <translation>Ajouter les &amp;codes</translation>
+    </message>
+    <message>
+        <source>Blocks are in this colour. Which colour do they take instead?</source>
+        <translation>Des blocs sont de cette couleur. Quelle couleur prennent-ils à la place ?</translation>
+    </message>
+    <message>
+        <source>C&amp;hange…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Colour codes</source>
+        <translation>Codes de couleur</translation>
+    </message>
+    <message>
+        <source>Colour of the blocks</source>
+        <translation>Couleur des blocs</translation>
+    </message>
+    <message>
+        <source>Colours of the scene</source>
+        <translation>Couleurs de la scène</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Export the Colours</source>
+        <translation>Exporter les couleurs</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl);;Colour codes (*.hex);;JASC palette (*.pal)</source>
+        <translation>Palette GIMP (*.gpl);;Codes de couleur (*.hex);;Palette JASC (*.pal)</translation>
+    </message>
+    <message>
+        <source>Import Colours</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.hex *.pal *.png);;All files (*)</source>
+        <translation>Fichiers de palette (*.gpl *.hex *.pal *.png);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Remove a Colour</source>
+        <translation>Retirer une couleur</translation>
+    </message>
+    <message>
+        <source>The colours are exported as .gpl, .hex or .pal.</source>
+        <translation>Les couleurs s&apos;exportent en .gpl, .hex ou .pal.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "app/accessible.h"
+#include "app/colors_dialog.h"
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/export_runner.h"
@@ -84,6 +85,7 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
       keeper_(services.RecoveryFolder.isEmpty() ? RecoveryFolder() : SystemName(services.RecoveryFolder),
               services.Clock)
 {
+    colorQuestions_ = services.Colors;
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setInterval(RecoveryLook);
     connect(recoveryTimer_, &QTimer::timeout, this, &Tmainform::RecoveryTick);
@@ -138,7 +140,7 @@ void Tmainform::ViewChanged(std::span<const Rect> areas)
     // technology hears each change.
     if (std::optional<HoveredCell> hovered = studio.Hovered(); hovered != described_) {
         described_ = hovered;
-        Image1->setAccessibleDescription(hovered ? CellDescription(*hovered) : QString());
+        Image1->setAccessibleDescription(hovered ? CellDescription(*hovered, studio.Colors()) : QString());
     }
     QRegion region;
     for (const Rect& r : areas) region += QRect(r.X, r.Y, r.W, r.H);
@@ -148,6 +150,33 @@ void Tmainform::ViewChanged(std::span<const Rect> areas)
 void Tmainform::PaletteChanged()
 {
     if (pre) pre->repaint();
+}
+
+void Tmainform::ColorsChanged()
+{
+    described_.reset();  // the hovered block's colour may have another name now
+    if (Image6) Image6->repaint();
+    for (ChoiceButton* choice : colorChoices) {
+        const int color = choice->Value();
+        const bool there = studio.Colors().Has(color);
+        choice->setAccessibleName(there ? ColorName(studio.Colors()[color]) : QString());
+        choice->setEnabled(there);
+    }
+    if (colorsDialog_) colorsDialog_->ShowColors();
+}
+
+void Tmainform::ShowColors()
+{
+    if (!colorsDialog_) {
+        const ColorQuestions questions = colorQuestions_ ? *colorQuestions_ : DesktopColorQuestions();
+        colorsDialog_ = new ColorsDialog(studio, this, questions,
+                                         [this](const std::function<void()>& change) { Handle([&] { change(); }); });
+        colorsDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    colorsDialog_->ShowColors();
+    colorsDialog_->show();
+    colorsDialog_->raise();
+    colorsDialog_->activateWindow();
 }
 
 void Tmainform::PlaySound(const std::string& name) { services_.Sound->Play(name); }
@@ -206,9 +235,9 @@ void Tmainform::BuildControls()
     Image5 = MakeView(*studio.FindSurface("Image5"), "Image5", {9, 169, 51, 14});
     Image6 = MakeView(*studio.FindSurface("Image6"), "Image6", {9, 185, 51, 32});
     // Each swatch names its colour, for those who cannot tell the colours apart.
-    Image6->ToolTipAt = [](int x, int y) {
+    Image6->ToolTipAt = [this](int x, int y) {
         const std::optional<int> color = SwatchAt(x, y);
-        return color ? ColorName(*color) : QString();
+        return color && studio.Colors().Has(*color) ? ColorName(studio.Colors()[*color]) : QString();
     };
     SpeedButton1 = MakeButton(1, {96, 32, 30, 20}, tr("Load File"));
     SpeedButton2 = MakeButton(2, {130, 32, 30, 20}, tr("Save File"));
@@ -357,7 +386,7 @@ void Tmainform::BuildChoices()
         const Rect area = SwatchArea(color);
         auto* choice =
             new ChoiceButton(Image6, QStringLiteral("color%1").arg(color), {area.X, area.Y, area.W, area.H}, color);
-        choice->setAccessibleName(ColorName(color));
+        choice->setAccessibleName(ColorName(studio.Colors()[color]));
         choice->setAccessibleDescription(tr("the colour of the blocks placed next"));
         connect(choice, &QAbstractButton::clicked, this, [this, color] { Handle([&] { studio.ChooseColor(color); }); });
         colorChoices.push_back(choice);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/colors_dialog.h"
 #include "app/dialogs.h"
 #include "app/drop_file.h"
 #include "app/save_runner.h"
@@ -64,6 +65,8 @@ struct Services {
     std::function<std::chrono::steady_clock::time_point()> Clock = {};
     // Where recovery copies are kept; empty for the state folder.
     QString RecoveryFolder = {};
+    // What the colours' window asks; null for the desktop's own dialogs.
+    const ColorQuestions* Colors = nullptr;
 };
 
 class Tmainform : public QWidget, private StudioObserver {
@@ -169,6 +172,9 @@ public:
     void SpeedButton6Click();  // close
     void SpeedButton7Click();  // picture export
     void putFaceBlock1Click();
+    // The window of all the scene's colours, beside this one; raised when it is open already.
+    void ShowColors();
+    ColorsDialog* ColorsWindow() const { return colorsDialog_; }
     void rotate1801Click();
     void EditUndo();
     void EditRedo();
@@ -289,6 +295,7 @@ protected:
 private:
     void ViewChanged(std::span<const Rect> areas) override;
     void PaletteChanged() override;
+    void ColorsChanged() override;
     void PlaySound(const std::string& name) override;
     void BuildControls();
     void ConnectControls();
@@ -318,7 +325,9 @@ private:
     }
     int handlerDepth_ = 0;
     int maxHandlerDepth_ = 0;
-    QPointer<QWidget> keysSheet_;           // while it is open
+    QPointer<QWidget> keysSheet_;          // while it is open
+    QPointer<ColorsDialog> colorsDialog_;  // while it is open
+    const ColorQuestions* colorQuestions_ = nullptr;
     std::optional<HoveredCell> described_;  // what the view's description says
     // Repaints what the closed dialog uncovered, without running any input handler in between.
     void SettleAfterDialog();

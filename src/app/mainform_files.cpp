@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/dialogs.h"
+#include "app/words.h"
 #include "app/export_runner.h"
 #include "app/file_io.h"
 #include "app/mainform.h"
@@ -175,7 +176,7 @@ void Tmainform::LoadScene(const QString& path)
     // The blocks are there, in the presets their lines name; the file's colours are not, so the scene
     // is not what the file holds, and a save writes it as it now stands.
     studio.MarkOpenedNotAsIs(file, stamp);
-    services_.Messages->Warning(this, ColorLinesFaultText(read.ColorsFault, read.ColorsBadLine));
+    services_.Messages->Information(this, ColorLinesFaultText(read.ColorsFault, read.ColorsBadLine), tr("information"));
 }
 
 void Tmainform::SpeedButton7Click()

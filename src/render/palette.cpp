@@ -3,6 +3,7 @@
 #include "render/blend.h"
 #include "render/palette.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trevalo {
@@ -19,6 +20,26 @@ void DrawPalette(Pictures& pictures, const EditState& state, const Palette& colo
     // Of the back buffer's 161 rows, the 113 that fit the panel arrive.
     BitBlt(pictures.pre, 0, 0, pictures.preura.Width(), pictures.preura.Height(), pictures.preura, 0, 0,
            RasterOp::Copy);
+}
+
+void DrawSwatches(Surface& swatches, const Surface& original, const Palette& colors)
+{
+    constexpr int Side = 15, StepX = 18, StepY = 17;
+    for (int i = 0; i < PresetCount; ++i) {
+        const int x = StepX * (i % 3), y = StepY * (i / 3);
+        if (!colors.Has(i)) {
+            swatches.FillRect(x, y, Side, Side, White);
+            continue;
+        }
+        const auto preset = std::find(PresetFaces.begin(), PresetFaces.end(), colors[i]);
+        if (preset != PresetFaces.end()) {
+            const int p = static_cast<int>(preset - PresetFaces.begin());
+            BitBlt(swatches, x, y, Side, Side, original, StepX * (p % 3), StepY * (p / 3), RasterOp::Copy);
+            continue;
+        }
+        swatches.FillRect(x, y, Side, Side, Black);
+        swatches.FillRect(x + 1, y + 1, Side - 2, Side - 2, static_cast<Pixel>(colors[i]));
+    }
 }
 
 void BuildTintedSprites(Pictures& pictures, const std::array<ColorPreset, ColorCount>& presets)

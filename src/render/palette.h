@@ -20,6 +20,11 @@ std::optional<int> SwatchAt(int x, int y);
 Rect KindBandArea(int kind);
 Rect SwatchArea(int color);
 
+// The six swatches in the first six colours of `colors`: a preset's face in the preset's own swatch of
+// `original` (the built-in picture), any other colour as a square of its face, and a place without a
+// colour white.
+void DrawSwatches(Surface& swatches, const Surface& original, const Palette& colors);
+
 // The eighteen coloured block sprites, by tinting each red base sprite with every preset in turn.
 void BuildTintedSprites(Pictures& pictures, const std::array<ColorPreset, ColorCount>& presets);
 

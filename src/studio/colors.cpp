@@ -67,7 +67,8 @@ bool Studio::RemoveColor(int index, int replacement)
     Palette colors = Colors();
     if (replacement == index || !colors.Has(replacement) || !colors.Erase(index)) return false;
     std::vector<int> renumber(static_cast<std::size_t>(colors.Size() + 1));
-    for (int i = 0; i < static_cast<int>(renumber.size()); ++i) renumber[static_cast<std::size_t>(i)] = i < index ? i : i - 1;
+    for (int i = 0; i < static_cast<int>(renumber.size()); ++i)
+        renumber[static_cast<std::size_t>(i)] = i < index ? i : i - 1;
     renumber[static_cast<std::size_t>(index)] = replacement < index ? replacement : replacement - 1;
     return SetColors(colors, renumber);
 }
@@ -87,8 +88,10 @@ bool Studio::ColorInUse(int index) const
 void Studio::ColorsChanged()
 {
     shownColors_ = cells_->Colors().Serial();
-    if (!Colors().Has(state_.CurrentColor)) state_.CurrentColor = std::clamp(state_.CurrentColor, 0, Colors().Size() - 1);
+    if (!Colors().Has(state_.CurrentColor))
+        state_.CurrentColor = std::clamp(state_.CurrentColor, 0, Colors().Size() - 1);
     DrawPalette(state_.PlaceKind);
+    DrawSwatches();
     if (observer_) observer_->ColorsChanged();
 }
 

@@ -77,6 +77,14 @@ void Studio::RefreshView(int hx, int hy, bool marks)
         view_.Refresh(*cells_, state_, hx, hy, marks ? modes_.Marks() : ViewMarks{}, marks ? &mirror_ : nullptr));
 }
 
+void Studio::DrawSwatches()
+{
+    Surface* swatches = pictures_.Find("Image6");
+    if (!swatches) return;
+    if (builtInSwatches_.Width() == 0) builtInSwatches_ = *swatches;
+    trevalo::DrawSwatches(*swatches, builtInSwatches_, Colors());
+}
+
 void Studio::Refresh()
 {
     if (cells_->Colors().Serial() != shownColors_) ColorsChanged();

@@ -381,6 +381,8 @@ private:
     // After the colours changed: the current colour kept among them, the palette and swatches anew.
     void ColorsChanged();
     std::uint64_t shownColors_ = Palette().Serial();  // the colours the palette and swatches show
+    void DrawSwatches();
+    Surface builtInSwatches_;  // the swatches' own picture, of the presets
     void BuildTintedSprites();
     void DrawPalette(int selectedKind);
     void DrawFloor(int hue, int satDelta, int valDelta);

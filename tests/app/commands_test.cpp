@@ -87,10 +87,11 @@ void CommandsTest::everyKeyReachesItsOwnRow()
     }
     // Letters and digits of the main rows, alone, name nothing but these; the pad's digits keep to
     // their own rows.
-    const std::map<int, const char*> alone{
-        {Qt::Key_1, "chooseCube"},     {Qt::Key_2, "chooseSlab"},    {Qt::Key_3, "chooseRampRight"},
-        {Qt::Key_4, "chooseRampLeft"}, {Qt::Key_5, "putFaceBlock1"}, {Qt::Key_C, "nextColor"},
-        {Qt::Key_H, "upperLevels"},    {Qt::Key_M, "mirrorX"},       {Qt::Key_R, "turnPaste"}};
+    const std::map<int, const char*> alone{{Qt::Key_1, "chooseCube"},      {Qt::Key_2, "chooseSlab"},
+                                           {Qt::Key_3, "chooseRampRight"}, {Qt::Key_4, "chooseRampLeft"},
+                                           {Qt::Key_5, "putFaceBlock1"},   {Qt::Key_C, "nextColor"},
+                                           {Qt::Key_H, "upperLevels"},     {Qt::Key_M, "mirrorX"},
+                                           {Qt::Key_R, "turnPaste"},       {Qt::Key_P, "editColors"}};
     for (int key = Qt::Key_0; key <= Qt::Key_Z; ++key) {
         const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         const auto named = alone.find(key);

@@ -178,8 +178,9 @@ void EditTest::penButtonOpensTheMenuAtTheReleasePoint()
     const QList<QAction*> actions = form->PopupMenu1->actions();
     QStringList captions;
     for (QAction* a : actions) captions << (a->isSeparator() ? "-" : a->text()) + (a->isVisible() ? "" : " (hidden)");
-    QCOMPARE(captions, (QStringList{"put  \"Face Block\"", "-", "rotate 180", "-", "inc X (hidden)", "dec X (hidden)",
-                                    "inc Y (hidden)", "dec Y (hidden)", "inc Z (hidden)", "dec Z (hidden)"}));
+    QCOMPARE(captions,
+             (QStringList{"put  \"Face Block\"", "-", "Colours…", "-", "rotate 180", "-", "inc X (hidden)",
+                          "dec X (hidden)", "inc Y (hidden)", "dec Y (hidden)", "inc Z (hidden)", "dec Z (hidden)"}));
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         QTest::mousePress(form->SpeedButton5, button, {}, QPoint(8, 8));
         QTest::mouseRelease(form->SpeedButton5, button, {}, QPoint(30, 40));  // released outside the button

@@ -425,7 +425,7 @@ void MainformTest::eachSwatchNamesItsColour()
         {12, "Cube (1)"}, {40, "Slab (2)"}, {65, "Ramp Rising Left (3)"}, {90, "Ramp Rising Right (4)"}};
     for (const auto& [y, name] : kinds) QCOMPARE(tipOf(form.pre, {24, y}), QString(name));
     const auto tipAt = [&](QPoint p) { return tipOf(form.Image6, p); };
-    const std::pair<QPoint, const char*> swatches[] = {{{7, 7}, "Red"},    {{24, 7}, "Orange"}, {{42, 7}, "Blue"},
+    const std::pair<QPoint, const char*> swatches[] = {{{7, 7}, "Red"},    {{24, 7}, "Yellow"}, {{42, 7}, "Blue"},
                                                        {{7, 23}, "Green"}, {{24, 23}, "White"}, {{42, 23}, "Black"}};
     for (const auto& [at, name] : swatches) QCOMPARE(tipAt(at), QString(name));
     tipAt({16, 7});  // the white between two swatches: the tip goes

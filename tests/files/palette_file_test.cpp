@@ -24,7 +24,8 @@ TEST(PaletteFile, EachFormatAsWrittenByHand)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PaletteFileResult r = ReadPaletteFile(c.text, PaletteFormatOf(std::string("x.") + std::string(c.name, 3)));
+        const PaletteFileResult r =
+            ReadPaletteFile(c.text, PaletteFormatOf(std::string("x.") + std::string(c.name, 3)));
         EXPECT_TRUE(r.Ok());
         EXPECT_EQ(r.Faces, Three);
     }
@@ -87,8 +88,9 @@ TEST(PaletteFile, WrittenFilesReadBack)
         EXPECT_EQ(r.Faces, Three);
     }
     EXPECT_EQ(WritePaletteFile(Three, PaletteFormat::Hex), "ff0000\n0080ff\n112233\n");
-    EXPECT_EQ(WritePaletteFile(Three, PaletteFormat::Gpl, "Mine"),
-              "GIMP Palette\nName: Mine\nColumns: 8\n#\n255   0   0\t#ff0000\n  0 128 255\t#0080ff\n 17  34  51\t#112233\n");
+    EXPECT_EQ(
+        WritePaletteFile(Three, PaletteFormat::Gpl, "Mine"),
+        "GIMP Palette\nName: Mine\nColumns: 8\n#\n255   0   0\t#ff0000\n  0 128 255\t#0080ff\n 17  34  51\t#112233\n");
 }
 
 }  // namespace
