@@ -45,10 +45,12 @@ ColorQuestions DesktopColorQuestions()
         return c;
     };
     q.PaletteFile = [](QWidget* parent, bool save) -> std::optional<QString> {
-        const QString filters = save ? ColorsDialog::tr("GIMP palette (*.gpl);;Colour codes (*.hex);;JASC palette (*.pal)")
-                                     : ColorsDialog::tr("Palette files (*.gpl *.hex *.pal *.png);;All files (*)");
+        const QString filters =
+            save ? ColorsDialog::tr("GIMP palette (*.gpl);;Colour codes (*.hex);;JASC palette (*.pal)")
+                 : ColorsDialog::tr("Palette files (*.gpl *.hex *.pal *.png);;All files (*)");
         QString chosenFilter;
-        QString name = save ? QFileDialog::getSaveFileName(parent, ColorsDialog::tr("Export the Colours"), {}, filters, &chosenFilter)
+        QString name = save ? QFileDialog::getSaveFileName(parent, ColorsDialog::tr("Export the Colours"), {}, filters,
+                                                           &chosenFilter)
                             : QFileDialog::getOpenFileName(parent, ColorsDialog::tr("Import Colours"), {}, filters);
         if (name.isEmpty()) return std::nullopt;
         if (save && QFileInfo(name).suffix().isEmpty()) {
@@ -59,10 +61,9 @@ ColorQuestions DesktopColorQuestions()
     };
     q.Replacement = [](QWidget* parent, const QStringList& colors) -> std::optional<int> {
         bool ok = false;
-        const QString chosen =
-            QInputDialog::getItem(parent, ColorsDialog::tr("Remove a Colour"),
-                                  ColorsDialog::tr("Blocks are in this colour. Which colour do they take instead?"), colors, 0,
-                                  false, &ok);
+        const QString chosen = QInputDialog::getItem(
+            parent, ColorsDialog::tr("Remove a Colour"),
+            ColorsDialog::tr("Blocks are in this colour. Which colour do they take instead?"), colors, 0, false, &ok);
         if (!ok) return std::nullopt;
         return static_cast<int>(colors.indexOf(chosen));
     };
@@ -167,7 +168,8 @@ void ColorsDialog::AddCodes()
 {
     const ColorListResult codes = ParseColorList(codes_->toPlainText().toStdString());
     if (!codes.Ok) {
-        questions_.Tell(this, tr("\"%1\" is not a colour code: write it as #rrggbb.").arg(QString::fromStdString(codes.Bad)));
+        questions_.Tell(this,
+                        tr("\"%1\" is not a colour code: write it as #rrggbb.").arg(QString::fromStdString(codes.Bad)));
         return;
     }
     if (codes.Faces.empty()) return;
@@ -270,7 +272,8 @@ void ColorsDialog::Export()
         questions_.Tell(this, tr("The colours are exported as .gpl, .hex or .pal."));
         return;
     }
-    const std::string text = WritePaletteFile(studio_.Colors().Faces(), format, QFileInfo(*path).completeBaseName().toStdString());
+    const std::string text =
+        WritePaletteFile(studio_.Colors().Faces(), format, QFileInfo(*path).completeBaseName().toStdString());
     QString error;
     if (!WriteWholeFile(*path, QByteArray::fromStdString(text), error)) questions_.Tell(this, error);
 }

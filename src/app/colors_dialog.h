@@ -32,7 +32,6 @@ ColorQuestions DesktopColorQuestions();
 class ColorsDialog : public QDialog {
     Q_OBJECT
 public:
-
     // `run` runs each change the way the window runs its commands.
     ColorsDialog(Studio& studio, QWidget* parent, ColorQuestions questions,
                  std::function<void(const std::function<void()>&)> run);

@@ -324,7 +324,7 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
     return result;
 }
 
-std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch)
+std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch, Palette* colors)
 {
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
     std::vector<std::uint32_t> stored;
@@ -344,6 +344,7 @@ std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch)
         cell = TBlockCell{};
     }
     if (!result.Valid) return std::nullopt;
+    if (colors) *colors = scratch.Colors();
     return piece;
 }
 

@@ -65,7 +65,8 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
 // it is read as a load reads it, and each place's last line counts. Cells left empty (kind 0) are not
 // part of it. Nothing when the reader calls the text invalid. `scratch` is read into: its working
 // range must be empty, and is empty again afterwards.
-std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch);
+// `colors`, when given, gets the text's colours, which the cells' colour numbers name.
+std::optional<Piece> ReadPieceText(std::string_view text, CellGrid& scratch, Palette* colors = nullptr);
 
 // The blocks of the scene file at `path`, read whole into `cells` (emptied first). False, with `cells`
 // left empty, when the file cannot be read or holds no valid scene.

@@ -96,6 +96,28 @@ void ClearCells(CellGrid& cells, std::span<const std::uint32_t> indices, std::ve
     }
 }
 
+Palette TakeColors(Piece& piece, const Palette& from, const Palette& to)
+{
+    Palette colors = to;
+    std::vector<int> number(static_cast<std::size_t>(from.Size()), -1);
+    for (PieceCell& c : piece) {
+        if (!from.Has(c.Cell.ColorIndex)) continue;
+        int& n = number[static_cast<std::size_t>(c.Cell.ColorIndex)];
+        if (n < 0) {
+            const FaceColor face = from[c.Cell.ColorIndex];
+            n = colors.IndexOf(face);
+            if (n < 0 && colors.Insert(colors.Size(), std::span(&face, 1))) n = colors.Size() - 1;
+            if (n < 0) {
+                n = 0;
+                for (int i = 1; i < colors.Size(); ++i)
+                    if (FaceDistance(colors[i], face) < FaceDistance(colors[n], face)) n = i;
+            }
+        }
+        c.Cell.ColorIndex = n;
+    }
+    return colors;
+}
+
 PieceCorner CornerOf(const Piece& piece)
 {
     PieceCorner corner{INT_MAX, INT_MAX, INT_MAX};

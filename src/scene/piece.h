@@ -40,6 +40,11 @@ struct PieceCell {
 };
 using Piece = std::vector<PieceCell>;
 
+// The piece's cells, numbered by the colours `from`, numbered by `to` instead: a colour `to` has keeps
+// its number there, one it lacks is added to it while there is room (else the nearest it has is taken),
+// and a number `from` lacks is kept. The colours `to` then are, with those added.
+Palette TakeColors(Piece& piece, const Palette& from, const Palette& to);
+
 // The corner of the piece's bounding box with the lowest x, y and z: the point a paste puts down.
 struct PieceCorner {
     int X = 0, Y = 0, Z = 0;

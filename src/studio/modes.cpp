@@ -110,24 +110,33 @@ CellGrid& EditModes::Scratch()
     return *scratch_;
 }
 
-EditModes::PasteStart EditModes::StartPaste(std::string_view text, const Pictures& pictures)
+EditModes::PasteStart EditModes::StartPaste(std::string_view text, const Pictures& pictures, const Palette& sceneColors)
 {
-    std::optional<Piece> piece = ReadPieceText(text, Scratch());
+    Palette colors;
+    std::optional<Piece> piece = ReadPieceText(text, Scratch(), &colors);
     if (!piece) return PasteStart::NoScene;
     // Text cut short, or edited by hand, may hold part of a block; only whole blocks are put down.
     KeepWholeBlocks(*piece);
     if (piece->empty()) return PasteStart::NoCells;
     paste_ = std::move(*piece);
+    pasteColors_ = colors;
     pasteCorner_ = CornerOf(*paste_);
-    pasteGhost_.Make(pictures, *paste_, Scratch());
+    MakePasteGhost(pictures, sceneColors);
     return PasteStart::Started;
 }
 
-bool EditModes::TurnPaste(const Pictures& pictures)
+void EditModes::MakePasteGhost(const Pictures& pictures, const Palette& sceneColors)
+{
+    Piece shown = *paste_;
+    Scratch().SetColors(TakeColors(shown, pasteColors_, sceneColors));
+    pasteGhost_.Make(pictures, shown, Scratch());
+}
+
+bool EditModes::TurnPaste(const Pictures& pictures, const Palette& sceneColors)
 {
     if (!paste_) return false;
     TurnPiece(*paste_);  // its corner stays where it was
-    pasteGhost_.Make(pictures, *paste_, Scratch());
+    MakePasteGhost(pictures, sceneColors);
     return true;
 }
 

@@ -61,9 +61,12 @@ public:
         NoScene,  // the reader calls the text invalid; nothing changed
         NoCells,  // a valid text without a block; nothing changed
     };
-    PasteStart StartPaste(std::string_view text, const Pictures& pictures);
+    // The pasted blocks keep their colours: the ghost shows them as they would join `sceneColors`.
+    PasteStart StartPaste(std::string_view text, const Pictures& pictures, const Palette& sceneColors);
     bool Pasting() const { return paste_.has_value(); }
-    bool TurnPaste(const Pictures& pictures);  // false when there is no paste
+    bool TurnPaste(const Pictures& pictures, const Palette& sceneColors);  // false when there is no paste
+    // The colours the pasted text numbered its cells by (TakeColors makes them the scene's).
+    const Palette& PastedColors() const { return pasteColors_; }
     // Where the pasted blocks go with their corner on cell (x, y, z): the move PutPiece takes.
     const Piece& Pasted() const { return *paste_; }
     PieceCorner PasteOffset(int x, int y, int z) const
@@ -94,7 +97,9 @@ private:
     std::optional<SceneBox> selection_;
     SelectionOutline outline_;
     int outlineLevel_ = 0;  // the level the outline was made for
+    void MakePasteGhost(const Pictures& pictures, const Palette& sceneColors);
     std::optional<Piece> paste_;
+    Palette pasteColors_;
     PieceCorner pasteCorner_;
     PasteGhost pasteGhost_;
     std::unique_ptr<CellGrid> scratch_;  // pasted text is read and drawn here; empty between uses

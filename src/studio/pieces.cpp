@@ -64,14 +64,14 @@ bool Studio::DeleteSelection()
 
 Studio::PasteStart Studio::StartPaste(std::string_view text)
 {
-    const PasteStart started = modes_.StartPaste(text, pictures_);
+    const PasteStart started = modes_.StartPaste(text, pictures_, Colors());
     if (started == PasteStart::Started) Refresh();
     return started;
 }
 
 void Studio::TurnPaste()
 {
-    if (modes_.TurnPaste(pictures_)) Refresh();
+    if (modes_.TurnPaste(pictures_, Colors())) Refresh();
 }
 
 bool Studio::PlacePaste()
@@ -82,8 +82,14 @@ bool Studio::PlacePaste()
         Edit edit(*this);
         if (state_.HasHover()) {
             const PieceCorner to = modes_.PasteOffset(state_.HoverX, state_.HoverY, state_.CurrentZ);
-            placed = PutPiece(*cells_, modes_.Pasted(), to.X, to.Y, to.Z, edit.Changed(), edit.GroupsNear());
-            if (placed) modes_.DropPaste();
+            // The pasted colours the scene lacks join it in the same step.
+            Piece piece = modes_.Pasted();
+            const Palette colors = TakeColors(piece, modes_.PastedColors(), Colors());
+            placed = PutPiece(*cells_, piece, to.X, to.Y, to.Z, edit.Changed(), edit.GroupsNear());
+            if (placed) {
+                cells_->SetColors(colors);
+                modes_.DropPaste();
+            }
         }
     }
     // As a placing click does, whether or not the blocks went down.

@@ -15,6 +15,15 @@ using testing::Snapshot;
 
 Snapshot Take(const Studio& s) { return testing::Occupied(s.Cells()); }
 
+// The blocks and the colours they are in.
+using Timepoint = std::pair<Snapshot, std::vector<FaceColor>>;
+
+Timepoint TakeWithColors(const Studio& s)
+{
+    const std::span<const FaceColor> faces = s.Colors().Faces();
+    return {Take(s), {faces.begin(), faces.end()}};
+}
+
 // A scene file of up to 30 whole blocks.
 std::string RandomSceneText(std::mt19937& random)
 {
@@ -32,19 +41,19 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
 {
     std::mt19937 random(2027);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    std::vector<Snapshot> timeline{Take(studio)};
+    std::vector<Timepoint> timeline{TakeWithColors(studio)};
     studio.Load(RandomSceneText(random));
-    timeline.push_back(Take(studio));
+    timeline.push_back(TakeWithColors(studio));
     std::size_t now = timeline.front() == timeline.back() ? 0 : 1;
     timeline.resize(now + 1);
     int pasted = 0;
     for (int round = 0; round < 800; ++round) {
-        const int action = pick(0, 20);
+        const int action = pick(0, 22);
         if (action <= 2) {
             const bool undone = action == 0 ? studio.Undo() : studio.Redo();
             ASSERT_EQ(undone, action == 0 ? now > 0 : now + 1 < timeline.size()) << "round " << round;
             if (undone) now += action == 0 ? -1 : 1;
-            ASSERT_EQ(Take(studio), timeline[now]) << "round " << round;
+            ASSERT_EQ(TakeWithColors(studio), timeline[now]) << "round " << round;
             continue;
         }
         switch (action) {
@@ -52,7 +61,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
         case 4:
         case 5:
             testing::State(studio).PlaceKind = std::array{1, 2, 21, 22, 30}[pick(0, 4)];
-            testing::State(studio).CurrentColor = pick(0, 5);
+            testing::State(studio).CurrentColor = pick(0, studio.Colors().Size() - 1);
             studio.SetLevel(pick(1, 12));
             studio.HoverCell(pick(-27, 19), pick(-37, 10));
             studio.Place();
@@ -103,7 +112,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
             if (studio.Pasting()) break;
             const ViewButton button = pick(0, 1) ? ViewButton::Left : ViewButton::Other;
             testing::State(studio).PlaceKind = std::array{1, 2, 21, 22, 30}[pick(0, 4)];
-            testing::State(studio).CurrentColor = pick(0, 5);
+            testing::State(studio).CurrentColor = pick(0, studio.Colors().Size() - 1);
             studio.SetLevel(pick(1, 12));
             const int x = pick(-27, 19), y = pick(-37, 10);
             studio.HoverCell(x, y);
@@ -112,7 +121,29 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
             studio.ReleaseView(button);
             break;
         }
-        case 19: studio.RecolorSelection(pick(0, 5)); break;
+        case 19: studio.RecolorSelection(pick(0, studio.Colors().Size() - 1)); break;
+        case 21: {
+            // The scene's colours: some added, one changed, moved or removed (its blocks in another).
+            const int n = studio.Colors().Size();
+            switch (pick(0, 3)) {
+            case 0: {
+                std::vector<FaceColor> faces(static_cast<std::size_t>(pick(1, 3)));
+                for (FaceColor& f : faces) f = static_cast<FaceColor>(random() & 0xFFFFFF);
+                studio.AddColors(faces);
+                break;
+            }
+            case 1: studio.ChangeColor(pick(0, n - 1), static_cast<FaceColor>(random() & 0xFFFFFF)); break;
+            case 2: studio.MoveColor(pick(0, n - 1), pick(0, n - 1)); break;
+            default: studio.RemoveColor(pick(0, n - 1), pick(0, n - 1)); break;
+            }
+            break;
+        }
+        case 22: {
+            // The selection's own text pasted, its colours coming along.
+            const std::optional<std::string> own = studio.SelectionText();
+            if (own) studio.StartPaste(*own);
+            break;
+        }
         case 20:
             // A mirror's axis moved, turned even or off: no step, but the placements after it have images.
             // Near the middle, so that most images land on the floor.
@@ -128,7 +159,7 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
             break;
         }
         }
-        const Snapshot after = Take(studio);
+        const Timepoint after = TakeWithColors(studio);
         if (after != timeline[now]) {
             timeline.resize(now + 1);
             timeline.push_back(after);
@@ -139,9 +170,9 @@ TEST_F(HistoryTest, RandomEditsUndoAndRedoAlongTheTimeline)
     }
     EXPECT_GT(pasted, 3);  // the timeline did paste
     while (studio.Undo()) ASSERT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
-    EXPECT_EQ(Take(studio), timeline.front());
+    EXPECT_EQ(TakeWithColors(studio), timeline.front());
     while (studio.Redo()) ASSERT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
-    EXPECT_EQ(Take(studio), timeline.back());
+    EXPECT_EQ(TakeWithColors(studio), timeline.back());
     // The view after all that is a full redraw of the scene.
     const Surface shown = studio.Image1();
     Studio fresh;
