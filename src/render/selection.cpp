@@ -290,6 +290,7 @@ void PasteGhost::Clear()
 void PasteGhost::Make(const Pictures& pictures, const Piece& piece, CellGrid& scratch)
 {
     Clear();
+    pictures.UseColors(scratch.Colors());
     const PieceCorner corner = CornerOf(piece);
     const auto place = [&](const PieceCell& c) {
         return ScreenPoint{c.X - corner.X + WorkMinXY, c.Y - corner.Y + WorkMinXY};

@@ -33,6 +33,7 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
     if (!(KeyFor(generationBefore, composedKey_.Cut, origin) == composedKey_) || changed.empty())
         return;  // the next refresh redraws all
     if (changed.size() > ManyChangedCells) return;
+    pictures_.UseColors(cells.Colors());  // the boxes are the sprites' of the scene's colours
     // The cells' boxes, gathered into as few rectangles as keep apart what lies apart.
     std::array<Rect, 4> boxes{};
     const Rect view{0, 0, composed_.Width(), composed_.Height()};
@@ -46,6 +47,7 @@ void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCel
 
 void ViewCache::CutChanged(const CellGrid& cells, const LevelCut& cut)
 {
+    pictures_.UseColors(cells.Colors());
     // The levels drawn one way before and another now; the boxes of their blocks.
     std::array<Rect, 4> boxes{};
     const Rect view{0, 0, composed_.Width(), composed_.Height()};

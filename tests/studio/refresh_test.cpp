@@ -72,7 +72,7 @@ void PieceByPiece(int width, int height, int scenes, int steps)
     for (int scene = 0; scene < scenes; ++scene) {
         studio.Load(RandomSceneText(random));
         for (int step = 0; step < steps; ++step) {
-            const int action = pick(0, 141);
+            const int action = pick(0, 142);
             watcher.refreshed = false;
             if (action < 45) studio.HoverAt(anyX(), anyY());
             else if (action < 60) studio.Place();
@@ -119,6 +119,17 @@ void PieceByPiece(int width, int height, int scenes, int steps)
             else if (action < 140) studio.SetLevel(pick(1, 12));
             // The view pans: by a notch, or anywhere over the world, and now and then back to its start.
             else if (action < 141) studio.Pan(pick(-60, 60), pick(-40, 40));
+            // The scene's colours: one added (the current one then), changed, moved or removed.
+            else if (action < 142) {
+                const int n = studio.Colors().Size();
+                const FaceColor face = static_cast<FaceColor>(random() & 0xFFFFFF);
+                switch (pick(0, 3)) {
+                case 0: studio.AddColors(std::span(&face, 1)); break;
+                case 1: studio.ChangeColor(pick(0, n - 1), face); break;
+                case 2: studio.MoveColor(pick(0, n - 1), pick(0, n - 1)); break;
+                default: studio.RemoveColor(pick(0, n - 1), pick(0, n - 1)); break;
+                }
+            }
             // A zoom's step: the view half its size or back, the camera's corner anywhere, as a zoom at
             // the pointer moves it.
             else if (pick(0, 4) == 0) {

@@ -83,6 +83,7 @@ inline Surface FullRedraw(Studio& reference, Studio& s, bool marks = true)
     Pics(reference).bg = s.bg();
     Pics(reference).Image2 = Pics(s).Image2;
     Cells(reference).ClearWorkingRange();
+    Cells(reference).SetColors(s.Colors());
     ForEachWorkingCell([&](int x, int y, int z) {
         if (s.Cells().At(x, y, z).Kind != BlockKind::Empty) Cells(reference).Mutable(x, y, z) = s.Cells().At(x, y, z);
     });
