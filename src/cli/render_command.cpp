@@ -1,6 +1,7 @@
 #include "cli/render_command.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "files/atomic_file.h"
 #include "files/in_place_file.h"
+#include "files/palette_file.h"
 #include "files/picture_format.h"
 #include "files/scene_file.h"
 #include "files/whole_file.h"
@@ -40,15 +42,18 @@ std::string PlaceableList(const char* lastJoin)
 const std::string Usage =
     std::string() +
     "Usage: trevalo-render [options] [--] SCENE OUTPUT\n"
-    "Draws a scene file (\"-\" for standard input) as the view shows it, into OUTPUT (.png or .bmp).\n"
+    "Draws a scene file (\"-\" for standard input) as the view shows it, into OUTPUT (.png or .bmp);\n"
+    "or, for an OUTPUT ending in .tr1, writes the scene (with --palette, in those colours).\n"
     "\n"
+    "  --palette P   the scene's colours, number by number, from a palette file (.gpl, .hex, .pal or\n"
+    "                .png); a colour number past the file's keeps its colour\n"
     "  --floor N     background scheme 0..7 (default 1, the floor shown at start-up)\n"
     "  --hover X,Y   show the cell highlight and the block to be placed over floor cell X,Y\n"
     "  --level Z     level of that block, 1..12 (default 1, or N of --top)\n"
     "  --kind K      its kind: " +
     PlaceableList(" or ") +
     " (default 1)\n"
-    "  --color C     its colour, 0..5 (default 0)\n"
+    "  --color C     its colour's number in the scene, 0..255 (default 0)\n"
     "  --top N       leave out the levels above N, 1..12, as the view hides them at level N\n"
     "  --whole       the whole scene on its 948 x 614 canvas instead of the view\n"
     "  --region X,Y,W,H  that rectangle of the whole scene's canvas instead of the view (the first\n"
@@ -88,6 +93,8 @@ struct Options {
     bool Transparent = false;
     std::optional<int> Crop;  // the margin
     bool Check = false;
+    std::string Palette;    // a palette file, when given
+    bool SceneOut = false;  // OUTPUT is a scene file
     std::string Scene;
     std::string Output;
     const PictureFormat* Format = nullptr;  // by OUTPUT's suffix
@@ -159,7 +166,8 @@ Options Parse(const std::vector<std::string>& args)
         if (a == "--floor") o.Floor = Number(a, value(), 0, FloorSchemeCount - 1);
         else if (a == "--level") o.Level = Number(a, value(), LowestLevel, HighestLevel);
         else if (a == "--top") o.Top = Number(a, value(), LowestLevel, HighestLevel);
-        else if (a == "--color") o.Color = Number(a, value(), 0, ColorCount - 1);
+        else if (a == "--color") o.Color = Number(a, value(), 0, MaxPaletteColors - 1);
+        else if (a == "--palette") o.Palette = value();
         else if (a == "--scale") o.Scale = Number(a, value(), 1, 16);
         else if (a == "--size") o.Size = Number(a, value(), 1, 1 << 16);
         else if (a == "--thumbnail") o.Thumbnail = Number(a, value(), 1, 4096);
@@ -202,8 +210,15 @@ Options Parse(const std::vector<std::string>& args)
     o.Scene = positional[0];
     if (!o.Check) {
         o.Output = positional[1];
+        o.SceneOut = o.Output.size() > 4 && std::equal(o.Output.end() - 4, o.Output.end(), ".tr1",
+                                                       [](char a, char b) { return std::tolower(a) == b; });
+        if (o.SceneOut) {
+            if (options > (o.Palette.empty() ? 0 : 1))
+                throw UsageError{"a scene OUTPUT (.tr1) takes no option but --palette"};
+            return o;
+        }
         o.Format = PictureFormatOfName(o.Output);
-        if (!o.Format) throw UsageError{"OUTPUT must end in .png or .bmp"};
+        if (!o.Format) throw UsageError{"OUTPUT must end in .png or .bmp, or .tr1 for a scene"};
         if (o.Transparent && !o.Format->KeepsTransparency)
             throw UsageError{"--transparent needs an OUTPUT whose format has transparency (.png)"};
         // The size of a cropped picture or a thumbnail is known once the scene is read.
@@ -246,6 +261,19 @@ bool EncodeInto(const Studio::ExportJob& job, FileWriter& file)
                               std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
                       },
                       {}});
+}
+
+std::string PaletteFaultText(const PaletteFileResult& r)
+{
+    switch (r.Fault) {
+    case PaletteFileFault::None: return {};
+    case PaletteFileFault::NotTheFormat: return "not a palette file of the kind its name says";
+    case PaletteFileFault::BadLine: return "line " + std::to_string(r.Line) + " is not a colour";
+    case PaletteFileFault::NoColors: return "no colours";
+    case PaletteFileFault::TooMany:
+        return std::to_string(r.Line) + " colours, more than a scene's " + std::to_string(MaxPaletteColors);
+    }
+    return {};
 }
 
 int Invalid(const Options& o, const SceneReadResult& result, std::ostream& err)
@@ -293,6 +321,22 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         return ExitCode::FileError;
     }
 
+    // The palette file first: a bad one writes nothing.
+    std::optional<PaletteFileResult> palette;
+    if (!o.Palette.empty()) {
+        std::string reason;
+        const std::optional<std::string> bytes = ReadWholeFile(o.Palette, reason);
+        if (!bytes) {
+            err << "trevalo-render: cannot read " << o.Palette << ": " << reason << "\n";
+            return ExitCode::FileError;
+        }
+        palette = ReadPaletteFile(*bytes, PaletteFormatOf(o.Palette));
+        if (!palette->Ok()) {
+            err << "Invalid palette\n" << o.Palette << ": " << PaletteFaultText(*palette) << "\n";
+            return ExitCode::InvalidScene;
+        }
+    }
+
     if (o.Check) {
         const std::unique_ptr<CellGrid> cells = CellGrid::Create();
         const SceneReadResult result = ReadSceneText(*text, *cells);
@@ -308,6 +352,29 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
     if (o.Floor != 1) studio->ShowFloorScheme(o.Floor);
     const SceneReadResult result = studio->Load(*text);
     if (!result.Valid) return Invalid(o, result, err);
+    if (result.ColorsFault != ColorFault::None)
+        err << "trevalo-render: " << SceneName(o) << ": line " << result.ColorsBadLine
+            << ": the scene's colours cannot be read; its blocks are drawn in the presets their lines name\n";
+    if (palette) {
+        if (static_cast<int>(palette->Faces.size()) < studio->Colors().Size())
+            err << "trevalo-render: " << o.Palette << " has " << palette->Faces.size() << " colours, the scene "
+                << studio->Colors().Size() << ": colours " << palette->Faces.size() << " to "
+                << studio->Colors().Size() - 1 << " keep theirs\n";
+        studio->SetColors(studio->Colors().RecoloredBy(palette->Faces));
+    }
+    if (o.SceneOut) {
+        const std::string reason = WriteFileAtomically(o.Output, studio->SceneText());
+        if (!reason.empty()) {
+            err << "trevalo-render: cannot write " << o.Output << ": " << reason << "\n";
+            return ExitCode::FileError;
+        }
+        return ExitCode::Success;
+    }
+    if (!studio->Colors().Has(o.Color)) {
+        err << "trevalo-render: --color " << o.Color << " names no colour of the scene, which has "
+            << studio->Colors().Size() << "\n";
+        return ExitCode::Usage;
+    }
     if (o.Hover) {
         if (o.Kind == BlockKind::FaceLeft) studio->ChooseFaceBlock();
         else studio->ChooseKind(o.Kind);

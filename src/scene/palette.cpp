@@ -98,6 +98,13 @@ bool Palette::Erase(int i)
     return true;
 }
 
+Palette Palette::RecoloredBy(std::span<const FaceColor> faces) const
+{
+    std::vector<FaceColor> colors(faces.begin(), faces.end());
+    for (std::size_t i = colors.size(); i < faces_.size(); ++i) colors.push_back(faces_[i]);
+    return Palette(std::move(colors));
+}
+
 ColorListResult ParseColorList(std::string_view text)
 {
     ColorListResult result;

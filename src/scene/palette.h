@@ -62,6 +62,8 @@ public:
     bool Set(int i, FaceColor face);
     bool Move(int from, int to);  // the colour at `from` comes to stand at `to`; the others close up
     bool Erase(int i);
+    // These colours number by number, and past their end the colours as they were.
+    Palette RecoloredBy(std::span<const FaceColor> faces) const;
 
     // Grows with every change and is copied with the colours: equal serials mean equal colours, so
     // caches keyed by it never need to compare them.

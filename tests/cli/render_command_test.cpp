@@ -556,3 +556,51 @@ TEST_F(RenderCommand, ThumbnailsShowTheBlocksCroppedAndSharp)
 
 }  // namespace
 }  // namespace trevalo
+
+namespace trevalo {
+namespace {
+
+// A scene in colours of its own, and palette files that recolour it number by number.
+TEST_F(RenderCommand, TheScenesOwnColoursAndPaletteFiles)
+{
+    const std::string teal = "# Trevalo version 1.0.1\r\n# Size=2\r\n0,0,1,0,0,1,1,1,3\r\n"
+                             "# Palette=7\r\n# Color=ee4040\r\n# Color=f8ad17\r\n# Color=4069ee\r\n# Color=34a834\r\n"
+                             "# Color=eeeeee\r\n# Color=262626\r\n# Color=008080\r\n# CellColor=0,0,1,6\r\n";
+    std::ofstream(dir / "teal.tr1", std::ios::binary) << teal;
+    ASSERT_EQ(Render({P("teal.tr1"), P("teal.bmp")}).code, ExitCode::Success);
+    const std::vector<std::uint8_t> expected = EncodeBmp(WindowView(teal));
+    EXPECT_EQ(Slurp(dir / "teal.bmp"), std::string(expected.begin(), expected.end()));
+    // The ghost may be in any colour of the scene, and in none it lacks.
+    EXPECT_EQ(Render({"--hover", "2,2", "--color", "6", P("teal.tr1"), P("ghost.png")}).code, ExitCode::Success);
+    EXPECT_EQ(Render({"--hover", "2,2", "--color", "7", P("teal.tr1"), P("none.png")}).code, ExitCode::Usage);
+
+    // Colours 0 and 1 from a file; the rest keep theirs, with a warning.
+    std::ofstream(dir / "two.hex") << "#000000\n#ffffff\n";
+    const Outcome two = Render({"--palette", P("two.hex"), P("teal.tr1"), P("two.tr1")});
+    ASSERT_EQ(two.code, ExitCode::Success);
+    EXPECT_NE(two.err.find("colours 2 to 6 keep theirs"), std::string::npos) << two.err;
+    auto cells = CellGrid::Create();
+    ASSERT_TRUE(ReadSceneText(Slurp(dir / "two.tr1"), *cells).Valid);
+    ASSERT_EQ(cells->Colors().Size(), 7);
+    EXPECT_EQ(cells->Colors()[0], 0x000000u);
+    EXPECT_EQ(cells->Colors()[1], 0xFFFFFFu);
+    EXPECT_EQ(cells->Colors()[6], 0x808000u);
+    EXPECT_EQ(cells->At(0, 0, 1).ColorIndex, 6);
+    // And for a picture: the same as drawing the recoloured scene.
+    ASSERT_EQ(Render({"--palette", P("two.hex"), P("teal.tr1"), P("two.bmp")}).code, ExitCode::Success);
+    const std::vector<std::uint8_t> recoloured = EncodeBmp(WindowView(Slurp(dir / "two.tr1")));
+    EXPECT_EQ(Slurp(dir / "two.bmp"), std::string(recoloured.begin(), recoloured.end()));
+
+    // A bad palette file names its line, is an invalid input, and writes nothing.
+    std::ofstream(dir / "bad.gpl") << "GIMP Palette\n1 2 3\n1 2\n";
+    const Outcome bad = Render({"--palette", P("bad.gpl"), P("teal.tr1"), P("never.tr1")});
+    EXPECT_EQ(bad.code, ExitCode::InvalidScene);
+    EXPECT_NE(bad.err.find("line 3"), std::string::npos) << bad.err;
+    EXPECT_FALSE(fs::exists(dir / "never.tr1"));
+    EXPECT_EQ(Render({"--palette", P("missing.gpl"), P("teal.tr1"), P("never.png")}).code, ExitCode::FileError);
+    // A scene OUTPUT takes no drawing option.
+    EXPECT_EQ(Render({"--scale", "2", P("teal.tr1"), P("never.tr1")}).code, ExitCode::Usage);
+}
+
+}  // namespace
+}  // namespace trevalo
