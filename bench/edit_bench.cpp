@@ -35,6 +35,42 @@ void Click(benchmark::State& state, int level, UpperLevels upper)
     }
 }
 
+// A colour added to the scene, as the colours' window adds a typed code: it becomes the current one,
+// and the ghost over cell (0, 0) shows it. Each time a face never seen before, so that its tint is
+// worked out; the undo that takes it away again is not timed.
+void BM_AddColor(benchmark::State& state)
+{
+    auto s = DenseAtTheTopOfCellZero();
+    FaceColor face = 0x102030;
+    for (auto _ : state) {
+        if (s->Colors().Size() == MaxPaletteColors) {
+            state.PauseTiming();
+            s->SetColors(Palette());  // the six presets again, which the blocks keep
+            state.ResumeTiming();
+        }
+        face = (face * 1103515245u + 12345u) & 0xFFFFFF;
+        if (!s->AddColors(std::span(&face, 1))) state.SkipWithError("the colour was not added");
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
+// A placing click as above, in a colour no block has been drawn in yet: its sprites are made then.
+void BM_ClickNewColor(benchmark::State& state)
+{
+    auto s = DenseAtTheTopOfCellZero();
+    FaceColor face = 0x405060;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->Remove();
+        if (s->Colors().Size() == MaxPaletteColors) s->SetColors(Palette());
+        face = (face * 1103515245u + 12345u) & 0xFFFFFF;
+        s->AddColors(std::span(&face, 1));  // a face of its own each time, so no sprite of it is kept
+        state.ResumeTiming();
+        s->Place();
+        benchmark::DoNotOptimize(s->Image1().Data());
+    }
+}
+
 void BM_Shift(benchmark::State& state)
 {
     // Dense within the bounds a shift allows, so that every shift moves the scene: alternately one cell
@@ -213,6 +249,8 @@ const bool registered = [] {
                     benchmark::RegisterBenchmark("BM_Click/Dense/Level6/Hidden", Click, 6, UpperLevels::Hidden),
                     benchmark::RegisterBenchmark("BM_Shift/Dense", BM_Shift),
                     benchmark::RegisterBenchmark("BM_Pan/Dense", BM_Pan),
+                    benchmark::RegisterBenchmark("BM_AddColor/Dense", BM_AddColor),
+                    benchmark::RegisterBenchmark("BM_ClickNewColor/Dense", BM_ClickNewColor),
                     benchmark::RegisterBenchmark("BM_Remove/Dense", BM_Remove),
                     benchmark::RegisterBenchmark("BM_Undo/Dense", BM_Undo),
                     benchmark::RegisterBenchmark("BM_UndoStep/Dense", BM_UndoStep),

@@ -1,5 +1,6 @@
 #include "color/tint.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "color/hsv.h"
@@ -24,8 +25,22 @@ Pixel TintPixel(Pixel c, const ColorPreset& shift)
 
 void TintSprite(Surface& blocktemp, const Surface& source, const ColorPreset& shift)
 {
+    // A sprite has a few shades, each met many times: each is tinted once.
+    constexpr int Kept = 16;
+    Pixel from[Kept], to[Kept];
+    int kept = 0, next = 0;
     for (int y = 0; y < source.Height(); ++y)
-        for (int x = 0; x < source.Width(); ++x) blocktemp.Set(x, y, TintPixel(source.Get(x, y), shift));
+        for (int x = 0; x < source.Width(); ++x) {
+            const Pixel c = source.Get(x, y);
+            int k = 0;
+            while (k < kept && from[k] != c) ++k;
+            if (k == kept) {
+                k = kept < Kept ? kept++ : next++ % Kept;
+                from[k] = c;
+                to[k] = TintPixel(c, shift);
+            }
+            blocktemp.Set(x, y, to[k]);
+        }
 }
 
 }  // namespace trevalo
@@ -93,12 +108,34 @@ ColorPreset TintForFace(FaceColor face)
             return s.Rising ? rgb[s.Middle] : -rgb[s.Middle];
         };
         const int goal = s.Rising ? target[s.Middle] : -target[s.Middle];
+        const auto smallest = [](int sat, int v) { return ((255 - sat) * v) / 255; };  // falls as sat rises
         for (int v = 0; v <= 255; ++v) {
             const int dv = (v - target[s.Largest]) * (v - target[s.Largest]);
             if (dv > best.Distance) continue;
-            for (int sat = 0; sat <= 255; ++sat) {
-                const int p = ((255 - sat) * v) / 255;
+            // The saturations whose smallest channel lies near enough: found by halving, since it falls
+            // as the saturation rises.
+            int reach = 0;
+            while ((reach + 1) * (reach + 1) <= best.Distance - dv) ++reach;
+            const auto first = [&](auto holds) {  // the lowest saturation from which on `holds` is true
+                int lo = 0, hi = 256;
+                while (lo < hi) {
+                    const int mid = (lo + hi) / 2;
+                    if (holds(smallest(mid, v))) hi = mid;
+                    else lo = mid + 1;
+                }
+                return lo;
+            };
+            const int satFrom = first([&](int p) { return p <= target[s.Smallest] + reach; });
+            const int satTo = first([&](int p) { return p < target[s.Smallest] - reach; });
+            for (int sat = satFrom; sat < satTo; ++sat) {
+                const int p = smallest(sat, v);
                 if (dv + (p - target[s.Smallest]) * (p - target[s.Smallest]) > best.Distance) continue;
+                // The middle channel lies between the other two.
+                const int m = std::clamp(target[s.Middle], p, v);
+                if (dv + (p - target[s.Smallest]) * (p - target[s.Smallest]) +
+                        (m - target[s.Middle]) * (m - target[s.Middle]) >
+                    best.Distance)
+                    continue;
                 // The lowest hue of the sector whose middle channel reaches at least `at`.
                 const auto lowest = [&](int at) {
                     int lo = 0, hi = 60;

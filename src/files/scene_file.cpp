@@ -265,6 +265,7 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
 {
     SceneReadResult result;
     ColorLines colors;
+    std::int32_t lowestColor = 0, highestColor = 0;
     cells.SetColors(Palette());  // until the colour lines, if any, say otherwise
     LineReader lines(text);
     std::string_view line;
@@ -317,10 +318,12 @@ SceneReadResult ReadSceneText(std::string_view text, CellGrid& cells,
         cell.Kind = v;
         if (!takeLast(v)) return badAfterStoring();
         cell.ColorIndex = v;
+        lowestColor = std::min(lowestColor, v), highestColor = std::max(highestColor, v);
         ++result.CellLines;
         if (onStored) onStored(x, y, z);
     }
     colors.Apply(cells, result);
+    result.OutsideColors = lowestColor < 0 || highestColor >= cells.Colors().Size();
     return result;
 }
 

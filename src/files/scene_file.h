@@ -51,6 +51,8 @@ struct SceneReadResult {
     // for a colour line without the number of colours).
     ColorFault ColorsFault = ColorFault::None;
     int ColorsBadLine = 0;
+    // Some cell line gave a colour number that the scene's colours lack (its block is not drawn).
+    bool OutsideColors = false;
 };
 
 // Reads the text into the grid line by line, storing each field as soon as it converts, and calls

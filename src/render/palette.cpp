@@ -11,11 +11,12 @@ namespace trevalo {
 void DrawPalette(Pictures& pictures, const EditState& state, const Palette& colors, int SelectedKind)
 {
     const ColorPreset current = pictures.TintOf(colors, state.CurrentColor);
-    for (const PreviewPicture& preview : pictures.Previews) {
+    for (std::size_t i = 0; i < pictures.Previews.size(); ++i) {
+        const PreviewPicture& preview = pictures.Previews[i];
         const ColorPreset tint = preview.Kind == SelectedKind ? current : GreyPreview;
-        TintSprite(pictures.blocktemp, *preview.Sprite, tint);
-        BlendSprite(pictures.preura, preview.Left, preview.Top, preview.Width, preview.Height, pictures.blocktemp,
-                    *preview.Mask, 1.0f);
+        // The same pixels the tint gives into blocktemp each time, kept.
+        BlendSprite(pictures.preura, preview.Left, preview.Top, preview.Width, preview.Height,
+                    pictures.TintedPreview(i, tint), *preview.Mask, 1.0f);
     }
     // Of the back buffer's 161 rows, the 113 that fit the panel arrive.
     BitBlt(pictures.pre, 0, 0, pictures.preura.Width(), pictures.preura.Height(), pictures.preura, 0, 0,

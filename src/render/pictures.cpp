@@ -182,6 +182,19 @@ const SpriteRef* Pictures::MakeSprites(int colorIndex, std::size_t family) const
     return byColor_[static_cast<std::size_t>(colorIndex)][family];
 }
 
+const Surface& Pictures::TintedPreview(std::size_t i, const ColorPreset& tint) const
+{
+    PreviewTint& kept = previewTints_[i][tint == GreyPreview ? 0 : 1];
+    if (!kept.Made || !(kept.Tint == tint)) {
+        const Surface& sprite = *Previews[i].Sprite;
+        kept.Picture = Surface(sprite.Width(), sprite.Height());
+        TintSprite(kept.Picture, sprite, tint);
+        kept.Tint = tint;
+        kept.Made = true;
+    }
+    return kept.Picture;
+}
+
 Surface* Pictures::Find(const std::string& name)
 {
     const auto it = surfaces_.find(name);

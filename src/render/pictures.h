@@ -112,6 +112,9 @@ public:
     const Surface& HighlightMask;
     std::array<GhostPicture, GhostKindCount> Ghosts;
     std::array<PreviewPicture, PreviewCount> Previews;
+    // Preview i tinted so, as TintSprite makes it: made once for the grey and once for each colour in
+    // turn, since the palette is drawn again at every choice.
+    const Surface& TintedPreview(std::size_t i, const ColorPreset& tint) const;
 
     // The frame pieces.
     const Surface &FrameLeftTop, &FrameRightTop, &FrameLeftBottom, &FrameRightBottom, &FrameLeft, &FrameRight;
@@ -140,6 +143,12 @@ private:
     mutable std::vector<FaceColor> faces_;        // the colours in use, by number
     mutable std::vector<std::array<const SpriteRef*, FamilyCount>> byColor_;  // made so far, by number
     mutable std::uint64_t colorsSerial_ = 0;
+    struct PreviewTint {
+        bool Made = false;
+        ColorPreset Tint;
+        Surface Picture;
+    };
+    mutable std::array<std::array<PreviewTint, 2>, PreviewCount> previewTints_;  // the grey, the last colour
 };
 
 }  // namespace trevalo

@@ -9,27 +9,41 @@ bool Studio::SetColors(const Palette& colors, std::span<const int> renumber)
 {
     if (colors == Colors() && renumber.empty()) return false;
     const int current = state_.CurrentColor;
+    const Palette before = Colors();
+    // A colour number the colours lack draws nothing.
+    const auto face = [](const Palette& p, int i) { return p.Has(i) ? std::optional<FaceColor>(p[i]) : std::nullopt; };
     Edit edit(*this);
     bool changed = false;
-    if (!renumber.empty()) {
-        ForEachWorkingCell([&](int x, int y, int z) {
-            const TBlockCell& cell = cells_->At(x, y, z);
-            if (cell.Kind == BlockKind::Empty || cell.ColorIndex < 0 ||
-                static_cast<std::size_t>(cell.ColorIndex) >= renumber.size() ||
-                renumber[static_cast<std::size_t>(cell.ColorIndex)] == cell.ColorIndex)
-                return;
-            cells_->Mutable(x, y, z).ColorIndex = renumber[static_cast<std::size_t>(cell.ColorIndex)];
-            changed = true;
-        });
-        if (current >= 0 && static_cast<std::size_t>(current) < renumber.size())
-            state_.CurrentColor = renumber[static_cast<std::size_t>(current)];
-    }
+    // Colours added after the others change no block's looks, unless a block has a number they now
+    // give a colour: the blocks need no look then, which keeps the adding of a colour as quick as a click.
+    bool same = renumber.empty() && colors.Size() >= before.Size() && !outsideColors_;
+    for (int i = 0; same && i < before.Size(); ++i) same = before[i] == colors[i];
+    // Each block renumbered, and each that looks other than before: only those are drawn again.
+    for (int x = WorkMinXY; x <= WorkMaxXY && !same; ++x)
+        for (int y = WorkMinXY; y <= WorkMaxXY; ++y) {
+            const TBlockCell* column = cells_->Column(x, y) - GridMinZ;  // indexed by z
+            if (AllZeroBytes(column + WorkMinZ, WorkMaxZ - WorkMinZ + 1)) continue;
+            for (int z = WorkMinZ; z <= WorkMaxZ; ++z) {
+                const TBlockCell& cell = column[z];
+                if (cell.Kind == BlockKind::Empty) continue;
+                const int from = cell.ColorIndex;
+                const bool renumbered = from >= 0 && static_cast<std::size_t>(from) < renumber.size() &&
+                                        renumber[static_cast<std::size_t>(from)] != from;
+                const int to = renumbered ? renumber[static_cast<std::size_t>(from)] : from;
+                if (face(before, from) != face(colors, to)) edit.Changed()->push_back({x, y, z, cell});
+                if (!renumbered) continue;
+                cells_->Mutable(x, y, z).ColorIndex = to;
+                changed = true;
+            }
+        }
+    if (current >= 0 && static_cast<std::size_t>(current) < renumber.size())
+        state_.CurrentColor = renumber[static_cast<std::size_t>(current)];
     if (!(colors == Colors())) {
         cells_->SetColors(colors);
         changed = true;
     }
     if (!changed) edit.Cancel();
-    // The colours' change draws the whole view anew, and the palette and swatches with it.
+    edit.Complete();
     return changed;
 }
 
@@ -38,8 +52,9 @@ bool Studio::AddColors(std::span<const FaceColor> faces)
     Palette colors = Colors();
     const int first = colors.Size();
     if (!colors.Insert(first, faces)) return false;
+    // Chosen before the refresh that ends the change, which then draws the palette and ghost in it.
+    state_.CurrentColor = first;
     SetColors(colors);
-    ChooseColor(first);
     return true;
 }
 

@@ -31,7 +31,7 @@ Studio::Edit::~Edit()
 {
     if (cancelled_) return;
     studio_.NoteGroups(near_ && studio_.ChangedGroupsNear());
-    studio_.view_.CellsChanged(*studio_.cells_, studio_.changed_, generation_);
+    studio_.view_.CellsChanged(*studio_.cells_, studio_.changed_, generation_, complete_);
     studio_.Refresh();
 }
 
@@ -334,6 +334,8 @@ SceneReadResult Studio::Load(std::string_view text)
         near =
             near && GroupNear(result.BadX, result.BadY, result.BadZ, cells_->At(result.BadX, result.BadY, result.BadZ));
     NoteGroups(near);
+    // A bad line may have stored a colour number before it failed, which no count above saw.
+    outsideColors_ = outsideColors_ || result.OutsideColors || result.BadLineStored;
     if (!behind) return result;
     if (result.Valid || !result.BadLineStored) {
         Refresh();

@@ -85,6 +85,7 @@ bool Studio::PlacePaste()
             // The pasted colours the scene lacks join it in the same step.
             Piece piece = modes_.Pasted();
             const Palette colors = TakeColors(piece, modes_.PastedColors(), Colors());
+            for (const PieceCell& c : piece) outsideColors_ = outsideColors_ || !colors.Has(c.Cell.ColorIndex);
             placed = PutPiece(*cells_, piece, to.X, to.Y, to.Z, edit.Changed(), edit.GroupsNear());
             if (placed) {
                 cells_->SetColors(colors);

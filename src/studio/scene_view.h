@@ -55,9 +55,10 @@ public:
     // What the cache must hear of: a new floor, new sprites, a new outline.
     ViewCache& Cache() { return cache_; }
     // Cells an edit wrote, whose boxes the cached picture redraws where the view shows them.
-    void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore)
+    void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore,
+                      bool complete = false)
     {
-        cache_.CellsChanged(cells, changed, generationBefore, Origin());
+        cache_.CellsChanged(cells, changed, generationBefore, Origin(), complete);
     }
     void SetUpperLevels(UpperLevels upper) { cache_.SetUpperLevels(upper); }
     UpperLevels Upper() const { return cache_.Upper(); }

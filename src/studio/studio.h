@@ -381,6 +381,9 @@ private:
     // After the colours changed: the current colour kept among them, the palette and swatches anew.
     void ColorsChanged();
     std::uint64_t shownColors_ = Palette().Serial();  // the colours the palette and swatches show
+    // Whether a block may carry a colour number the colours lack, as a file or a paste may give it:
+    // once true, for the rest of the run, since the history may bring such a block back.
+    bool outsideColors_ = false;
     void DrawSwatches();
     Surface builtInSwatches_;  // the swatches' own picture, of the presets
     void BuildTintedSprites();
@@ -420,6 +423,8 @@ private:
         bool GroupsNear() const { return near_; }
         std::vector<ChangedCell>* Changed() { return &studio_.changed_; }
         void Cancel() { cancelled_ = true; }  // nothing was edited: no refresh either
+        // Changed() names every cell whose drawing changed, even when it names none.
+        void Complete() { complete_ = true; }
 
     private:
         std::optional<Step> step_;
@@ -427,6 +432,7 @@ private:
         std::uint64_t generation_;
         bool near_;
         bool cancelled_ = false;
+        bool complete_ = false;
     };
     // A block and its images where a click at each would place them, in order; what was written goes to
     // `changed`.

@@ -28,9 +28,9 @@ void Gather(std::array<Rect, 4>& boxes, const Rect& r)
 }  // namespace
 
 void ViewCache::CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed,
-                             std::uint64_t generationBefore, ScreenPoint origin)
+                             std::uint64_t generationBefore, ScreenPoint origin, bool complete)
 {
-    if (!(KeyFor(generationBefore, composedKey_.Cut, origin) == composedKey_) || changed.empty())
+    if (!(KeyFor(generationBefore, composedKey_.Cut, origin) == composedKey_) || (changed.empty() && !complete))
         return;  // the next refresh redraws all
     if (changed.size() > ManyChangedCells) return;
     pictures_.UseColors(cells.Colors());  // the boxes are the sprites' of the scene's colours

@@ -56,9 +56,11 @@ public:
 
     // After a placement, a removal or an undo step that wrote these cells: the cached floor-and-blocks
     // picture is redrawn in their boxes only, if it was up to date before them (the grid's generation
-    // then was generationBefore) and drawn at this origin.
+    // then was generationBefore) and drawn at this origin. An empty list means that nothing can be
+    // kept, unless `complete` says that the list names every cell whose drawing changed, as after a
+    // change of the scene's colours that no drawn block shows.
     void CellsChanged(const CellGrid& cells, const std::vector<ChangedCell>& changed, std::uint64_t generationBefore,
-                      ScreenPoint origin);
+                      ScreenPoint origin, bool complete = false);
 
     // How the levels above the current one are drawn from the next refresh on. A change of it, or of
     // the level while it is not Shown, redraws only the boxes of the cells on the levels whose drawing
