@@ -1218,5 +1218,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The colours are exported as .gpl, .hex or .pal.</source>
         <translation>Die Farben werden als .gpl, .hex oder .pal exportiert.</translation>
     </message>
+    <message>
+        <source>Co&amp;des:</source>
+        <translation>Co&amp;des:</translation>
+    </message>
 </context>
 </TS>

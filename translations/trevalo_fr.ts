@@ -1218,5 +1218,9 @@ Voulez-vous le remplacer ?</translation>
         <source>The colours are exported as .gpl, .hex or .pal.</source>
         <translation>Les couleurs s&apos;exportent en .gpl, .hex ou .pal.</translation>
     </message>
+    <message>
+        <source>Co&amp;des:</source>
+        <translation>Co&amp;des :</translation>
+    </message>
 </context>
 </TS>

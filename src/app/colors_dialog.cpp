@@ -130,7 +130,10 @@ ColorsDialog::ColorsDialog(Studio& studio, QWidget* parent, ColorQuestions quest
     buttons->addStretch();
     buttons->addWidget(use);
     buttons->addWidget(close);
+    auto* codesLabel = new QLabel(tr("Co&des:"), this);
+    codesLabel->setBuddy(codes_);
     auto* codesRow = new QHBoxLayout;
+    codesRow->addWidget(codesLabel, 0, Qt::AlignTop);
     codesRow->addWidget(codes_, 1);
     codesRow->addWidget(addCodes_, 0, Qt::AlignTop);
     auto* left = new QVBoxLayout;

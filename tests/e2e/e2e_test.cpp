@@ -427,6 +427,7 @@ private slots:
     void theWheelAndAMiddleDragMoveTheViewOverTheWorld();
     void theWindowResizesFillsTheScreenAndZoomsTheViewAtThePointer();
     void kdesDialogsThroughThePortalOpenSaveAndExport();
+    void aTypedColourCodeIsSavedAndShownAgain();
 };
 
 void EndToEnd::startUpPickDragAndClose()
@@ -1615,6 +1616,54 @@ void EndToEnd::kdesDialogsThroughThePortalOpenSaveAndExport()
                 10000),
         "view.png is not the picture of the view");
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"copy.tr1", "two.tr1", "view.png"}));
+}
+
+// A colour typed as a code into the colours' window, a block placed in it, the scene saved; a new start
+// on the file shows what trevalo-render draws of it.
+void EndToEnd::aTypedColourCodeIsSavedAndShownAgain()
+{
+    QTemporaryDir folder;
+    const QString scene = WriteScene(folder, "teal.tr1", "# Trevalo version 1.0.1\r\n");
+    QVERIFY(!scene.isEmpty());
+    {
+        Program program({scene});
+        QVERIFY(program.Ready());
+        MouseTo(WindowPosition(program.main) + QPoint(150, 10));
+        QVERIFY(program.Focused());
+        Xdotool({"key", "p"});
+        QString colors;
+        QVERIFY(WaitFor([&] { return program.Others().size() == 1 && !(colors = program.Others().first()).isEmpty(); },
+                        10000));
+        // On a bare X server, keys go to the window under the pointer.
+        MouseTo(WindowGeometry(colors).center());
+        QVERIFY(AwaitFocus(colors, 10000));
+        QTest::qWait(300);
+        Xdotool({"key", "alt+d"});
+        Xdotool({"type", "--delay", "20", "#008080"});
+        Xdotool({"key", "alt+c"});
+        QTest::qWait(300);
+        Xdotool({"key", "Escape"});
+        QVERIFY2(AwaitAbsent([&] { return !program.Others().isEmpty(); }, 10000), "the colours' window stays open");
+        QVERIFY(AwaitFocus(program.main, 10000));
+        PlaceCubes(program.main, {{120, 80}});
+        Xdotool({"key", "ctrl+s"});
+        const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 1);
+        QVERIFY2(saved, "the saved file does not hold the block");
+        QCOMPARE(saved->Colors().Size(), 7);
+        QCOMPARE(saved->Colors()[6], trevalo::FaceOf(0, 128, 128));
+        trevalo::Studio reference;
+        reference.StartUp();
+        const trevalo::FloorCell cell = reference.HoverAt(120, 80);
+        QCOMPARE(saved->At(cell.X, cell.Y, 1).ColorIndex, 6);
+    }
+    Program again({scene});
+    QVERIFY(again.Ready());
+    MouseTo(WindowPosition(again.main) + QPoint(150, 10));  // off the view: no highlight, no ghost
+    const QRect view(WindowPosition(again.main) + QPoint(68, 56), QSize(240, 160));
+    const QImage expected = Rendered(scene);
+    QVERIFY(!expected.isNull());
+    QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
+             "the new start does not show the scene in its colour");
 }
 
 QTEST_MAIN(EndToEnd)
