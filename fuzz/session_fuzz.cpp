@@ -111,6 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     studio.SelectAll();
     studio.RecolorSelection(byte(11) % 6);
     after();
+    // The scene's colours: one added (the selection then recoloured in it), and one removed, its blocks
+    // taking another.
+    const trevalo::FaceColor face = static_cast<trevalo::FaceColor>(byte(29) << 16 | byte(30) << 8 | byte(31));
+    studio.AddColors(std::span(&face, 1));
+    after();
+    studio.RecolorSelection(studio.Colors().Size() - 1);
+    after();
+    studio.RemoveColor(byte(32) % studio.Colors().Size(), byte(33) % studio.Colors().Size());
+    after();
     const std::size_t edits = studio.UndoHistory().UndoCount() - stepsMoved;
     if (edits + 1 != states.size()) std::abort();
     for (std::size_t i = edits; i > 0; --i)

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -285,7 +286,12 @@ void ColorsDialog::ChooseSelected()
 {
     const int i = Selected();
     if (i < 0) return;
-    Run([&] { studio_.ChooseColor(i); });
+    // With Ctrl, as with Ctrl and a swatch, the selected blocks take the colour too.
+    const bool recolor = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier) && studio_.Selection();
+    Run([&] {
+        if (recolor) studio_.RecolorSelection(i);
+        else studio_.ChooseColor(i);
+    });
     accept();
 }
 

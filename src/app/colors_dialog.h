@@ -28,7 +28,8 @@ struct ColorQuestions {
 // The desktop's colour and file dialogs and message boxes.
 ColorQuestions DesktopColorQuestions();
 
-// A window of its own beside the main one: the user may go on building while it is open.
+// A window of its own beside the main one: the user may go on building while it is open. Enter or Use
+// chooses the colour; with Ctrl held, the selected blocks take it too.
 class ColorsDialog : public QDialog {
     Q_OBJECT
 public:

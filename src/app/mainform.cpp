@@ -162,7 +162,7 @@ void Tmainform::ColorsChanged()
         choice->setAccessibleName(there ? ColorName(studio.Colors()[color]) : QString());
         choice->setEnabled(there);
     }
-    if (colorsDialog_) colorsDialog_->ShowColors();
+    if (colorsDialog_ && colorsDialog_->isVisible()) colorsDialog_->ShowColors();
 }
 
 void Tmainform::ShowColors()
@@ -171,8 +171,7 @@ void Tmainform::ShowColors()
         const ColorQuestions questions = colorQuestions_ ? *colorQuestions_ : DesktopColorQuestions();
         colorsDialog_ = new ColorsDialog(studio, this, questions,
                                          [this](const std::function<void()>& change) { Handle([&] { change(); }); });
-        colorsDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    }  // kept, hidden, once closed: it opens again as it was left
     colorsDialog_->ShowColors();
     colorsDialog_->show();
     colorsDialog_->raise();

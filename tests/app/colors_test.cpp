@@ -95,6 +95,17 @@ void ColorsWindowTest::typedCodesBecomeColoursAndTheFirstIsChosen()
     QTest::keyClick(window->Grid(), Qt::Key_Return);
     QCOMPARE(form->studio.State().CurrentColor, 8);
     QTRY_VERIFY(!window->isVisible());
+    // With Ctrl, the selected blocks take the colour too.
+    form->studio.HoverCell(0, 0);
+    form->studio.Place();
+    form->studio.SelectAll();
+    window = OpenWindow();
+    QVERIFY(window);
+    window->Grid()->setCurrentRow(6);
+    QTest::keyClick(window->Grid(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(form->studio.Cells().At(0, 0, 1).ColorIndex, 6);
+    QVERIFY(form->studio.Undo());
+    QVERIFY(form->studio.Undo());
     // One undo step each time.
     QVERIFY(form->studio.Undo());
     QCOMPARE(form->studio.Colors().Size(), 6);
