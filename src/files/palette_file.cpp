@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "files/text_lines.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -20,18 +22,12 @@ bool EndsWith(std::string_view name, std::string_view suffix)
     return true;
 }
 
-// The lines of a text file, at LF, CR LF or CR.
+// The lines of a text file; a NUL is no end of it, but a character no line of colours holds.
 std::vector<std::string_view> Lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = from;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        lines.push_back(text.substr(from, end - from));
-        from = end + 1;
-        if (end < text.size() && text[end] == '\r' && from < text.size() && text[from] == '\n') ++from;
-    }
+    LineReader reader(text, false);
+    for (std::string_view line; reader.Next(line);) lines.push_back(line);
     return lines;
 }
 

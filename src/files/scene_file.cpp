@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/text_lines.h"
 #include "files/whole_file.h"
 
 namespace trevalo {
@@ -87,35 +88,6 @@ std::string WriteSceneText(const CellGrid& cells, std::span<const std::uint32_t>
 
 namespace {
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Splits the text into lines at CR LF, lone CR and lone LF; a NUL ends the text.
-class LineReader {
-public:
-    explicit LineReader(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
-
-    bool Next(std::string_view& line)
-    {
-        if (pos_ >= text_.size()) return false;
-        std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end + 1;
-        if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-        return true;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
 // Takes the text before the first comma and removes it with the comma; the whole rest without one.
 std::string_view TakeField(std::string_view& rest)
 {
@@ -156,7 +128,7 @@ bool ConvertInteger(std::string_view field, std::int32_t& value)
         if (field.empty() || field.size() > 8) return false;
         std::uint32_t bits = 0;
         for (char c : field) {
-            const int d = HexDigit(c);
+            const int d = HexDigitValue(c);
             if (d < 0) return false;
             bits = bits << 4 | static_cast<std::uint32_t>(d);
         }

@@ -11,15 +11,15 @@ namespace {
 constexpr std::uint64_t PresetSerial = 1;
 std::atomic<std::uint64_t> nextSerial{PresetSerial + 1};
 
-int HexDigit(char c)
+}  // namespace
+
+int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-}  // namespace
 
 int NearestPreset(FaceColor face)
 {
@@ -122,7 +122,7 @@ ColorListResult ParseColorList(std::string_view text)
         const std::string_view digits = code.front() == '#' ? code.substr(1) : code;
         int v[6] = {};
         bool ok = digits.size() == 6;
-        for (std::size_t d = 0; ok && d < 6; ++d) ok = (v[d] = HexDigit(digits[d])) >= 0;
+        for (std::size_t d = 0; ok && d < 6; ++d) ok = (v[d] = HexDigitValue(digits[d])) >= 0;
         if (!ok) {
             result = {};
             result.Ok = false;

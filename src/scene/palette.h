@@ -40,6 +40,8 @@ constexpr int FaceDistance(FaceColor a, FaceColor b)
 // The preset whose face lies nearest in squared RGB distance; of equally near ones, the lowest number.
 int NearestPreset(FaceColor face);
 
+// The value of a hexadecimal digit in either case, or −1.
+int HexDigitValue(char c);
 // "rrggbb", lower case.
 std::string HexOf(FaceColor face);
 
