@@ -291,6 +291,7 @@ void ColorsDialog::ChooseSelected()
     Run([&] {
         if (recolor) studio_.RecolorSelection(i);
         else studio_.ChooseColor(i);
+        studio_.Refresh();  // the ghost in the colour at once
     });
     accept();
 }

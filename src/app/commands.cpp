@@ -43,6 +43,16 @@ std::function<void(Tmainform&)> Shift(int dx, int dy, int dz)
     return [dx, dy, dz](Tmainform& f) { f.ShiftScene(dx, dy, dz); };
 }
 
+// A choice of the kind or colour by a key or the menu, which no pointer move follows: the ghost shows
+// the new block at once. (A press on the palette shows it at the next move over the view.)
+std::function<void(Tmainform&)> ShownAtOnce(void (*choose)(Tmainform&))
+{
+    return [choose](Tmainform& f) {
+        choose(f);
+        f.studio.Refresh();
+    };
+}
+
 std::vector<Command> MakeCommands()
 {
     using F = Tmainform;
@@ -198,45 +208,45 @@ std::vector<Command> MakeCommands()
          .Keys = {Any(Qt::Key_Down, "Down")}},
         // The palette's kinds and the colours, as a press on them chooses them.
         {.Name = "chooseCube",
-         .Run = [](F& f) { f.studio.ChooseKind(BlockKind::Cube); },
+         .Run = ShownAtOnce([](F& f) { f.studio.ChooseKind(BlockKind::Cube); }),
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place cubes next"),
          .Keys = {MainRow(Qt::Key_1, {}, "1")},
          .Kind = BlockKind::Cube,
          .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Cube")},
         {.Name = "chooseSlab",
-         .Run = [](F& f) { f.studio.ChooseKind(BlockKind::SlabCube); },
+         .Run = ShownAtOnce([](F& f) { f.studio.ChooseKind(BlockKind::SlabCube); }),
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place slabs next"),
          .Keys = {MainRow(Qt::Key_2, {}, "2")},
          .Kind = BlockKind::SlabCube,
          .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Slab")},
         {.Name = "chooseRampRight",
-         .Run = [](F& f) { f.studio.ChooseKind(BlockKind::RampRight); },
+         .Run = ShownAtOnce([](F& f) { f.studio.ChooseKind(BlockKind::RampRight); }),
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place ramps rising to the left next"),
          .Keys = {MainRow(Qt::Key_3, {}, "3")},
          .Kind = BlockKind::RampRight,
          .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Ramp Rising Left")},
         {.Name = "chooseRampLeft",
-         .Run = [](F& f) { f.studio.ChooseKind(BlockKind::RampLeft); },
+         .Run = ShownAtOnce([](F& f) { f.studio.ChooseKind(BlockKind::RampLeft); }),
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place ramps rising to the right next"),
          .Keys = {MainRow(Qt::Key_4, {}, "4")},
          .Kind = BlockKind::RampLeft,
          .ControlName = QT_TRANSLATE_NOOP("trevalo::Commands", "Ramp Rising Right")},
         {.Name = "putFaceBlock1",
-         .Run = [](F& f) { f.putFaceBlock1Click(); },
+         .Run = ShownAtOnce([](F& f) { f.putFaceBlock1Click(); }),
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "place a Face Block next"),
          .Keys = {MainRow(Qt::Key_5, {}, "5")},
          .Caption = QT_TRANSLATE_NOOP("trevalo::Commands", "put  \"Face Block\""),
          .SeparatorAfter = "N1"},
         {.Name = "nextColor",
-         .Run = [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + 1) % f.studio.Colors().Size()); },
+         .Run = ShownAtOnce(
+             [](F& f) { f.studio.ChooseColor((f.studio.State().CurrentColor + 1) % f.studio.Colors().Size()); }),
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the next colour"),
          .Keys = {Exact(Qt::Key_C, {}, "C")}},
         {.Name = "previousColor",
-         .Run =
-             [](F& f) {
-                 const int n = f.studio.Colors().Size();
-                 f.studio.ChooseColor((f.studio.State().CurrentColor + n - 1) % n);
-             },
+         .Run = ShownAtOnce([](F& f) {
+             const int n = f.studio.Colors().Size();
+             f.studio.ChooseColor((f.studio.State().CurrentColor + n - 1) % n);
+         }),
          .Description = QT_TRANSLATE_NOOP("trevalo::Commands", "the colour before"),
          .Keys = {Exact(Qt::Key_C, Qt::ShiftModifier, "Shift+C")}},
         {.Name = "editColors",

@@ -12,6 +12,7 @@
 #include "app/surface_view.h"
 #include "support/shell_fakes.h"
 #include "support/studio_access.h"
+#include "pointer.h"
 
 using namespace trevalo;
 
@@ -44,6 +45,7 @@ private slots:
     void removingAColourInUseAsksWhichTakesItsPlace();
     void paletteFilesComeInAndGoOut();
     void aFileWithBadColourLinesLoadsInPresetsAndSaysWhere();
+    void theGhostFollowsTheKindAndColourKeysAtOnce();
 
 private:
     ColorsDialog* OpenWindow()
@@ -207,6 +209,31 @@ void ColorsWindowTest::aFileWithBadColourLinesLoadsInPresetsAndSaysWhere()
     QVERIFY2(messages.shown[0].contains("line 4") && messages.shown[0].contains("fewer colours"),
              qPrintable(messages.shown[0]));
     QVERIFY(form->studio.Unsaved());  // the file's colours are not the scene's
+}
+
+// Keys change the kind and colour with the pointer still: the ghost shows the block they chose at once,
+// and a click places it.
+void ColorsWindowTest::theGhostFollowsTheKindAndColourKeysAtOnce()
+{
+    MoveTo(form->Image1, 60, 133);
+    const HoveredCell hovered = *form->studio.Hovered();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int kind, color;
+    };
+    const Step steps[] = {{Qt::Key_2, {}, 2, 0},  {Qt::Key_C, {}, 2, 1}, {Qt::Key_3, {}, 21, 1},
+                          {Qt::Key_C, Qt::ShiftModifier, 21, 0}, {Qt::Key_5, {}, 30, 0}, {Qt::Key_1, {}, 1, 0}};
+    for (const Step& step : steps) {
+        QTest::keyClick(form.get(), step.key, step.modifiers);
+        Studio reference;
+        testing::StartUp(reference);
+        if (step.kind == BlockKind::FaceLeft) reference.ChooseFaceBlock();
+        else reference.ChooseKind(step.kind);
+        reference.ChooseColor(step.color);
+        reference.HoverCell(hovered.X - CoordinateOffsetX, hovered.Y - CoordinateOffsetY);
+        QVERIFY2(form->studio.Image1() == reference.Image1(), qPrintable(QString("after key %1").arg(step.key)));
+    }
 }
 
 QTEST_MAIN(ColorsWindowTest)
