@@ -322,8 +322,8 @@ void Tmainform::ConnectControls()
     connect(Image6, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m) {
         Handle([&] { Image6MouseDown(b, x, y, m); });
     });
-    // The buttons' commands, names and keys. A tooltip keeps the button's own hint, if it has one,
-    // and names the button and its keys below it.
+    // The buttons' commands, names and keys. A tooltip is the button's own hint, or else its name, with
+    // its keys after it, once: "NEW (Ctrl+N)".
     for (const Command& command : Commands()) {
         if (!command.Button) continue;
         auto* button = findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(command.Button));
@@ -331,8 +331,9 @@ void Tmainform::ConnectControls()
         if (!command.ControlName) continue;
         button->setAccessibleName(ControlNameOf(command));
         button->setAccessibleDescription(DescriptionOf(command));
-        const QString named = NameAndKeys(command);
-        button->setToolTip(button->toolTip().isEmpty() ? named : button->toolTip() + "\n" + named);
+        const QString keys = KeysOf(command, Words::Users);
+        const QString hint = button->toolTip().isEmpty() ? ControlNameOf(command) : button->toolTip();
+        button->setToolTip(keys.isEmpty() ? hint : QString("%1 (%2)").arg(hint, keys));
     }
     // The palette's kinds name themselves and their keys where the pointer rests on them.
     pre->ToolTipAt = [](int, int y) {

@@ -222,8 +222,9 @@ void ColorsWindowTest::theGhostFollowsTheKindAndColourKeysAtOnce()
         Qt::KeyboardModifiers modifiers;
         int kind, color;
     };
-    const Step steps[] = {{Qt::Key_2, {}, 2, 0},  {Qt::Key_C, {}, 2, 1}, {Qt::Key_3, {}, 21, 1},
-                          {Qt::Key_C, Qt::ShiftModifier, 21, 0}, {Qt::Key_5, {}, 30, 0}, {Qt::Key_1, {}, 1, 0}};
+    const Step steps[] = {{Qt::Key_2, {}, 2, 0},  {Qt::Key_C, {}, 2, 1},
+                          {Qt::Key_3, {}, 21, 1}, {Qt::Key_C, Qt::ShiftModifier, 21, 0},
+                          {Qt::Key_5, {}, 30, 0}, {Qt::Key_1, {}, 1, 0}};
     for (const Step& step : steps) {
         QTest::keyClick(form.get(), step.key, step.modifiers);
         Studio reference;

@@ -68,17 +68,17 @@ void LanguageTest::theWindowIsInTheUsersLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("expected");  // save's name, its tooltip, a kind's tooltip, a swatch's, a menu item,
                                                 // the view's description at an empty cell and after a placement
-    QTest::newRow("C") << "C" << QStringList{"Save Scene",           "Save File\nSave Scene (Ctrl+Shift+S)",
+    QTest::newRow("C") << "C" << QStringList{"Save Scene",           "Save File (Ctrl+Shift+S)",
                                              "Ramp Rising Left (3)", "Green",
                                              "rotate 180",           ": empty",
                                              "level 1: red cube"};
-    QTest::newRow("en_US") << "en_US" << QStringList{"Save Scene",           "Save File\nSave Scene (Ctrl+Shift+S)",
+    QTest::newRow("en_US") << "en_US" << QStringList{"Save Scene",           "Save File (Ctrl+Shift+S)",
                                                      "Ramp Rising Left (3)", "Green",
                                                      "rotate 180",           ": empty",
                                                      "level 1: red cube"};
     QTest::newRow("de_DE") << "de_DE"
                            << QStringList{"Szene speichern",
-                                          "Datei speichern\nSzene speichern (Strg+Umschalt+S)",
+                                          "Datei speichern (Strg+Umschalt+S)",
                                           "Rampe nach links ansteigend (3)",
                                           "Grün",
                                           "um 180 drehen",
@@ -86,7 +86,7 @@ void LanguageTest::theWindowIsInTheUsersLanguage_data()
                                           "Ebene 1: roter Würfel"};
     QTest::newRow("fr_FR") << "fr_FR"
                            << QStringList{"Enregistrer la scène",
-                                          "Enregistrer le fichier\nEnregistrer la scène (Ctrl+Maj+S)",
+                                          "Enregistrer le fichier (Ctrl+Maj+S)",
                                           "Rampe montant vers la gauche (3)",
                                           "Vert",
                                           "pivoter de 180",

@@ -82,10 +82,10 @@ void MainformTest::layoutAfterStartUp()
         const char *ToolTip, *Name, *Description;
     };
     for (const Named& n :
-         {Named{form.SpeedButton1, "Load File\nOpen Scene (Ctrl+O)", "Open Scene", "open a scene"},
-          Named{form.SpeedButton2, "Save File\nSave Scene (Ctrl+Shift+S)", "Save Scene", "save the scene as a file"},
-          Named{form.SpeedButton3, "NEW\nNew Scene (Ctrl+N)", "New Scene", "clear the scene"},
-          Named{form.SpeedButton4, "BGcolor change\nChange Floor", "Change Floor", "the next floor colour"},
+         {Named{form.SpeedButton1, "Load File (Ctrl+O)", "Open Scene", "open a scene"},
+          Named{form.SpeedButton2, "Save File (Ctrl+Shift+S)", "Save Scene", "save the scene as a file"},
+          Named{form.SpeedButton3, "NEW (Ctrl+N)", "New Scene", "clear the scene"},
+          Named{form.SpeedButton4, "BGcolor change", "Change Floor", "the next floor colour"},
           Named{form.SpeedButton5, "Menu (Shift+F10, Menu)", "Menu", "open the pen's menu"},
           Named{form.SpeedButton6, "Close (Ctrl+W, Ctrl+Q)", "Close", "close the window"},
           Named{form.SpeedButton7, "Export Picture (Ctrl+E)", "Export Picture", "export a picture"}}) {
