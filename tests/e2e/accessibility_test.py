@@ -135,7 +135,7 @@ def run(process):
         check(node is not None and node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_description() != "",
               f"{name}: a push button with a description")
     radios = {"Cube": True, "Slab": False, "Ramp Rising Left": False, "Ramp Rising Right": False,
-              "Red": True, "Orange": False, "Blue": False, "Green": False, "White": False, "Black": False}
+              "Red": True, "Yellow": False, "Blue": False, "Green": False, "White": False, "Black": False}
     for name, checked in radios.items():
         node = by_name.get(name)
         check(node is not None and node.get_role() == Atspi.Role.RADIO_BUTTON
