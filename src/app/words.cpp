@@ -1,7 +1,6 @@
 #include "app/words.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <array>
 
 namespace trevalo {
@@ -106,8 +105,7 @@ QString ColorName(int color)
 
 QString ColorName(FaceColor face)
 {
-    const auto preset = std::find(PresetFaces.begin(), PresetFaces.end(), face);
-    if (preset != PresetFaces.end()) return ColorName(static_cast<int>(preset - PresetFaces.begin()));
+    if (const int preset = PresetOf(face); preset >= 0) return ColorName(preset);
     QString name = NameAndCode(face);
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     return name;
@@ -118,11 +116,10 @@ QString CellDescription(const HoveredCell& cell, const Palette& colors)
     const int shape = static_cast<int>(cell.What);
     const bool coloured = cell.Color && colors.Has(*cell.Color) && shape >= 1 && shape <= 4;
     const FaceColor face = coloured ? colors[*cell.Color] : 0;
-    const auto preset = std::find(PresetFaces.begin(), PresetFaces.end(), face);
+    const int preset = PresetOf(face);
     QString what;
     if (!coloured) what = QCoreApplication::translate(Context, Plain[shape]);
-    else if (preset != PresetFaces.end())
-        what = QCoreApplication::translate(Context, Coloured[shape - 1][preset - PresetFaces.begin()]);
+    else if (preset >= 0) what = QCoreApplication::translate(Context, Coloured[shape - 1][preset]);
     else
         what = QCoreApplication::translate("trevalo::Words", "%1, %2")
                    .arg(QCoreApplication::translate(Context, Plain[shape]), NameAndCode(face));

@@ -43,10 +43,6 @@ void TintSprite(Surface& blocktemp, const Surface& source, const ColorPreset& sh
         }
 }
 
-}  // namespace trevalo
-
-namespace trevalo {
-
 namespace {
 
 // A tint of BaseFace as the hue, saturation and value it leaves, and how it ranks against others.
@@ -72,12 +68,23 @@ constexpr Sector Sectors[6] = {
     {0, 2, 1, true}, {1, 2, 0, false}, {1, 0, 2, true}, {2, 0, 1, false}, {2, 1, 0, true}, {0, 1, 2, false},
 };
 
+// The lowest of lo..hi − 1 from which on `holds` is true (hi for none), by halving: false below it.
+template <class Holds>
+int FirstHolding(int lo, int hi, Holds holds)
+{
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (holds(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
 }  // namespace
 
 ColorPreset TintForFace(FaceColor face)
 {
-    for (int i = 0; i < PresetCount; ++i)
-        if (PresetFaces[i] == face) return DefaultColorPresets[static_cast<std::size_t>(i)];
+    if (const int preset = PresetOf(face); preset >= 0) return DefaultColorPresets[static_cast<std::size_t>(preset)];
     int baseHue = 0, chroma = 0, baseValue = 0;
     RgbToHsv(RedOf(BaseFace), GreenOf(BaseFace), BlueOf(BaseFace), baseHue, chroma, baseValue);
     const int baseSat = Saturation255(RedOf(BaseFace), GreenOf(BaseFace), BlueOf(BaseFace));
@@ -116,17 +123,10 @@ ColorPreset TintForFace(FaceColor face)
             // as the saturation rises.
             int reach = 0;
             while ((reach + 1) * (reach + 1) <= best.Distance - dv) ++reach;
-            const auto first = [&](auto holds) {  // the lowest saturation from which on `holds` is true
-                int lo = 0, hi = 256;
-                while (lo < hi) {
-                    const int mid = (lo + hi) / 2;
-                    if (holds(smallest(mid, v))) hi = mid;
-                    else lo = mid + 1;
-                }
-                return lo;
-            };
-            const int satFrom = first([&](int p) { return p <= target[s.Smallest] + reach; });
-            const int satTo = first([&](int p) { return p < target[s.Smallest] - reach; });
+            const int satFrom =
+                FirstHolding(0, 256, [&](int sat) { return smallest(sat, v) <= target[s.Smallest] + reach; });
+            const int satTo =
+                FirstHolding(0, 256, [&](int sat) { return smallest(sat, v) < target[s.Smallest] - reach; });
             for (int sat = satFrom; sat < satTo; ++sat) {
                 const int p = smallest(sat, v);
                 if (dv + (p - target[s.Smallest]) * (p - target[s.Smallest]) > best.Distance) continue;
@@ -138,13 +138,7 @@ ColorPreset TintForFace(FaceColor face)
                     continue;
                 // The lowest hue of the sector whose middle channel reaches at least `at`.
                 const auto lowest = [&](int at) {
-                    int lo = 0, hi = 60;
-                    while (lo < hi) {
-                        const int mid = (lo + hi) / 2;
-                        if (middle(mid, sat, v) >= at) hi = mid;
-                        else lo = mid + 1;
-                    }
-                    return lo;
+                    return FirstHolding(0, 60, [&](int f) { return middle(f, sat, v) >= at; });
                 };
                 const int above = lowest(goal);
                 if (above < 60) {

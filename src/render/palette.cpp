@@ -3,7 +3,6 @@
 #include "render/blend.h"
 #include "render/palette.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace trevalo {
@@ -32,9 +31,7 @@ void DrawSwatches(Surface& swatches, const Surface& original, const Palette& col
             swatches.FillRect(x, y, Side, Side, White);
             continue;
         }
-        const auto preset = std::find(PresetFaces.begin(), PresetFaces.end(), colors[i]);
-        if (preset != PresetFaces.end()) {
-            const int p = static_cast<int>(preset - PresetFaces.begin());
+        if (const int p = PresetOf(colors[i]); p >= 0) {
             BitBlt(swatches, x, y, Side, Side, original, StepX * (p % 3), StepY * (p / 3), RasterOp::Copy);
             continue;
         }

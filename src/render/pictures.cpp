@@ -151,30 +151,31 @@ void Pictures::UseColors(const Palette& colors) const
     if (tinted_.size() > KeptColors) tinted_.clear();
 }
 
-ColorPreset Pictures::TintOf(FaceColor face) const
+Pictures::Tinted& Pictures::TintedOf(FaceColor face) const
 {
     const auto [it, added] = tinted_.try_emplace(face);
     if (added) it->second.Tint = TintForFace(face);
-    return it->second.Tint;
+    return it->second;
 }
+
+ColorPreset Pictures::TintOf(FaceColor face) const { return TintedOf(face).Tint; }
 
 const SpriteRef* Pictures::MakeSprites(int colorIndex, std::size_t family) const
 {
     const FaceColor face = faces_[static_cast<std::size_t>(colorIndex)];
-    const ColorPreset tint = TintOf(face);
-    Tinted& t = tinted_[face];
+    Tinted& t = TintedOf(face);
     if (!t.Made) {
         t.Made = true;
-        const auto preset = std::find(PresetFaces.begin(), PresetFaces.end(), face);
+        const int preset = PresetOf(face);
         for (std::size_t f = 0; f < FamilyCount; ++f) {
-            if (preset != PresetFaces.end()) {
-                t.Sprites[f] = *presetSprites_[f][static_cast<std::size_t>(preset - PresetFaces.begin())];
+            if (preset >= 0) {
+                t.Sprites[f] = *presetSprites_[f][static_cast<std::size_t>(preset)];
                 continue;
             }
             const SpriteRef& shape = *presetSprites_[f][0];
             const Surface& base = *TintFamilies[f].Base;
             t.Own[f] = Surface(base.Width(), base.Height());
-            TintSprite(t.Own[f], base, tint);
+            TintSprite(t.Own[f], base, t.Tint);
             t.Sprites[f] = {shape.Mask, &t.Own[f], shape.Width, shape.Height};
         }
     }

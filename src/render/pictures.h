@@ -138,6 +138,7 @@ private:
         std::array<Surface, FamilyCount> Own;
         std::array<SpriteRef, FamilyCount> Sprites;
     };
+    Tinted& TintedOf(FaceColor face) const;  // with its tint worked out
     const SpriteRef* MakeSprites(int colorIndex, std::size_t family) const;
     mutable std::map<FaceColor, Tinted> tinted_;  // never moves an entry; cleared only between drawings
     mutable std::vector<FaceColor> faces_;        // the colours in use, by number

@@ -21,12 +21,18 @@ int HexDigitValue(char c)
     return -1;
 }
 
-int NearestPreset(FaceColor face)
+int NearestOf(std::span<const FaceColor> faces, FaceColor face)
 {
-    int best = 0;
-    for (int i = 1; i < PresetCount; ++i)
-        if (FaceDistance(face, PresetFaces[i]) < FaceDistance(face, PresetFaces[best])) best = i;
-    return best;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < faces.size(); ++i)
+        if (FaceDistance(face, faces[i]) < FaceDistance(face, faces[best])) best = i;
+    return static_cast<int>(best);
+}
+
+int PresetOf(FaceColor face)
+{
+    const auto it = std::find(PresetFaces.begin(), PresetFaces.end(), face);
+    return it == PresetFaces.end() ? -1 : static_cast<int>(it - PresetFaces.begin());
 }
 
 std::string HexOf(FaceColor face)

@@ -37,8 +37,13 @@ constexpr int FaceDistance(FaceColor a, FaceColor b)
               db = BlueOfFace(a) - BlueOfFace(b);
     return dr * dr + dg * dg + db * db;
 }
-// The preset whose face lies nearest in squared RGB distance; of equally near ones, the lowest number.
-int NearestPreset(FaceColor face);
+// Of these faces, the number of the one nearest to `face` in squared RGB distance; of equally near ones,
+// the lowest number (0 for none).
+int NearestOf(std::span<const FaceColor> faces, FaceColor face);
+// The preset whose face lies nearest; of equally near ones, the lowest number.
+inline int NearestPreset(FaceColor face) { return NearestOf(PresetFaces, face); }
+// The preset whose face this is, or −1.
+int PresetOf(FaceColor face);
 
 // The value of a hexadecimal digit in either case, or −1.
 int HexDigitValue(char c);

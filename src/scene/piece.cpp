@@ -107,11 +107,7 @@ Palette TakeColors(Piece& piece, const Palette& from, const Palette& to)
             const FaceColor face = from[c.Cell.ColorIndex];
             n = colors.IndexOf(face);
             if (n < 0 && colors.Insert(colors.Size(), std::span(&face, 1))) n = colors.Size() - 1;
-            if (n < 0) {
-                n = 0;
-                for (int i = 1; i < colors.Size(); ++i)
-                    if (FaceDistance(colors[i], face) < FaceDistance(colors[n], face)) n = i;
-            }
+            if (n < 0) n = NearestOf(colors.Faces(), face);
         }
         c.Cell.ColorIndex = n;
     }
