@@ -332,6 +332,9 @@ void WaylandTest::pointerAndKeysReachItThroughTheCompositor()
     const auto drag = [&](QPoint grip, QPoint to, const QImage& view) {
         MouseTo(window + grip);
         Xdotool({"mousedown", "1"});
+        // The compositor starts its move once the press has reached the window and come back to it: on
+        // a busy machine (a sanitizer's build) moves sent at once may come before it.
+        QTest::qWait(200);
         for (int i = 1; i <= 10; ++i) MouseTo(window + grip + (to - window) * i / 10);
         Xdotool({"mouseup", "1"});
         MouseTo(panel);
