@@ -215,6 +215,18 @@ bool CursorShownAt(const QImage& screen, QPoint pointer, const trevalo::CursorIm
     return true;
 }
 
+// A left-button drag from `from` to `to` in ten moves, through the compositor. Weston starts a window's
+// move only once the press has reached the window and its answer has come back: on a busy machine (a
+// sanitizer's build) moves sent at once may come before it, and the window stays where it was.
+void DragThroughTheCompositor(QPoint from, QPoint to)
+{
+    MouseTo(from);
+    Xdotool({"mousedown", "1"});
+    QTest::qWait(200);
+    for (int i = 1; i <= 10; ++i) MouseTo(from + (to - from) * i / 10);
+    Xdotool({"mouseup", "1"});
+}
+
 }  // namespace
 
 class WaylandTest : public QObject {
@@ -330,13 +342,7 @@ void WaylandTest::pointerAndKeysReachItThroughTheCompositor()
     // The title, then the coordinate text, drag the window through the compositor's own move, to the
     // pixel.
     const auto drag = [&](QPoint grip, QPoint to, const QImage& view) {
-        MouseTo(window + grip);
-        Xdotool({"mousedown", "1"});
-        // The compositor starts its move once the press has reached the window and come back to it: on
-        // a busy machine (a sanitizer's build) moves sent at once may come before it.
-        QTest::qWait(200);
-        for (int i = 1; i <= 10; ++i) MouseTo(window + grip + (to - window) * i / 10);
-        Xdotool({"mouseup", "1"});
+        DragThroughTheCompositor(window + grip, to + grip);
         MouseTo(panel);
         const bool moved = standsAt(to, view, 1);
         if (moved) window = to;
@@ -497,10 +503,7 @@ void WaylandTest::blocksCopiedInOneProgramPasteInAnother()
         std::optional<QPoint> at;
         if (!WaitFor([&] { return (at = Find(Screen(), view)).has_value(); }, 20000)) return false;
         const QPoint from = *at - QPoint(68, 56) + QPoint(100, 10);
-        MouseTo(from);
-        Xdotool({"mousedown", "1"});
-        for (int i = 1; i <= 10; ++i) MouseTo(from + (to + QPoint(100, 10) - from) * i / 10);
-        Xdotool({"mouseup", "1"});
+        DragThroughTheCompositor(from, to + QPoint(100, 10));
         MouseTo(panel);
         return WaitFor([&] { return Find(Screen(), view) == to + QPoint(68, 56); }, 10000);
     };
