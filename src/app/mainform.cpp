@@ -294,14 +294,20 @@ void Tmainform::ConnectControls()
     connect(Image1, &SurfaceView::Moved, this, [this](int x, int y, Qt::MouseButtons held) {
         const QPoint p = mover_->PointerInView({x, y});
         Handle([&] {
-            DragView(p.x(), p.y(), held);
+            NoteHeld(held);
+            DragView(p.x(), p.y());
             Image1MouseMove(p.x(), p.y());
         });
     });
-    connect(Image1, &SurfaceView::Pressed, this, [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m) {
-        const QPoint p = mover_->PointerInView({x, y});
-        Handle([&] { Image1Press(b, p.x(), p.y(), m); });
-    });
+    connect(Image1, &SurfaceView::Pressed, this,
+            [this](Qt::MouseButton b, int x, int y, Qt::KeyboardModifiers m, Qt::MouseButtons held) {
+                const QPoint p = mover_->PointerInView({x, y});
+                const Qt::MouseButtons before = held & ~b;
+                Handle([&] {
+                    NoteHeld(before);
+                    Image1Press(b, p.x(), p.y(), m);
+                });
+            });
     connect(Image1, &SurfaceView::Released, this, [this](Qt::MouseButton b, int x, int y) {
         const QPoint p = mover_->PointerInView({x, y});
         Handle([&] { Image1Release(b, p.x(), p.y()); });
@@ -435,6 +441,15 @@ void Tmainform::CentreOnScreen()
         move(screen->availableGeometry().center() - rect().center());
 }
 
+bool Tmainform::event(QEvent* event)
+{
+    // A dialog over the window takes the release of any drag under way: the drag ends now, and the next
+    // click is a click. The dialog is mostly a handler's own (a key's save), so this runs inside that
+    // handler rather than as one of its own.
+    if (event->type() == QEvent::WindowBlocked) NoteHeld(Qt::NoButton);
+    return QWidget::event(event);
+}
+
 void Tmainform::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -502,15 +517,17 @@ void Tmainform::RewriteCoordinates()
     if (s.HasHover()) Label2->setText(QString::fromStdString(CoordinateText(s.HoverX, s.HoverY, s.CurrentZ)));
 }
 
-void Tmainform::DragView(int x, int y, Qt::MouseButtons held)
+void Tmainform::NoteHeld(Qt::MouseButtons held)
+{
+    // A drag whose release the window never saw (a dialog took it, or another window) ends at the next
+    // move or press without its button, with nothing placed, removed or panned further.
+    if (!(held & Qt::MiddleButton)) panDrag_.reset();
+    studio.NoteHeld(held & Qt::LeftButton, held & ~Qt::LeftButton);
+}
+
+void Tmainform::DragView(int x, int y)
 {
     if (!panDrag_) return;
-    // A drag whose release the window never saw (a dialog took it, or another window) ends at the next
-    // move without the button, with nothing removed.
-    if (!(held & Qt::MiddleButton)) {
-        panDrag_.reset();
-        return;
-    }
     // The world stays under the pointer: the camera moves against it.
     const QPoint moved = QPoint(x, y) - panDrag_->From;
     panDrag_->Farthest = std::max({panDrag_->Farthest, std::abs(moved.x()), std::abs(moved.y())});

@@ -140,7 +140,10 @@ public:
     // A press and a release on the view at view pixel (x, y): the middle button's drag pans the view, and
     // a middle click removes at its release; every other press is Image1MouseDown's and Image1MouseUp's.
     void Image1Press(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
-    void DragView(int x, int y, Qt::MouseButtons held);  // a move during a middle-button drag
+    void DragView(int x, int y);  // a move during a middle-button drag
+    // The buttons found held at a move, or before a press: a drag whose button is not among them lost
+    // its release.
+    void NoteHeld(Qt::MouseButtons held);
     void Image1Release(Qt::MouseButton button, int x, int y);
     // The wheel over view pixel (x, y) pans the view up and down, and with Shift, or sideways, across;
     // the pointer's cell is hovered again where the view moved under it.
@@ -284,6 +287,7 @@ public:
     ExportRunner& Exports() { return *exports_; }
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -135,7 +135,7 @@ bool SurfaceView::event(QEvent* event)
 void SurfaceView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = PixelAt(event->position());
-    emit Pressed(event->button(), p.x(), p.y(), event->modifiers());
+    emit Pressed(event->button(), p.x(), p.y(), event->modifiers(), event->buttons());
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event)

@@ -39,7 +39,7 @@ public:
     std::function<QString(int x, int y)> ToolTipAt;
 
 signals:
-    void Pressed(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers);
+    void Pressed(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held);
     void Released(Qt::MouseButton button, int x, int y);
     void Moved(int x, int y, Qt::MouseButtons held);
     // A wheel turned over the picture, or a touchpad's scroll: how far (eighths of a degree, as Qt

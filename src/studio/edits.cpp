@@ -146,6 +146,15 @@ void Studio::SetMirror(const Mirror& mirror)
     Refresh();
 }
 
+namespace {
+
+ViewButton ButtonOf(Studio::BoxDrag drag)
+{
+    return drag == Studio::BoxDrag::Fill ? ViewButton::Left : ViewButton::Other;
+}
+
+}  // namespace
+
 void Studio::PressView(ViewButton button, PressModifiers modifiers)
 {
     if (BoxDragging() != BoxDrag::None) CancelBoxDrag();
@@ -166,6 +175,13 @@ void Studio::ReleaseView(ViewButton button)
     // The view already shows the refreshed picture, the selection's outline too; a release changes
     // nothing on screen.
     if (button == ViewButton::Left) StopSelecting();
+}
+
+void Studio::NoteHeld(bool left, bool other)
+{
+    const BoxDrag drag = BoxDragging();
+    if (drag != BoxDrag::None && !(ButtonOf(drag) == ViewButton::Left ? left : other)) CancelBoxDrag();
+    if (!left) StopSelecting();
 }
 
 void Studio::Escape()

@@ -232,6 +232,10 @@ public:
     // The left button's release ends a selecting drag; the release of the button that started a fill's
     // or a clear's drag fills or clears its rectangle.
     void ReleaseView(ViewButton button);
+    // The buttons a move over the view finds held, or a press finds held before its own. A drag whose
+    // button is no longer among them lost its release (a dialog or another window took it): it ends,
+    // with nothing filled or cleared, and a selecting drag keeps what it selected.
+    void NoteHeld(bool left, bool other);
     void Escape();  // cancels a fill's or a clear's drag, or ends a paste, or else clears the selection
     // The undo and redo keys: during a paste or a fill's or a clear's drag they only end it.
     void AskUndo();

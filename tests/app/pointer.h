@@ -15,3 +15,13 @@ inline void MoveTo(QWidget* w, int x, int y, Qt::MouseButtons held = Qt::NoButto
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
+
+// A click as the window system delivers it when no other button is held, whatever QTest last pressed.
+inline void ClickAlone(QWidget* w, Qt::MouseButton button, QPoint at)
+{
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}

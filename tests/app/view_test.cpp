@@ -2,6 +2,7 @@
 // middle-button drag, Ctrl and the arrows, the keyboard's cursor bringing it along, Ctrl and the wheel,
 // the zoom keys, a window made larger. None is a change of the scene. Run at the desktop's scale 1 and 2.
 #include <QtTest>
+#include <QDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
@@ -60,6 +61,8 @@ private slots:
     void theWheelPansTheViewAndThePointersCellFollows();
     void aMiddleDragPansAndAMiddleClickRemovesAtItsRelease();
     void aMiddleDragWhoseReleaseWasLostEndsAtTheNextMove();
+    void aDragWhoseReleaseWasLostEndsWithNothingDone_data();
+    void aDragWhoseReleaseWasLostEndsWithNothingDone();
     void ctrlAndTheArrowsPanByAQuarterAndTheCursorBringsTheViewAlong();
     void theNextStartLooksWhereTheLastWindowLooked();
     void aLargerWindowKeepsTheChromeAtItsCornersAndGivesTheViewTheRoom();
@@ -169,6 +172,74 @@ void ViewTest::aMiddleDragWhoseReleaseWasLostEndsAtTheNextMove()
     MoveTo(form->Image1, cell.x(), cell.y());
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, cell);
     QCOMPARE(form->studio.Cells().At(0, 0, 1).Kind, BlockKind::Cube);
+}
+
+void ViewTest::aDragWhoseReleaseWasLostEndsWithNothingDone_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("lost");  // what the window sees instead of the release
+    for (const char* lost : {"a move without the button", "a dialog over the window", "the next press"}) {
+        QTest::addRow("fill, %s", lost) << int(Qt::LeftButton) << Qt::KeyboardModifiers(Qt::ControlModifier) << lost;
+        QTest::addRow("clear, %s", lost) << int(Qt::RightButton) << Qt::KeyboardModifiers(Qt::ControlModifier) << lost;
+        QTest::addRow("selection, %s", lost) << int(Qt::LeftButton) << Qt::KeyboardModifiers(Qt::ShiftModifier) << lost;
+    }
+}
+
+// A dialog or another window took the release of a fill's, a clear's or a selecting drag: the drag
+// ends, nothing is filled or cleared, the outline goes, and the next click places as a click does.
+void ViewTest::aDragWhoseReleaseWasLostEndsWithNothingDone()
+{
+    QFETCH(int, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, lost);
+    const int k = form->Image1->Scale();
+    const auto at = [k](int x, int y) { return Over(x, y) * k; };
+    for (const int x : {0, 1}) {
+        MoveTo(form->Image1, at(x, 0).x(), at(x, 0).y());
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, at(x, 0));
+    }
+    const std::string before = form->studio.SceneText();
+    MoveTo(form->Image1, at(2, 1).x(), at(2, 1).y());
+    const Surface hovered = form->studio.Image1();  // the pointer over (2, 1), and no drag
+
+    const Qt::MouseButton b = Qt::MouseButton(button);
+    MoveTo(form->Image1, at(0, 0).x(), at(0, 0).y());
+    QTest::mousePress(form->Image1, b, modifiers, at(0, 0));
+    MoveTo(form->Image1, at(2, 1).x(), at(2, 1).y(), b);
+    QVERIFY(form->studio.BoxDragging() != Studio::BoxDrag::None || form->studio.Selecting());
+    const std::optional<SceneBox> selected = form->studio.Selection();
+    if (lost == "a move without the button") MoveTo(form->Image1, at(2, 1).x(), at(2, 1).y());
+    if (lost == "a dialog over the window") {
+        QDialog dialog(form.get());
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(form->studio.BoxDragging(), Studio::BoxDrag::None);
+        QVERIFY(!form->studio.Selecting());
+    }
+    if (lost == "the next press") {
+        // That press, with no other button held, is a click of its own: it places the cube there.
+        ClickAlone(form->Image1, Qt::LeftButton, at(2, 1));
+        QCOMPARE(form->studio.Cells().At(2, 1, 1).Kind, BlockKind::Cube);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    MoveTo(form->Image1, at(2, 1).x(), at(2, 1).y());
+    QCOMPARE(form->studio.BoxDragging(), Studio::BoxDrag::None);
+    QVERIFY(!form->studio.Selecting());
+    QCOMPARE(form->studio.SceneText(), before);
+    // A selecting drag keeps what it selected, and the pointer no longer takes it along.
+    QCOMPARE(form->studio.Selection(), selected);
+    MoveTo(form->Image1, at(4, 2).x(), at(4, 2).y());
+    QCOMPARE(form->studio.Selection(), selected);
+    MoveTo(form->Image1, at(2, 1).x(), at(2, 1).y());
+    if (!selected) QCOMPARE(form->studio.Image1(), hovered);
+    ClickAlone(form->Image1, Qt::LeftButton, at(2, 1));
+    QCOMPARE(form->studio.Cells().At(2, 1, 1).Kind, BlockKind::Cube);
+    QCOMPARE(form->studio.UndoHistory().UndoCount(), std::size_t(3));
+    const std::string after = form->studio.SceneText();
+    QTest::mouseRelease(form->Image1, b, {}, at(2, 1));  // QTest's own count of the buttons held
+    QCOMPARE(form->studio.SceneText(), after);
 }
 
 void ViewTest::ctrlAndTheArrowsPanByAQuarterAndTheCursorBringsTheViewAlong()

@@ -421,6 +421,7 @@ private slots:
     void blocksCopiedInOneProgramPasteInAnother();
     void zoomKeysEnlargeByWholeFactorsAndAreRemembered();
     void aCtrlDragFillsABox();
+    void aDragADialogInterruptsEndsWithNothingFilled();
     void aMirroredClickPlacesTwoBlocks();
     void theLevelsAboveAreHiddenAndFollowTheLevel();
     void keysAloneBuildSaveAndShowAScene();
@@ -1272,6 +1273,48 @@ void EndToEnd::aCtrlDragFillsABox()
     QVERIFY(!expected.isNull());
     QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == expected; }, 10000),
              "the view is not the filled box");
+}
+
+// Ctrl and a drag, and the save dialog called up with Ctrl+Shift+S while both are held: the dialog takes
+// the release. Once it is cancelled, nothing was filled, no outline follows the pointer, and the first
+// click places a cube.
+void EndToEnd::aDragADialogInterruptsEndsWithNothingFilled()
+{
+    QTemporaryDir folder;
+    const QString scene = WriteScene(folder, "kept.tr1", "# Trevalo version 1.0.1\r\n");
+    QVERIFY(!scene.isEmpty());
+    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
+    Program program({scene});
+    QVERIFY(program.Ready());
+    const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
+    MouseTo(view.topLeft() + over(0, 0));
+    QVERIFY(program.Focused());
+    Xdotool({"keydown", "ctrl"});
+    Xdotool({"mousedown", "1"});
+    MouseTo(view.topLeft() + over(0, 0) + QPoint(1, 0));
+    MouseTo(view.topLeft() + over(3, 2));
+    Xdotool({"key", "ctrl+shift+s"});
+    QStringList dialogs;
+    QVERIFY2(WaitFor([&] { return !(dialogs = program.Others()).isEmpty(); }, 10000), "the save dialog");
+    Xdotool({"mouseup", "1"});
+    Xdotool({"keyup", "ctrl"});
+    QVERIFY(AwaitFocus(dialogs.first(), 10000));
+    QTest::qWait(500);
+    Xdotool({"key", "Escape"});
+    QVERIFY2(WaitFor([&] { return program.Others().isEmpty(); }, 10000), "the dialog did not go");
+    QVERIFY(program.Focused());
+    // The pointer over (6, 1): the view is the empty scene hovered there, with no outline.
+    MouseTo(view.topLeft() + over(6, 1) + QPoint(1, 0));
+    MouseTo(view.topLeft() + over(6, 1));
+    const QImage hovered = Rendered(scene, {"--hover", "6,1"});
+    QVERIFY(!hovered.isNull());
+    QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == hovered; }, 10000),
+             "an outline or a fill in the view after the dialog");
+    Xdotool({"click", "1"});
+    Xdotool({"key", "ctrl+s"});
+    const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 1);
+    QVERIFY2(saved, "the first click after the dialog did not place one cube");
+    QCOMPARE(saved->At(6, 1, 1), (trevalo::TBlockCell{6, 1, 1, true, trevalo::BlockKind::Cube, 0}));
 }
 
 void EndToEnd::aMirroredClickPlacesTwoBlocks()
