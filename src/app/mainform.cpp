@@ -500,7 +500,12 @@ void Tmainform::RunCommand(const Command& command)
 
 void Tmainform::keyPressEvent(QKeyEvent* event)
 {
-    Handle([&] { FormKeyDown(*event); });
+    // A command that takes the guard itself (closing: its question and its save are handlers of their
+    // own) runs outside it, as its button's click does.
+    if (const Command* command = CommandForKey(*event); command && !command->Guarded) {
+        RunCommand(*command);
+        RewriteCoordinates();
+    } else Handle([&] { FormKeyDown(*event); });
     QWidget::keyPressEvent(event);
 }
 

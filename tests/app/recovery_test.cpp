@@ -124,18 +124,23 @@ void RecoveryTest::closingAsksOnlyForAnUnsavedScene_data()
     QTest::addColumn<QString>("saveTo");  // the save dialog's answer: a name in the folder, "" cancelled
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("byKey");  // Ctrl+W rather than the close button
+    const auto row = [](const char* name, const char* before, int answer, const char* saveTo, bool asked, bool closed) {
+        QTest::addRow("%s", name) << before << answer << saveTo << asked << closed << false;
+        QTest::addRow("%s, Ctrl+W", name) << before << answer << saveTo << asked << closed << true;
+    };
     // clang-format off
-    QTest::newRow("nothing changed")                 << "" << 0 << "" << false << true;
-    QTest::newRow("placed and removed by hand")      << "place remove" << 0 << "" << false << true;
-    QTest::newRow("loaded")                          << "place load" << 0 << "" << false << true;
-    QTest::newRow("saved")                           << "place save" << 0 << "" << false << true;
-    QTest::newRow("exported: not a save")            << "place export" << int(CloseAnswer::Cancel) << "" << true << false;
-    QTest::newRow("Cancel")                          << "place" << int(CloseAnswer::Cancel) << "" << true << false;
-    QTest::newRow("Close without Saving")            << "place" << int(CloseAnswer::CloseWithoutSaving) << "" << true << true;
-    QTest::newRow("Save")                            << "place" << int(CloseAnswer::Save) << "kept.tr1" << true << true;
-    QTest::newRow("Save, the dialog cancelled")      << "place" << int(CloseAnswer::Save) << "" << true << false;
-    QTest::newRow("Save fails")                      << "place" << int(CloseAnswer::Save) << "gone/kept.tr1" << true << false;
-    QTest::newRow("Save, No to replacing, cancelled") << "place" << int(CloseAnswer::Save) << "taken.tr1" << true << false;
+    row("nothing changed",                  "", 0, "", false, true);
+    row("placed and removed by hand",       "place remove", 0, "", false, true);
+    row("loaded",                           "place load", 0, "", false, true);
+    row("saved",                            "place save", 0, "", false, true);
+    row("exported: not a save",             "place export", int(CloseAnswer::Cancel), "", true, false);
+    row("Cancel",                           "place", int(CloseAnswer::Cancel), "", true, false);
+    row("Close without Saving",             "place", int(CloseAnswer::CloseWithoutSaving), "", true, true);
+    row("Save",                             "place", int(CloseAnswer::Save), "kept.tr1", true, true);
+    row("Save, the dialog cancelled",       "place", int(CloseAnswer::Save), "", true, false);
+    row("Save fails",                       "place", int(CloseAnswer::Save), "gone/kept.tr1", true, false);
+    row("Save, No to replacing, cancelled", "place", int(CloseAnswer::Save), "taken.tr1", true, false);
     // clang-format on
 }
 
@@ -146,8 +151,10 @@ void RecoveryTest::closingAsksOnlyForAnUnsavedScene()
     QFETCH(QString, saveTo);
     QFETCH(bool, asked);
     QFETCH(bool, closed);
+    QFETCH(bool, byKey);
     Tmainform& form = Window();
     Write(files.filePath("taken.tr1"), "taken");
+    QFile::remove(files.filePath("kept.tr1"));  // an earlier row's save
     Write(files.filePath("load.tr1"), OneCube);
     for (const QString& step : before.split(' ', Qt::SkipEmptyParts)) {
         if (step == "place") PlaceCube(form);
@@ -172,7 +179,10 @@ void RecoveryTest::closingAsksOnlyForAnUnsavedScene()
     dialogs.answer = saveTo.isEmpty() ? std::optional<QString>() : files.filePath(saveTo);
     dialogs.answers = {dialogs.answer, std::nullopt};  // after a No, the dialog is cancelled
     messages.Reset();
-    QTest::mouseClick(form.SpeedButton6, Qt::LeftButton);
+    if (byKey) QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier);
+    else QTest::mouseClick(form.SpeedButton6, Qt::LeftButton);
+    // The question and the save behind it run in no other handler, by the key as by the button.
+    QCOMPARE(form.MaxHandlerDepth(), 1);
     QCOMPARE(messages.closeQuestions.size(), asked ? 1 : 0);
     if (asked) QCOMPARE(messages.closeQuestions[0], QString("The scene has never been saved."));
     QCOMPARE(form.isVisible(), !closed);
