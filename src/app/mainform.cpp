@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "app/accessible.h"
+#include "app/beside.h"
 #include "app/colors_dialog.h"
 #include "app/commands.h"
 #include "app/dialogs.h"
@@ -126,8 +127,9 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
 
 Tmainform::~Tmainform()
 {
-    delete exports_;  // waits for exports under way, while the services are here
-    delete saves_;    // and for a save
+    delete keysSheet_;  // a window of its own
+    delete exports_;    // waits for exports under way, while the services are here
+    delete saves_;      // and for a save
     studio.SetObserver(nullptr);
 }
 
@@ -712,25 +714,30 @@ void Tmainform::OpenMenuBesideThePen()
 
 void Tmainform::ShowKeysSheet()
 {
-    // One sheet, brought up again if it is already open; the window goes on while it is.
-    if (!keysSheet_) {
-        auto* sheet = new QDialog(this);
-        sheet->setObjectName("KeysSheet");
-        sheet->setWindowTitle(tr("Keys"));
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        auto* text = new QTextBrowser(sheet);
-        text->setMarkdown(KeysSheet(SheetFormat::Markdown, Words::Users));
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
-        connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::close);
-        auto* layout = new QVBoxLayout(sheet);
-        layout->addWidget(text);
-        layout->addWidget(buttons);
-        sheet->resize(520, 560);
-        keysSheet_ = sheet;
+    // One sheet, brought up again if it is already open; the window goes on while it is. It is an
+    // ordinary window of its own, beside this one rather than kept over it, and the program ends with
+    // this window whether or not it is open.
+    if (keysSheet_) {
+        keysSheet_->show();
+        keysSheet_->raise();
+        keysSheet_->activateWindow();
+        return;
     }
-    keysSheet_->show();
-    keysSheet_->raise();
-    keysSheet_->activateWindow();
+    auto* sheet = new QDialog(nullptr, Qt::Window);
+    sheet->setObjectName("KeysSheet");
+    sheet->setWindowTitle(tr("Keys"));
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setAttribute(Qt::WA_QuitOnClose, false);
+    auto* text = new QTextBrowser(sheet);
+    text->setMarkdown(KeysSheet(SheetFormat::Markdown, Words::Users));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
+    connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::close);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    keysSheet_ = sheet;
+    ShowBeside(sheet, this, KeysSheetSize);
+    sheet->activateWindow();
 }
 
 void Tmainform::Label1MouseDown(Qt::MouseButton Button)

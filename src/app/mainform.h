@@ -329,8 +329,9 @@ private:
     }
     int handlerDepth_ = 0;
     int maxHandlerDepth_ = 0;
-    QPointer<QWidget> keysSheet_;          // while it is open
-    QPointer<ColorsDialog> colorsDialog_;  // once opened
+    QPointer<QWidget> keysSheet_;                    // while it is open
+    static constexpr QSize KeysSheetSize{520, 560};  // where the screen has room for it
+    QPointer<ColorsDialog> colorsDialog_;            // once opened
     const ColorQuestions* colorQuestions_ = nullptr;
     std::optional<HoveredCell> described_;  // what the view's description says
     // Repaints what the closed dialog uncovered, without running any input handler in between.

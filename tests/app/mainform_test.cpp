@@ -347,8 +347,11 @@ void MainformTest::keysChooseKindsAndColoursAndRunTheButtons()
     // F1 shows every command's keys, once however often it is pressed.
     QTest::keyClick(&form, Qt::Key_F1);
     QTest::keyClick(&form, Qt::Key_F1);
-    const QList<QDialog*> sheets = form.findChildren<QDialog*>("KeysSheet");
+    QList<QWidget*> sheets;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "KeysSheet") sheets << w;
     QCOMPARE(sheets.size(), 1);
+    QVERIFY(!sheets.front()->parentWidget());  // a window of its own, not kept over this one
     QVERIFY(sheets.front()->isVisible());
     const QString sheet = sheets.front()->findChild<QTextBrowser*>()->toPlainText();
     for (const char* keys : {"Ctrl+Z", "Shift+F10, Menu", "Ctrl+W, Ctrl+Q", "F1"}) QVERIFY2(sheet.contains(keys), keys);

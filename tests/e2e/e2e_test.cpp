@@ -422,6 +422,7 @@ private slots:
     void zoomKeysEnlargeByWholeFactorsAndAreRemembered();
     void aCtrlDragFillsABox();
     void aDragADialogInterruptsEndsWithNothingFilled();
+    void theKeysSheetOpensBesideTheWindow();
     void aMirroredClickPlacesTwoBlocks();
     void theLevelsAboveAreHiddenAndFollowTheLevel();
     void keysAloneBuildSaveAndShowAScene();
@@ -1315,6 +1316,52 @@ void EndToEnd::aDragADialogInterruptsEndsWithNothingFilled()
     const std::unique_ptr<trevalo::CellGrid> saved = SavedBlocks(scene, 1);
     QVERIFY2(saved, "the first click after the dialog did not place one cube");
     QCOMPARE(saved->At(6, 1, 1), (trevalo::TBlockCell{6, 1, 1, true, trevalo::BlockKind::Cube, 0}));
+}
+
+// F1's sheet of keys: beside the window, frame and all on the screen, and an ordinary window that the
+// window manager keeps over nothing.
+void EndToEnd::theKeysSheetOpensBesideTheWindow()
+{
+    Program program(QStringList{});
+    QVERIFY(program.Ready());
+    QVERIFY(program.Focused());
+    const QRect window = WindowGeometry(program.main);
+    Xdotool({"key", "F1"});
+    QStringList others;
+    QVERIFY2(WaitFor([&] { return (others = program.Others()).size() == 1; }, 10000), "no keys sheet");
+    const QString sheet = others.first();
+    const auto property = [&](const char* name) {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", sheet, name});
+        xprop.waitForFinished(10000);
+        return QString::fromUtf8(xprop.readAllStandardOutput());
+    };
+    // The frame the window manager draws around it: _NET_FRAME_EXTENTS is left, right, top, bottom.
+    const auto framed = [&] {
+        const QRect r = ReadGeometry(sheet);
+        const QString extents = property("_NET_FRAME_EXTENTS");
+        const QStringList e = extents.mid(extents.indexOf('=') + 1).split(',', Qt::SkipEmptyParts);
+        if (!extents.contains('=') || e.size() != 4) return r;
+        return r.adjusted(-e[0].toInt(), -e[2].toInt(), e[1].toInt(), e[3].toInt());
+    };
+    const QRect screen(QPoint(0, 0), QGuiApplication::primaryScreen()->geometry().size());
+    QRect seen;
+    QVERIFY2(WaitFor(
+                 [&] {
+                     seen = framed();
+                     return seen.isValid() && !seen.intersects(window) && screen.contains(seen);
+                 },
+                 10000),
+             qPrintable(QString("the sheet's frame at %1,%2 %3 x %4 beside the window at %5,%6")
+                            .arg(seen.x())
+                            .arg(seen.y())
+                            .arg(seen.width())
+                            .arg(seen.height())
+                            .arg(window.x())
+                            .arg(window.y())));
+    QVERIFY2(!property("WM_TRANSIENT_FOR").contains("window id"), "the sheet is kept over the window");
+    // It stays where it was put.
+    QVERIFY(Holds([&] { return framed() == seen; }, 1000));
 }
 
 void EndToEnd::aMirroredClickPlacesTwoBlocks()
