@@ -5,15 +5,15 @@
 
 namespace trevalo {
 
-BesidePlace PlaceBeside(const QRect& window, const QRect& available, QSize wanted, const QMargins& frame,
-                        int narrowest)
+BesidePlace PlaceBeside(const QRect& window, const QRect& available, QSize wanted, const QMargins& frame, int narrowest)
 {
     const int frameWide = frame.left() + frame.right(), frameHigh = frame.top() + frame.bottom();
     const int left = std::max(0, window.left() - available.left());
     const int right = std::max(0, available.right() - window.right());
     const int room = std::max(left, right);
     const int high = std::max(1, std::min(wanted.height(), available.height() - frameHigh));
-    if (room < narrowest) return {std::nullopt, {std::max(1, std::min(wanted.width(), available.width() - frameWide)), high}};
+    if (room < narrowest)
+        return {std::nullopt, {std::max(1, std::min(wanted.width(), available.width() - frameWide)), high}};
     const int wide = std::max(1, std::min(wanted.width(), room - frameWide));
     const int x = right >= left ? window.right() + 1 : window.left() - wide - frameWide;
     const int y = std::clamp(window.top(), available.top(), available.bottom() + 1 - high - frameHigh);

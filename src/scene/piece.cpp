@@ -67,13 +67,13 @@ std::vector<std::uint32_t> CellsOfBlocksIn(const CellGrid& cells, const SceneBox
     return found;
 }
 
-std::optional<SceneBox> BoxOfBlocks(const CellGrid& cells)
+std::optional<SceneBox> BoxOfBlocks(const CellGrid& cells, int highest)
 {
     SceneBox box{INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN};
     bool any = false;
     ForEachWorkingCell([&](int x, int y, int z) {
         const TBlockCell& c = cells.At(x, y, z);
-        if (c.Kind == BlockKind::Empty) return;
+        if (c.Kind == BlockKind::Empty || c.GroupZ > highest) return;
         any = true;
         box.MinX = std::min(box.MinX, c.GroupX), box.MaxX = std::max(box.MaxX, c.GroupX);
         box.MinY = std::min(box.MinY, c.GroupY), box.MaxY = std::max(box.MaxY, c.GroupY);

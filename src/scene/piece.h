@@ -20,9 +20,9 @@ struct SceneBox {
     }
     bool operator==(const SceneBox&) const = default;
 };
-// The smallest box that holds the triple of every block of the working range and reaches up to the
-// highest level; nothing for an empty scene.
-std::optional<SceneBox> BoxOfBlocks(const CellGrid& cells);
+// The smallest box that holds the triple of every block of the working range up to level `highest`,
+// and reaches up to the highest level; nothing when there is none.
+std::optional<SceneBox> BoxOfBlocks(const CellGrid& cells, int highest = WorkMaxZ);
 
 // The cells of the working range that hold something (kind not 0) and whose group triple lies in the
 // box, by their place in the grid (CellGrid::IndexOf), in ascending order: x-major, then y, then z,

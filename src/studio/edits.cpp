@@ -265,7 +265,7 @@ bool Studio::RecolorSelection(int color)
     // The colour first, so that the view drawn after the change shows the ghost in it too.
     ChooseColor(color);
     if (!Selection() || !Colors().Has(color)) return false;
-    const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *Selection());
+    const std::vector<std::uint32_t> cells = SelectedCells();
     bool recolored = false;
     Edit edit(*this);
     for (const std::uint32_t index : cells) {

@@ -18,7 +18,7 @@ void Studio::StartSelecting()
 void Studio::SelectAll()
 {
     // The box around the blocks, so that the outline shows where they are; with none, nothing.
-    modes_.Select(BoxOfBlocks(*cells_));
+    modes_.Select(BoxOfBlocks(*cells_, HighestShown()));
     UpdateOutline();
     Refresh();
 }
@@ -41,18 +41,26 @@ void Studio::UpdateOutline()
     view_.MarksChanged(mirror_, state_.CurrentZ);
 }
 
+int Studio::HighestShown() const { return Upper() == UpperLevels::Hidden ? state_.CurrentZ : WorkMaxZ; }
+
+std::vector<std::uint32_t> Studio::SelectedCells() const
+{
+    if (!Selection()) return {};
+    SceneBox shown = *Selection();
+    shown.MaxZ = std::min(shown.MaxZ, HighestShown());
+    return CellsOfBlocksIn(*cells_, shown);
+}
+
 std::optional<std::string> Studio::SelectionText() const
 {
-    if (!Selection()) return std::nullopt;
-    const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *Selection());
+    const std::vector<std::uint32_t> cells = SelectedCells();
     if (cells.empty()) return std::nullopt;
     return WriteSceneText(*cells_, cells);
 }
 
 bool Studio::DeleteSelection()
 {
-    if (!Selection()) return false;
-    const std::vector<std::uint32_t> cells = CellsOfBlocksIn(*cells_, *Selection());
+    const std::vector<std::uint32_t> cells = SelectedCells();
     if (cells.empty()) return false;
     {
         Edit edit(*this);

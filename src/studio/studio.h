@@ -279,10 +279,12 @@ public:
     void StartSelecting();
     void StopSelecting() { modes_.StopSelecting(); }
     bool Selecting() const { return modes_.Selecting(); }
-    void SelectAll();       // every block: the smallest box that holds them all
+    void SelectAll();       // every block shown: the smallest box that holds them all
     void ClearSelection();  // and the view follows; a drag under way selects nothing more
     // The box whose blocks are selected: those whose group triple lies in it. NEW, a load, a moved or
-    // turned scene, and the undo or redo of one of those, leave nothing selected.
+    // turned scene, and the undo or redo of one of those, leave nothing selected. Copying, removing and
+    // recolouring act on the selected blocks the view shows: with the levels above hidden, on none of
+    // theirs; faint ones count.
     const std::optional<SceneBox>& Selection() const { return modes_.Selection(); }
     // The selected blocks as the text a save of a scene holding only them writes, at their own places;
     // nothing when no block is selected.
@@ -411,6 +413,10 @@ private:
     // The selection's outline made anew for the box and the level.
     void UpdateOutline();
     void DropSelection();  // without a refresh, for the verbs that refresh anyway
+    // The selection acts on what the view shows: with the levels above hidden, only up to the current
+    // level; faint ones are shown too.
+    int HighestShown() const;
+    std::vector<std::uint32_t> SelectedCells() const;  // the cells of the selected blocks it acts on
     void StartBoxDrag(BoxDrag what);
     void FinishBoxDrag();
     // A change of the scene by cells: an undo step (unless made by the history itself) that notes the

@@ -117,6 +117,38 @@ TEST_F(Pieces, RemovingTheSelectionIsOneStepThatKeepsTheBox)
     EXPECT_TRUE(studio.Selection());
 }
 
+// With the levels above hidden, what the selection copies, removes or recolours is what the view shows:
+// nothing above the current level. Faint, they show, and count.
+TEST_F(Pieces, TheSelectionActsOnWhatTheViewShows)
+{
+    for (const UpperLevels upper : {UpperLevels::Shown, UpperLevels::Faint, UpperLevels::Hidden}) {
+        SCOPED_TRACE(int(upper));
+        testing::Cells(studio).ClearWorkingRange();
+        studio.SetUpperLevels(UpperLevels::Shown);
+        PlaceAt(0, 0, 1, BlockKind::Cube, 2);
+        PlaceAt(4, 4, 3, BlockKind::Cube, 2);
+        studio.SetLevel(1);
+        studio.SetUpperLevels(upper);
+        const bool above = upper != UpperLevels::Hidden;
+        studio.SelectAll();
+        ASSERT_TRUE(studio.Selection());
+        EXPECT_EQ(*studio.Selection(), (SceneBox{0, above ? 4 : 0, 0, above ? 4 : 0, 1, WorkMaxZ}));
+        Drag(1, {{-1, -1}, {5, 5}});  // both cells, from level 1 up
+        const std::string copied = *studio.SelectionText();
+        EXPECT_NE(copied.find("\r\n0,0,1,"), std::string::npos);
+        EXPECT_EQ(copied.find("\r\n4,4,3,") != std::string::npos, above);
+        ASSERT_TRUE(studio.RecolorSelection(5));
+        EXPECT_EQ(studio.Cells().At(0, 0, 1).ColorIndex, 5);
+        EXPECT_EQ(studio.Cells().At(4, 4, 3).ColorIndex, above ? 5 : 2);
+        ASSERT_TRUE(studio.DeleteSelection());
+        EXPECT_EQ(studio.Cells().At(0, 0, 1).Kind, BlockKind::Empty);
+        EXPECT_EQ(studio.Cells().At(4, 4, 3).Kind, above ? BlockKind::Empty : BlockKind::Cube);
+        // At level 3 the hidden ones are shown again.
+        studio.SetLevel(3);
+        EXPECT_EQ(studio.DeleteSelection(), !above);
+    }
+}
+
 TEST_F(Pieces, WhatLeavesNothingSelected)
 {
     struct Case {
