@@ -68,20 +68,20 @@
         <translation>die Ebenen über der aktuellen der Reihe nach gezeigt, blass oder verborgen</translation>
     </message>
     <message>
-        <source>the hovered cell one along x</source>
-        <translation>die markierte Zelle eins weiter entlang x</translation>
+        <source>the hovered cell one along x: down and to the right</source>
+        <translation>die markierte Zelle eins weiter entlang x: nach rechts unten</translation>
     </message>
     <message>
-        <source>the hovered cell one back along x</source>
-        <translation>die markierte Zelle eins zurück entlang x</translation>
+        <source>the hovered cell one back along x: up and to the left</source>
+        <translation>die markierte Zelle eins zurück entlang x: nach links oben</translation>
     </message>
     <message>
-        <source>the hovered cell one along y</source>
-        <translation>die markierte Zelle eins weiter entlang y</translation>
+        <source>the hovered cell one along y: down and to the left</source>
+        <translation>die markierte Zelle eins weiter entlang y: nach links unten</translation>
     </message>
     <message>
-        <source>the hovered cell one back along y</source>
-        <translation>die markierte Zelle eins zurück entlang y</translation>
+        <source>the hovered cell one back along y: up and to the right</source>
+        <translation>die markierte Zelle eins zurück entlang y: nach rechts oben</translation>
     </message>
     <message>
         <source>place at the hovered cell, as a left click does</source>

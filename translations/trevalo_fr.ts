@@ -68,20 +68,20 @@
         <translation>les niveaux au-dessus de l&apos;actuel montrés, estompés ou cachés, tour à tour</translation>
     </message>
     <message>
-        <source>the hovered cell one along x</source>
-        <translation>la case survolée d&apos;un cran le long de x</translation>
+        <source>the hovered cell one along x: down and to the right</source>
+        <translation>la case survolée d&apos;un cran le long de x : vers le bas et la droite</translation>
     </message>
     <message>
-        <source>the hovered cell one back along x</source>
-        <translation>la case survolée d&apos;un cran en arrière le long de x</translation>
+        <source>the hovered cell one back along x: up and to the left</source>
+        <translation>la case survolée d&apos;un cran en arrière le long de x : vers le haut et la gauche</translation>
     </message>
     <message>
-        <source>the hovered cell one along y</source>
-        <translation>la case survolée d&apos;un cran le long de y</translation>
+        <source>the hovered cell one along y: down and to the left</source>
+        <translation>la case survolée d&apos;un cran le long de y : vers le bas et la gauche</translation>
     </message>
     <message>
-        <source>the hovered cell one back along y</source>
-        <translation>la case survolée d&apos;un cran en arrière le long de y</translation>
+        <source>the hovered cell one back along y: up and to the right</source>
+        <translation>la case survolée d&apos;un cran en arrière le long de y : vers le haut et la droite</translation>
     </message>
     <message>
         <source>place at the hovered cell, as a left click does</source>

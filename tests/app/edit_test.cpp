@@ -122,7 +122,7 @@ void EditTest::upAndDownChangeTheLevelWithinLimits()
     for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Up, Qt::AltModifier);
     QCOMPARE(form->studio.State().CurrentZ, 12);
     // Shift and Up move the keyboard's cursor instead, and leave the level.
-    QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
     QCOMPARE(form->studio.State().CurrentZ, 12);
     QCOMPARE(form->studio.State().HoverY, -1);
     for (int i = 0; i < 15; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::AltModifier);
@@ -295,13 +295,13 @@ void EditTest::keysPlaceNoBlockPastTheFloorsEdge()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::keyClick(form.get(), Qt::Key_2);  // the slab, 2 × 2 down to y − 1
-    for (int i = 0; i < 45; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+    for (int i = 0; i < 45; ++i) QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
     QCOMPARE(form->studio.State().HoverY, WorkMinXY);
     sound.played.clear();
     QTest::keyClick(form.get(), Qt::Key_Space);
     QCOMPARE(Count(form->studio, BlockKind::SlabCube), 0);
     QCOMPARE(sound.played, std::vector<std::string>{"X1"});  // as on a taken cell
-    QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(form.get(), Qt::Key_Return);
     QCOMPARE(Count(form->studio, BlockKind::SlabCube), 4);
     // To the right edge: a Face Block at x 39 would have its right half at 40.

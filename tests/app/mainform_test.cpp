@@ -376,7 +376,7 @@ void MainformTest::theKeyboardsCursorPlacesAndRemoves()
     testing::StartUp(reference);
     QVERIFY(!form.studio.State().HasHover());
     const FloorCell first = reference.HoverAt(120, 80);  // where the first key puts the cursor
-    QTest::keyClick(&form, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&form, Qt::Key_Up, Qt::ShiftModifier);
     QCOMPARE(form.studio.State().HoverX, first.X);
     QCOMPARE(form.studio.State().HoverY, first.Y);
     struct Step {
@@ -384,8 +384,8 @@ void MainformTest::theKeyboardsCursorPlacesAndRemoves()
         int dx, dy;
     };
     int x = first.X, y = first.Y;
-    for (const Step& s : {Step{Qt::Key_Right, 1, 0}, Step{Qt::Key_Up, 0, 1}, Step{Qt::Key_Up, 0, 1},
-                          Step{Qt::Key_Left, -1, 0}, Step{Qt::Key_Down, 0, -1}}) {
+    for (const Step& s : {Step{Qt::Key_Right, 1, 0}, Step{Qt::Key_Down, 0, 1}, Step{Qt::Key_Down, 0, 1},
+                          Step{Qt::Key_Left, -1, 0}, Step{Qt::Key_Up, 0, -1}}) {
         QTest::keyClick(&form, s.key, Qt::ShiftModifier);
         x += s.dx, y += s.dy;
         QCOMPARE(form.studio.State().HoverX, x);

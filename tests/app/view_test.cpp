@@ -256,7 +256,7 @@ void ViewTest::ctrlAndTheArrowsPanByAQuarterAndTheCursorBringsTheViewAlong()
     // The keyboard's cursor walks to the floor's far corner; the view comes along, and the cursor's cell
     // is where the view shows it.
     for (int i = 0; i < 80; ++i) QTest::keyClick(form.get(), Qt::Key_Right, Qt::ShiftModifier);
-    for (int i = 0; i < 80; ++i) QTest::keyClick(form.get(), Qt::Key_Up, Qt::ShiftModifier);
+    for (int i = 0; i < 80; ++i) QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE((FloorCell{form->studio.State().HoverX, form->studio.State().HoverY}), (FloorCell{39, 39}));
     const Rect camera = Camera();
     const int left = 6 * (39 - 39) + 54 + CanvasViewX - camera.X, top = 3 * (39 + 39) + 132 + CanvasViewY - camera.Y;

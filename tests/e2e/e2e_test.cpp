@@ -1448,11 +1448,11 @@ void EndToEnd::keysAloneBuildSaveAndShowAScene()
     const auto keys = [](const QString& sequence) {
         for (const QString& k : sequence.split(' ')) Xdotool({"key", k});
     };
-    keys("shift+Right space");                                                  // a red cube at (x, y)
-    keys("shift+Down shift+Down space");                                        // and another at (x, y - 2)
-    keys("shift+Up shift+Up shift+Right shift+Right shift+Right 3 c c space");  // a blue ramp at (x + 3, y)
-    keys("shift+Up shift+Up shift+Up 5 space");                                 // a Face Block at (x + 3, y + 3)
-    keys("shift+Left shift+Left shift+Left shift+Down shift+Down shift+Down shift+Down shift+Down BackSpace");
+    keys("shift+Right space");                                                      // a red cube at (x, y)
+    keys("shift+Up shift+Up space");                                                // and another at (x, y - 2)
+    keys("shift+Down shift+Down shift+Right shift+Right shift+Right 3 c c space");  // a blue ramp at (x + 3, y)
+    keys("shift+Down shift+Down shift+Down 5 space");                               // a Face Block at (x + 3, y + 3)
+    keys("shift+Left shift+Left shift+Left shift+Up shift+Up shift+Up shift+Up shift+Up BackSpace");
     if (dialog) {
         Xdotool({"key", "ctrl+shift+s"});
         QStringList dialogs;

@@ -793,8 +793,8 @@ void WaylandTest::keysAloneBuildASceneThroughTheCompositor()
     const int x = first.X, y = first.Y;
     // A red cube at (x, y), an orange ramp at (x + 2, y), and a Face Block at (x, y + 2) that is
     // removed again.
-    for (const char* k : {"shift+Right", "space", "shift+Right", "shift+Right", "3", "c", "space", "shift+Up",
-                          "shift+Up", "shift+Left", "shift+Left", "5", "space", "BackSpace", "ctrl+s"})
+    for (const char* k : {"shift+Right", "space", "shift+Right", "shift+Right", "3", "c", "space", "shift+Down",
+                          "shift+Down", "shift+Left", "shift+Left", "5", "space", "BackSpace", "ctrl+s"})
         Xdotool({"key", k});
     std::unique_ptr<trevalo::CellGrid> saved = trevalo::CellGrid::Create();
     const auto cells = [&] {
