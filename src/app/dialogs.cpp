@@ -103,9 +103,37 @@ bool DesktopFileDialogs::ChooseExportOptions(QWidget* parent, ExportOptions& opt
     return true;
 }
 
+QString KeepPathsWhole(const QString& text)
+{
+    static constexpr std::pair<char16_t, char16_t> Quotes[] = {
+        {u'"', u'"'}, {u'\u201e', u'\u201c'}, {u'\u00ab', u'\u00bb'}, {u'\u201c', u'\u201d'}};
+    QString kept = text;
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        for (const auto& [open, close] : Quotes) {
+            if (kept[i] != QChar(open)) continue;
+            const qsizetype end = kept.indexOf(QChar(close), i + 1);
+            if (end < 0) break;
+            QString name = kept.mid(i + 1, end - i - 1);
+            if (name.contains('/')) kept.replace(i + 1, name.size(), name.replace(' ', QChar(0x00a0)));
+            i = end;
+            break;
+        }
+    QStringList words = kept.split(' ');
+    for (QString& word : words) {
+        if (!word.contains('/')) continue;
+        QString joined;
+        for (const QChar c : word) {
+            joined += c;
+            if (c == '/' || c == '-') joined += QChar(0x2060);
+        }
+        word = joined;
+    }
+    return words.join(' ');
+}
+
 void DesktopMessageBoxes::Information(QWidget* parent, const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, caption, KeepPathsWhole(text), QMessageBox::Ok, parent);
     // A box as narrow as "Invalid file" leaves the window manager no room for its title beside the
     // title bar's buttons; a message box takes no minimum width, but a spacer in its grid widens it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
@@ -125,14 +153,14 @@ int InformationMinimumWidth(const QString& caption)
 
 void DesktopMessageBoxes::Error(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, Dialogs::tr("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, Dialogs::tr("Error"), KeepPathsWhole(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool DesktopMessageBoxes::ConfirmReplace(QWidget* parent, const QString& path)
 {
     QMessageBox box(QMessageBox::Warning, Dialogs::tr("Replace File?"),
-                    Dialogs::tr("\"%1\" already exists.\nDo you want to replace it?").arg(path),
+                    KeepPathsWhole(Dialogs::tr("\"%1\" already exists.\nDo you want to replace it?").arg(path)),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName("ReplaceQuestion");
     box.setDefaultButton(QMessageBox::No);
@@ -148,9 +176,9 @@ int AskWithThree(QWidget* parent, QMessageBox::Icon icon, const QString& name, c
                  const std::array<std::pair<QString, QMessageBox::ButtonRole>, 3>& buttons,
                  std::size_t defaultButton = 0)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, title, KeepPathsWhole(text), QMessageBox::NoButton, parent);
     box.setObjectName(name);
-    box.setInformativeText(detail);
+    box.setInformativeText(KeepPathsWhole(detail));
     std::array<QPushButton*, 3> added{};
     for (std::size_t i = 0; i < buttons.size(); ++i) added[i] = box.addButton(buttons[i].first, buttons[i].second);
     box.setDefaultButton(added[defaultButton]);

@@ -107,6 +107,11 @@ private:
 // the whole caption beside its title bar's buttons.
 int InformationMinimumWidth(const QString& caption);
 
+// A message's text as a box shows it, with every file's path kept on one line: in a quoted name that
+// holds a '/', spaces become no-break spaces; and in it, as in any word that holds a '/', a word joiner
+// follows each '/' and '-', where a line could otherwise break.
+QString KeepPathsWhole(const QString& text);
+
 class DesktopMessageBoxes final : public MessageBoxes {
 public:
     void Information(QWidget* parent, const QString& text, const QString& caption) override;

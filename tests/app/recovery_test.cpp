@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ private slots:
     void aCopyTheFolderNoLongerTakesIsNeverOfferedAsLostWork();
     void theDesktopsQuestionsHaveTheirTextsRolesAndDefaults();
     void theInvalidFileBoxLeavesRoomForItsTitle();
+    void aMessageNeverBreaksAPath();
 
 private:
     Tmainform& Window(const QString& folder = {})
@@ -536,6 +538,39 @@ void RecoveryTest::theInvalidFileBoxLeavesRoomForItsTitle()
     boxes.Information(&parent, "Invalid file", "information");
     QVERIFY(width >= InformationMinimumWidth("information"));
     QVERIFY(InformationMinimumWidth("information") >= 240);
+}
+
+// Laid out as a box's label lays it out, at every width, no line starts inside a path: quoted with
+// spaces in it, in the three languages' quotes, or bare.
+void RecoveryTest::aMessageNeverBreaksAPath()
+{
+    const QString path = "/home/ann/my-scenes/Old Castle/q/b.tr1";
+    for (const QString& pattern :
+         {QString("The scene was opened from \"%1\"."), QString("Die Szene wurde aus \u201e%1\u201c ge\u00f6ffnet."),
+          QString("La sc\u00e8ne a \u00e9t\u00e9 ouverte depuis \u00ab %1 \u00bb."),
+          QString("Cannot write %1 now: it is in use.")}) {
+        const QString bare = pattern.contains("write") ? QString("/home/ann/my-scenes/q/b.tr1") : path;
+        const QString shown = KeepPathsWhole(pattern.arg(bare));
+        // The same text, less the joiners and with plain spaces, as the user reads it.
+        QString read = shown;
+        read.remove(QChar(0x2060)).replace(QChar(0x00a0), ' ');
+        QCOMPARE(read, pattern.arg(bare));
+        const qsizetype from = shown.indexOf('/'), to = shown.indexOf("b.tr1") + 5;
+        for (int width = 30; width <= 600; width += 3) {
+            QTextLayout layout(shown, QApplication::font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                QVERIFY2(line.textStart() <= from || line.textStart() >= to,
+                         qPrintable(QString("%1 at %2: a line starts at %3")
+                                        .arg(pattern, QString::number(width), QString::number(line.textStart()))));
+            }
+            layout.endLayout();
+        }
+    }
 }
 
 QTEST_MAIN(RecoveryTest)
