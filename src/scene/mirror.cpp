@@ -43,6 +43,29 @@ std::vector<Placement> MirrorImages(const Mirror& mirror, const Placement& block
     return images;
 }
 
+SceneBox StartSide(const Mirror& mirror, SceneBox box, FloorCell start)
+{
+    const auto keep = [](int& min, int& max, int from, const MirrorAxis& axis) {
+        const int lowerEnd = axis.At, upperStart = axis.Even ? axis.At + 1 : axis.At;
+        if (from <= lowerEnd) max = std::min(max, lowerEnd);
+        else min = std::max(min, upperStart);
+    };
+    if (mirror.X) keep(box.MinX, box.MaxX, start.X, *mirror.X);
+    if (mirror.Y) keep(box.MinY, box.MaxY, start.Y, *mirror.Y);
+    return box;
+}
+
+bool AcrossAnAxis(const Mirror& mirror, const Placement& block)
+{
+    const FootprintExtent e = ExtentOf(block.Kind);
+    const auto across = [](int low, int high, const std::optional<MirrorAxis>& axis) {
+        if (!axis) return false;
+        return axis->Even ? low <= axis->At && high > axis->At : low < high && low <= axis->At && axis->At <= high;
+    };
+    return across(block.X, block.X + std::max(e.Wide, 1) - 1, mirror.X) ||
+           across(block.Y - std::max(e.Deep, 1) + 1, block.Y, mirror.Y);
+}
+
 std::vector<FloorCell> MirrorCells(const Mirror& mirror, int x, int y)
 {
     std::vector<FloorCell> cells;

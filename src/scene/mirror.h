@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "scene/piece.h"
 #include "scene/projection.h"
 
 namespace trevalo {
@@ -38,6 +39,15 @@ struct Placement {
 // each the block a click would place on the image's cells (a ramp across x rises the other way). An
 // image on the original's cells, or on an earlier image's, is left out.
 std::vector<Placement> MirrorImages(const Mirror& mirror, const Placement& block);
+
+// A fill with the mirror on: the part of its rectangle (in x and y) on the side of each axis where the
+// drag started at `start`, the lower side from an odd axis's own column, which belongs to both sides.
+// Filled, and its images placed, it makes a whole as symmetric as the mirror.
+SceneBox StartSide(const Mirror& mirror, SceneBox box, FloorCell start);
+
+// Whether the block lies across an axis: with cells on both sides of it, or on an odd axis's column and
+// beside it. Its image would then take cells of its own.
+bool AcrossAnAxis(const Mirror& mirror, const Placement& block);
 
 // The images of floor cell (x, y), in the same order; the cell itself and repeats left out.
 std::vector<FloorCell> MirrorCells(const Mirror& mirror, int x, int y);

@@ -228,10 +228,15 @@ void Studio::FillBox(const SceneBox& box, FloorCell pressed)
         const auto put = [&](int x, int y) { PlaceMirrored({x, y, kind}, color, edit.Changed()); };
         const FootprintExtent e = ExtentOf(kind);
         const int wide = std::max(e.Wide, 1), deep = std::max(e.Deep, 1);
-        if (box.MaxX - box.MinX + 1 < wide || box.MaxY - box.MinY + 1 < deep) put(pressed.X, pressed.Y);
-        else
-            for (int y = box.MaxY; y - (deep - 1) >= box.MinY; y -= deep)
-                for (int x = box.MinX; x + (wide - 1) <= box.MaxX; x += wide) put(x, y);
+        // With the mirror on, the part on the drag's side of its axes is filled, and the images make the
+        // rest: a block across an axis is left out, so that the whole is symmetric.
+        const SceneBox part = mirror_.On() ? StartSide(mirror_, box, pressed) : box;
+        if (part.MaxX - part.MinX + 1 < wide || part.MaxY - part.MinY + 1 < deep) {
+            if (!AcrossAnAxis(mirror_, {pressed.X, pressed.Y, kind})) put(pressed.X, pressed.Y);
+        } else
+            for (int y = part.MaxY; y - (deep - 1) >= part.MinY; y -= deep)
+                for (int x = part.MinX; x + (wide - 1) <= part.MaxX; x += wide)
+                    if (!AcrossAnAxis(mirror_, {x, y, kind})) put(x, y);
     }
     // The fill sounds once, as a click does, whether or not anything was placed.
     if (observer_) observer_->PlaySound("X1");

@@ -257,7 +257,9 @@ public:
     // and every second y downwards, where the whole footprint lies in the rectangle; a Face Block every
     // second x on every y. Each is placed where a click at its anchor would place it, the others are
     // skipped. A rectangle that holds no footprint of the kind places what a click on `pressed` places.
-    // One undo step, and "X1" once, whatever was placed.
+    // With the mirror on, only the part of the rectangle on the side of its axes where `pressed` lies
+    // is filled so (StartSide), leaving out blocks across an axis (the click's too), and every block
+    // placed brings its images. One undo step, and "X1" once, whatever was placed.
     void FillBox(const SceneBox& box, FloorCell pressed);
     // Removes, whole, every block with a cell in the rectangle at the current level: one undo step and
     // "X2"; false, and nothing happens, when none has.

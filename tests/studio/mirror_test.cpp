@@ -186,6 +186,67 @@ TEST_F(MirrorTest, RemovalFillAndClearActOnTheImagesToo)
     EXPECT_EQ(testing::CountCells(studio.Cells()), 0);
 }
 
+// A fill with the mirror on is as symmetric as the mirror, for every kind, about odd and even axes
+// across x, y or both, with rectangles off an axis, across it and along it: every cell has its image,
+// no block lies across an axis, and what the drag's side of the rectangle could hold is there.
+TEST_F(MirrorTest, AMirroredFillIsSymmetric)
+{
+    // The kind a cell shows across x: the ramp's slope and the Face Block's halves change sides.
+    const auto acrossX = [](int kind) {
+        switch (kind) {
+        case BlockKind::RampRight: return BlockKind::RampLeft;
+        case BlockKind::RampLeft: return BlockKind::RampRight;
+        case BlockKind::FaceLeft: return BlockKind::FaceRight;
+        case BlockKind::FaceRight: return BlockKind::FaceLeft;
+        default: return kind;
+        }
+    };
+    struct Drag {
+        const char* Name;
+        int FromX, ToX;  // along the axis's direction; the other way 3..6
+    };
+    // About an axis at 10 (odd), or between 10 and 11 (even).
+    const Drag drags[] = {
+        {"off the axis", 3, 8}, {"across it", 6, 14}, {"across it, from the far side", 14, 6}, {"along it", 10, 11}};
+    for (const int kind : BlockKind::Placeable)
+        for (const bool even : {false, true})
+            for (const int axes : {1, 2, 3})
+                for (const Drag& d : drags) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "kind " << kind << (even ? " even" : " odd") << " axes " << axes << " " << d.Name);
+                    testing::Cells(studio).ClearWorkingRange();
+                    const MirrorAxis axis{10, even};
+                    const Mirror mirror{axes & 1 ? std::optional(axis) : std::nullopt,
+                                        axes & 2 ? std::optional(axis) : std::nullopt};
+                    studio.SetMirror(mirror);
+                    Use(kind);
+                    // Along x for an axis across x, along y for one across y; both for both.
+                    const int x0 = axes & 1 ? d.FromX : 3, x1 = axes & 1 ? d.ToX : 6;
+                    const int y0 = axes & 2 ? d.FromX : 3, y1 = axes & 2 ? d.ToX : 6;
+                    studio.FillBox({std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1), 0, 0},
+                                   {x0, y0});
+                    int cells = 0;
+                    ForEachWorkingCell([&](int x, int y, int z) {
+                        const TBlockCell& c = studio.Cells().At(x, y, z);
+                        if (c.Kind == BlockKind::Empty) return;
+                        ++cells;
+                        if (mirror.X) {
+                            EXPECT_EQ(studio.Cells().At(Mirrored(x, *mirror.X), y, z).Kind, acrossX(c.Kind))
+                                << x << "," << y;
+                            EXPECT_FALSE(AcrossAnAxis(mirror, {c.GroupX, c.GroupY, kind})) << x << "," << y;
+                        }
+                        if (mirror.Y) {
+                            EXPECT_EQ(studio.Cells().At(x, Mirrored(y, *mirror.Y), z).Kind, c.Kind) << x << "," << y;
+                        }
+                    });
+                    // Off the axis and across it there is room on the drag's side for blocks of every kind.
+                    if (d.FromX != 10) {
+                        EXPECT_GT(cells, 0);
+                    }
+                    EXPECT_EQ(testing::BrokenBlock(studio.Cells()), std::nullopt);
+                }
+}
+
 // The axes lie over the view in one colour that shows on every floor, along the middles of the axis's
 // cells' top faces at the current level; pictures never show them.
 TEST_F(MirrorTest, TheAxesShowOnEveryFloorAndNeverInAPicture)
