@@ -416,6 +416,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Save As…</source>
         <translation>Speichern unter …</translation>
     </message>
+    <message>
+        <source>Discard All…</source>
+        <translation>Alle verwerfen…</translation>
+    </message>
+    <message>
+        <source>Discard All?</source>
+        <translation>Alle verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Alle verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard every unsaved scene kept for recovery, %1 in all?</source>
+        <translation>Alle für die Wiederherstellung aufbewahrten ungespeicherten Szenen verwerfen, insgesamt %1?</translation>
+    </message>
+    <message>
+        <source>They cannot be brought back.</source>
+        <translation>Sie lassen sich nicht zurückholen.</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::ExportDialog</name>

@@ -416,6 +416,26 @@ Voulez-vous le remplacer ?</translation>
         <source>Save As…</source>
         <translation>Enregistrer sous…</translation>
     </message>
+    <message>
+        <source>Discard All…</source>
+        <translation>Tout abandonner…</translation>
+    </message>
+    <message>
+        <source>Discard All?</source>
+        <translation>Tout abandonner ?</translation>
+    </message>
+    <message>
+        <source>Discard All</source>
+        <translation>Tout abandonner</translation>
+    </message>
+    <message>
+        <source>Discard every unsaved scene kept for recovery, %1 in all?</source>
+        <translation>Abandonner toutes les scènes non enregistrées gardées pour la récupération, %1 en tout ?</translation>
+    </message>
+    <message>
+        <source>They cannot be brought back.</source>
+        <translation>Elles ne pourront pas être récupérées.</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::ExportDialog</name>

@@ -169,23 +169,24 @@ bool DesktopMessageBoxes::ConfirmReplace(QWidget* parent, const QString& path)
 
 namespace {
 
-// A question with three buttons, placed where the desktop's button box puts their roles; the first is
-// the default, and Esc and the box's own close are the last. The index of the button clicked.
-int AskWithThree(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& title,
-                 const QString& text, const QString& detail,
-                 const std::array<std::pair<QString, QMessageBox::ButtonRole>, 3>& buttons,
-                 std::size_t defaultButton = 0)
+using Buttons = std::vector<std::pair<QString, QMessageBox::ButtonRole>>;
+
+// A question with its buttons, placed where the desktop's button box puts their roles; the first is the
+// default unless another is named, and Esc and the box's own close are the last. The index of the
+// button clicked.
+int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& title, const QString& text,
+        const QString& detail, const Buttons& buttons, std::size_t defaultButton = 0)
 {
     QMessageBox box(icon, title, KeepPathsWhole(text), QMessageBox::NoButton, parent);
     box.setObjectName(name);
     box.setInformativeText(KeepPathsWhole(detail));
-    std::array<QPushButton*, 3> added{};
-    for (std::size_t i = 0; i < buttons.size(); ++i) added[i] = box.addButton(buttons[i].first, buttons[i].second);
+    std::vector<QPushButton*> added;
+    for (const auto& [label, role] : buttons) added.push_back(box.addButton(label, role));
     box.setDefaultButton(added[defaultButton]);
     box.setEscapeButton(added.back());
     box.exec();
     const auto clicked = std::find(added.begin(), added.end(), box.clickedButton());
-    return clicked == added.end() ? 2 : static_cast<int>(clicked - added.begin());
+    return static_cast<int>((clicked == added.end() ? added.end() - 1 : clicked) - added.begin());
 }
 
 }  // namespace
@@ -193,45 +194,60 @@ int AskWithThree(QWidget* parent, QMessageBox::Icon icon, const QString& name, c
 CloseAnswer DesktopMessageBoxes::AskSaveBeforeClose(QWidget* parent, const QString& detail)
 {
     static constexpr CloseAnswer Answers[] = {CloseAnswer::Save, CloseAnswer::CloseWithoutSaving, CloseAnswer::Cancel};
-    return Answers[AskWithThree(parent, QMessageBox::Warning, "CloseQuestion", Dialogs::tr("Save Changes?"),
-                                Dialogs::tr("Save changes to the scene before closing?"), detail,
-                                {{{Dialogs::tr("Save"), QMessageBox::AcceptRole},
-                                  {Dialogs::tr("Close without Saving"), QMessageBox::DestructiveRole},
-                                  {Dialogs::tr("Cancel"), QMessageBox::RejectRole}}})];
+    return Answers[Ask(parent, QMessageBox::Warning, "CloseQuestion", Dialogs::tr("Save Changes?"),
+                       Dialogs::tr("Save changes to the scene before closing?"), detail,
+                       {{Dialogs::tr("Save"), QMessageBox::AcceptRole},
+                        {Dialogs::tr("Close without Saving"), QMessageBox::DestructiveRole},
+                        {Dialogs::tr("Cancel"), QMessageBox::RejectRole}})];
 }
 
 SaveFirstAnswer DesktopMessageBoxes::AskSaveFirst(QWidget* parent, const QString& question, const QString& detail)
 {
     static constexpr SaveFirstAnswer Answers[] = {SaveFirstAnswer::Save, SaveFirstAnswer::Discard,
                                                   SaveFirstAnswer::Cancel};
-    return Answers[AskWithThree(parent, QMessageBox::Warning, "SaveFirstQuestion", Dialogs::tr("Save Changes?"),
-                                question, detail,
-                                {{{Dialogs::tr("Save"), QMessageBox::AcceptRole},
-                                  {Dialogs::tr("Discard"), QMessageBox::DestructiveRole},
-                                  {Dialogs::tr("Cancel"), QMessageBox::RejectRole}}})];
+    return Answers[Ask(parent, QMessageBox::Warning, "SaveFirstQuestion", Dialogs::tr("Save Changes?"), question,
+                       detail,
+                       {{Dialogs::tr("Save"), QMessageBox::AcceptRole},
+                        {Dialogs::tr("Discard"), QMessageBox::DestructiveRole},
+                        {Dialogs::tr("Cancel"), QMessageBox::RejectRole}})];
 }
 
-RestoreAnswer DesktopMessageBoxes::OfferRestore(QWidget* parent, const QString& detail)
+RestoreAnswer DesktopMessageBoxes::OfferRestore(QWidget* parent, const QString& detail, int others)
 {
-    static constexpr RestoreAnswer Answers[] = {RestoreAnswer::Restore, RestoreAnswer::Discard, RestoreAnswer::Later};
-    return Answers[AskWithThree(parent, QMessageBox::Question, "RestoreQuestion", Dialogs::tr("Restore Scene?"),
-                                Dialogs::tr("Trevalo did not close normally. Restore the unsaved scene?"), detail,
-                                {{{Dialogs::tr("Restore"), QMessageBox::AcceptRole},
-                                  {Dialogs::tr("Discard"), QMessageBox::DestructiveRole},
-                                  {Dialogs::tr("Keep for Later"), QMessageBox::RejectRole}}})];
+    Buttons buttons = {{Dialogs::tr("Restore"), QMessageBox::AcceptRole},
+                       {Dialogs::tr("Discard"), QMessageBox::DestructiveRole}};
+    std::vector<RestoreAnswer> answers = {RestoreAnswer::Restore, RestoreAnswer::Discard};
+    if (others > 0) {
+        buttons.push_back({Dialogs::tr("Discard All\u2026"), QMessageBox::DestructiveRole});
+        answers.push_back(RestoreAnswer::DiscardAll);
+    }
+    buttons.push_back({Dialogs::tr("Keep for Later"), QMessageBox::RejectRole});
+    answers.push_back(RestoreAnswer::Later);
+    return answers[Ask(parent, QMessageBox::Question, "RestoreQuestion", Dialogs::tr("Restore Scene?"),
+                       Dialogs::tr("Trevalo did not close normally. Restore the unsaved scene?"), detail, buttons)];
+}
+
+bool DesktopMessageBoxes::ConfirmDiscardAll(QWidget* parent, int count)
+{
+    return Ask(parent, QMessageBox::Warning, "DiscardAllQuestion", Dialogs::tr("Discard All?"),
+               Dialogs::tr("Discard every unsaved scene kept for recovery, %1 in all?").arg(count),
+               Dialogs::tr("They cannot be brought back."),
+               {{Dialogs::tr("Discard All"), QMessageBox::DestructiveRole},
+                {Dialogs::tr("Cancel"), QMessageBox::RejectRole}},
+               1) == 0;
 }
 
 FileChangedAnswer DesktopMessageBoxes::AskFileChanged(QWidget* parent, const QString& path)
 {
     static constexpr FileChangedAnswer Answers[] = {FileChangedAnswer::Replace, FileChangedAnswer::SaveAs,
                                                     FileChangedAnswer::Cancel};
-    return Answers[AskWithThree(parent, QMessageBox::Warning, "FileChangedQuestion", Dialogs::tr("File Changed"),
-                                Dialogs::tr("The file changed on disk since Trevalo last read or wrote it."),
-                                Dialogs::tr("Replacing \"%1\" loses what was written to it since.").arg(path),
-                                {{{Dialogs::tr("Replace"), QMessageBox::DestructiveRole},
-                                  {Dialogs::tr("Save As\u2026"), QMessageBox::AcceptRole},
-                                  {Dialogs::tr("Cancel"), QMessageBox::RejectRole}}},
-                                2)];
+    return Answers[Ask(parent, QMessageBox::Warning, "FileChangedQuestion", Dialogs::tr("File Changed"),
+                       Dialogs::tr("The file changed on disk since Trevalo last read or wrote it."),
+                       Dialogs::tr("Replacing \"%1\" loses what was written to it since.").arg(path),
+                       {{Dialogs::tr("Replace"), QMessageBox::DestructiveRole},
+                        {Dialogs::tr("Save As\u2026"), QMessageBox::AcceptRole},
+                        {Dialogs::tr("Cancel"), QMessageBox::RejectRole}},
+                       2)];
 }
 
 }  // namespace trevalo

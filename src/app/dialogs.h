@@ -49,7 +49,7 @@ enum class CloseAnswer { Save, CloseWithoutSaving, Cancel };
 // What the user answers when an unsaved scene is about to be replaced or cleared.
 enum class SaveFirstAnswer { Save, Discard, Cancel };
 // What the user answers when a scene left by a window that did not close normally is offered.
-enum class RestoreAnswer { Restore, Discard, Later };
+enum class RestoreAnswer { Restore, Discard, Later, DiscardAll };
 // What the user answers when a save would replace a file that changed on disk since it was read or
 // written here.
 enum class FileChangedAnswer { Replace, SaveAs, Cancel };
@@ -70,8 +70,11 @@ public:
     // Discard and Cancel; Esc and closing the box are Cancel.
     virtual SaveFirstAnswer AskSaveFirst(QWidget* parent, const QString& question, const QString& detail) = 0;
     // "Trevalo did not close normally. Restore the unsaved scene?" with Restore (the default), Discard
-    // and Keep for Later; Esc and closing the box are Later.
-    virtual RestoreAnswer OfferRestore(QWidget* parent, const QString& detail) = 0;
+    // and Keep for Later, and Discard All… when `others` more wait; Esc and closing the box are Later.
+    virtual RestoreAnswer OfferRestore(QWidget* parent, const QString& detail, int others) = 0;
+    // Whether every one of the `count` unsaved scenes kept for recovery goes for good; Cancel is the
+    // default.
+    virtual bool ConfirmDiscardAll(QWidget* parent, int count) = 0;
     // "The file changed on disk since Trevalo last read or wrote it." about `path`, with Replace, Save
     // As… and Cancel (the default); Esc and closing the box are Cancel.
     virtual FileChangedAnswer AskFileChanged(QWidget* parent, const QString& path) = 0;
@@ -119,7 +122,8 @@ public:
     bool ConfirmReplace(QWidget* parent, const QString& path) override;
     CloseAnswer AskSaveBeforeClose(QWidget* parent, const QString& detail) override;
     SaveFirstAnswer AskSaveFirst(QWidget* parent, const QString& question, const QString& detail) override;
-    RestoreAnswer OfferRestore(QWidget* parent, const QString& detail) override;
+    RestoreAnswer OfferRestore(QWidget* parent, const QString& detail, int others) override;
+    bool ConfirmDiscardAll(QWidget* parent, int count) override;
     FileChangedAnswer AskFileChanged(QWidget* parent, const QString& path) override;
 };
 

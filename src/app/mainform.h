@@ -426,6 +426,8 @@ private:
     bool copyMayComeBack_ = false;  // a copy left behind could not be noted as ended
     // At start: the newest orphan, offered; true when it was restored.
     bool OfferRecovery();
+    void DiscardOrphans(const std::vector<std::string>& ended);   // every other orphan, for good
+    void TellSetAside(const std::vector<std::string>& setAside);  // copies that could not be read
     void Restore(OrphanCopy& orphan);
     QString SceneDescription() const;
     RecoveryKeeper keeper_;

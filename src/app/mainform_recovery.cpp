@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,16 +157,7 @@ bool Tmainform::OfferRecovery()
         if (QFileInfo::exists(FromSystemName(keeper_.Folder()) + "/" + id + ".tr1")) still << id;
     if (still != endedIds) KeepEndedRecoveryCopies(still);
     ShowRecoveryTrouble();  // a folder that others may write
-    if (!setAside.empty()) {
-        QStringList names;
-        for (const std::string& name : setAside) names << "\"" + FromSystemName(name) + "\"";
-        services_.Messages->Error(
-            this, setAside.size() == 1
-                      ? tr("A recovery copy of a scene could not be read and was set aside as %1.").arg(names.first())
-                      : tr("%n recovery copies of scenes could not be read and were set aside as %1.", nullptr,
-                           static_cast<int>(setAside.size()))
-                            .arg(names.join(", ")));
-    }
+    TellSetAside(setAside);
     if (!orphan) return false;
     // A copy whose time is out of range says nothing of it.
     const QDateTime when = QDateTime::fromSecsSinceEpoch(orphan->Info.ChangedAt);
@@ -180,12 +172,46 @@ bool Tmainform::OfferRecovery()
     if (others == 1) detail += "\n" + tr("1 other unsaved scene waits for a later start.");
     if (others > 1) detail += "\n" + tr("%n other unsaved scenes wait for later starts.", nullptr, others);
     if (!startupFile_.isEmpty()) detail += "\n" + tr("Restoring it does not open \"%1\".").arg(startupFile_);
-    switch (services_.Messages->OfferRestore(this, detail)) {
-    case RestoreAnswer::Restore: Restore(*orphan); return true;
-    case RestoreAnswer::Discard: orphan->Discard(); return false;
-    case RestoreAnswer::Later: return false;  // its lock goes with it: a later start offers it again
+    for (;;) {
+        switch (services_.Messages->OfferRestore(this, detail, others)) {
+        case RestoreAnswer::Restore: Restore(*orphan); return true;
+        case RestoreAnswer::Discard: orphan->Discard(); return false;
+        case RestoreAnswer::Later: return false;  // its lock goes with it: a later start offers it again
+        case RestoreAnswer::DiscardAll:
+            // Asked once more, as nothing brings them back; a No goes back to the offer.
+            if (!services_.Messages->ConfirmDiscardAll(this, others + 1)) continue;
+            orphan->Discard();
+            DiscardOrphans(ended);
+            return false;
+        }
     }
-    return false;
+}
+
+void Tmainform::DiscardOrphans(const std::vector<std::string>& ended)
+{
+    // Each in turn, newest first, as the next starts would have offered them; one that cannot be read
+    // is set aside, as ever, and said so.
+    std::vector<std::string> setAside;
+    int left = 0;
+    std::set<std::string> gone;  // one that could not be removed is not taken twice
+    while (std::optional<OrphanCopy> next = keeper_.TakeOrphan(setAside, left, ended)) {
+        if (!gone.insert(next->Path).second) break;
+        next->Discard();
+    }
+    TellSetAside(setAside);
+}
+
+void Tmainform::TellSetAside(const std::vector<std::string>& setAside)
+{
+    if (setAside.empty()) return;
+    QStringList names;
+    for (const std::string& name : setAside) names << "\"" + FromSystemName(name) + "\"";
+    services_.Messages->Error(
+        this, setAside.size() == 1
+                  ? tr("A recovery copy of a scene could not be read and was set aside as %1.").arg(names.first())
+                  : tr("%n recovery copies of scenes could not be read and were set aside as %1.", nullptr,
+                       static_cast<int>(setAside.size()))
+                        .arg(names.join(", ")));
 }
 
 void Tmainform::Restore(OrphanCopy& orphan)

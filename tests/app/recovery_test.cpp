@@ -65,6 +65,7 @@ private slots:
     void anOrphanIsOfferedOnceAndRestoredExactly_data();
     void anOrphanIsOfferedOnceAndRestoredExactly();
     void aCorruptCopyIsSetAsideAndReportedOnce();
+    void everyWaitingSceneCanBeDiscardedAtOnce();
     void twoWindowsInOneProcessKeepTheirOwnCopies();
     void aStateFolderThatCannotBeUsedIsReportedOnce();
     void aFolderOthersMayWriteIsMadePrivateOrNotUsed();
@@ -347,6 +348,35 @@ void RecoveryTest::aCorruptCopyIsSetAsideAndReportedOnce()
              qPrintable(messages.errors[0]));
 }
 
+// Three scenes wait: the offer of the newest may discard all three, after a second question whose No
+// goes back to the offer. One that cannot be read is set aside and said so, as ever.
+void RecoveryTest::everyWaitingSceneCanBeDiscardedAtOnce()
+{
+    for (const char* name : {"scene-1.tr1", "scene-2.tr1", "scene-3.tr1"})
+        Write(state.filePath(name), QByteArray(RecoveryText(OneCube.toStdString(), {}).c_str()));
+    messages.restoreAnswers = {RestoreAnswer::DiscardAll, RestoreAnswer::Later};
+    messages.discardAll = false;
+    Window();
+    QCOMPARE(messages.offers.size(), 2);
+    QCOMPARE(messages.offeredWithOthers, (std::vector<int>{2, 2}));
+    QCOMPARE(messages.discardAllCounts, std::vector<int>{3});
+    QCOMPARE(Copies().size(), 3);
+    // Now yes; and one of the other two turns out unreadable when its turn comes.
+    Write(state.filePath("scene-1.tr1"), QByteArray(RecoveryText(OneCube.toStdString(), {}).c_str()).chopped(3));
+    messages.Reset();
+    messages.restoreAnswers = {RestoreAnswer::DiscardAll};
+    messages.discardAll = true;
+    Window();
+    QCOMPARE(messages.offers.size(), 1);
+    QCOMPARE(messages.discardAllCounts.size(), std::size_t(1));
+    QVERIFY(Copies().isEmpty());
+    QCOMPARE(messages.errors.size(), 1);
+    QVERIFY2(messages.errors[0].contains("scene-1.tr1.corrupt"), qPrintable(messages.errors[0]));
+    messages.Reset();
+    Window();
+    QVERIFY(messages.offers.isEmpty());
+}
+
 void RecoveryTest::twoWindowsInOneProcessKeepTheirOwnCopies()
 {
     Tmainform& first = Window();
@@ -517,11 +547,25 @@ void RecoveryTest::theDesktopsQuestionsHaveTheirTextsRolesAndDefaults()
         {escape, RestoreAnswer::Later},
         {closeBox, RestoreAnswer::Later},
         {enter, RestoreAnswer::Restore}};
-    check([&] { return boxes.OfferRestore(&parent, "detail"); }, restoreCases,
+    check([&] { return boxes.OfferRestore(&parent, "detail", 0); }, restoreCases,
           "Trevalo did not close normally. Restore the unsaved scene?",
           {{"Restore", QMessageBox::AcceptRole},
            {"Discard", QMessageBox::DestructiveRole},
            {"Keep for Later", QMessageBox::RejectRole}});
+    // With other scenes waiting, they may all go at once.
+    auto withOthers = restoreCases;
+    withOthers.push_back({press("Discard All\u2026"), RestoreAnswer::DiscardAll});
+    check([&] { return boxes.OfferRestore(&parent, "detail", 2); }, withOthers,
+          "Trevalo did not close normally. Restore the unsaved scene?",
+          {{"Restore", QMessageBox::AcceptRole},
+           {"Discard", QMessageBox::DestructiveRole},
+           {"Discard All\u2026", QMessageBox::DestructiveRole},
+           {"Keep for Later", QMessageBox::RejectRole}});
+    const std::vector<std::pair<std::function<void(QMessageBox&)>, bool>> discardAllCases{
+        {press("Discard All"), true}, {press("Cancel"), false}, {escape, false}, {closeBox, false}, {enter, false}};
+    check([&] { return boxes.ConfirmDiscardAll(&parent, 3); }, discardAllCases,
+          "Discard every unsaved scene kept for recovery, 3 in all?",
+          {{"Discard All", QMessageBox::DestructiveRole}, {"Cancel", QMessageBox::RejectRole}});
 }
 
 void RecoveryTest::theInvalidFileBoxLeavesRoomForItsTitle()

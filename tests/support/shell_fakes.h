@@ -132,10 +132,17 @@ public:
         saveFirstQuestions << question + " " + detail;
         return saveFirstAnswer;
     }
-    RestoreAnswer OfferRestore(QWidget*, const QString& detail) override
+    RestoreAnswer OfferRestore(QWidget*, const QString& detail, int others) override
     {
         offers << detail;
+        offeredWithOthers.push_back(others);
+        if (!restoreAnswers.empty()) return restoreAnswers[(offers.size() - 1) % restoreAnswers.size()];
         return restoreAnswer;
+    }
+    bool ConfirmDiscardAll(QWidget*, int count) override
+    {
+        discardAllCounts.push_back(count);
+        return discardAll;
     }
     FileChangedAnswer AskFileChanged(QWidget*, const QString& path) override
     {
@@ -150,6 +157,8 @@ public:
         closeQuestions.clear();
         saveFirstQuestions.clear();
         offers.clear();
+        offeredWithOthers.clear();
+        discardAllCounts.clear();
         changedQuestions.clear();
     }
     QStringList shown;
@@ -164,6 +173,10 @@ public:
     SaveFirstAnswer saveFirstAnswer = SaveFirstAnswer::Discard;  // going on, as before the question was asked
     QStringList offers;                                          // the detail of every offer of a recovered scene
     RestoreAnswer restoreAnswer = RestoreAnswer::Later;
+    std::vector<RestoreAnswer> restoreAnswers;  // when given, the answers in turn, over and over
+    std::vector<int> offeredWithOthers;         // how many others waited at each offer
+    std::vector<int> discardAllCounts;          // every question before discarding them all
+    bool discardAll = true;
     QStringList changedQuestions;  // every file a save found changed on disk
     FileChangedAnswer changedAnswer = FileChangedAnswer::Cancel;
     std::function<void()> whileShown;
