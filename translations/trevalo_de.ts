@@ -436,6 +436,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>They cannot be brought back.</source>
         <translation>Sie lassen sich nicht zurückholen.</translation>
     </message>
+    <message>
+        <source>Export Under Way</source>
+        <translation>Export läuft</translation>
+    </message>
+    <message>
+        <source>An export is still being written: wait for it, or cancel it and close?</source>
+        <translation>Ein Export wird noch geschrieben: darauf warten, oder ihn abbrechen und schließen?</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Cancel It and Close</source>
+        <translation>Abbrechen und schließen</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Offen lassen</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::ExportDialog</name>

@@ -436,6 +436,26 @@ Voulez-vous le remplacer ?</translation>
         <source>They cannot be brought back.</source>
         <translation>Elles ne pourront pas être récupérées.</translation>
     </message>
+    <message>
+        <source>Export Under Way</source>
+        <translation>Export en cours</translation>
+    </message>
+    <message>
+        <source>An export is still being written: wait for it, or cancel it and close?</source>
+        <translation>Un export est encore en cours d&apos;écriture : l&apos;attendre, ou l&apos;annuler et fermer ?</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attendre</translation>
+    </message>
+    <message>
+        <source>Cancel It and Close</source>
+        <translation>L&apos;annuler et fermer</translation>
+    </message>
+    <message>
+        <source>Keep Open</source>
+        <translation>Laisser ouvert</translation>
+    </message>
 </context>
 <context>
     <name>trevalo::ExportDialog</name>

@@ -250,4 +250,15 @@ FileChangedAnswer DesktopMessageBoxes::AskFileChanged(QWidget* parent, const QSt
                        2)];
 }
 
+ExportCloseAnswer DesktopMessageBoxes::AskExportBeforeClose(QWidget* parent)
+{
+    static constexpr ExportCloseAnswer Answers[] = {ExportCloseAnswer::Wait, ExportCloseAnswer::CancelAndClose,
+                                                    ExportCloseAnswer::KeepOpen};
+    return Answers[Ask(parent, QMessageBox::Question, "ExportCloseQuestion", Dialogs::tr("Export Under Way"),
+                       Dialogs::tr("An export is still being written: wait for it, or cancel it and close?"), {},
+                       {{Dialogs::tr("Wait"), QMessageBox::AcceptRole},
+                        {Dialogs::tr("Cancel It and Close"), QMessageBox::DestructiveRole},
+                        {Dialogs::tr("Keep Open"), QMessageBox::RejectRole}})];
+}
+
 }  // namespace trevalo

@@ -53,6 +53,8 @@ enum class RestoreAnswer { Restore, Discard, Later, DiscardAll };
 // What the user answers when a save would replace a file that changed on disk since it was read or
 // written here.
 enum class FileChangedAnswer { Replace, SaveAs, Cancel };
+// What the user answers when the window is closed while an export is being written.
+enum class ExportCloseAnswer { Wait, CancelAndClose, KeepOpen };
 
 class MessageBoxes {
 public:
@@ -78,6 +80,9 @@ public:
     // "The file changed on disk since Trevalo last read or wrote it." about `path`, with Replace, Save
     // As… and Cancel (the default); Esc and closing the box are Cancel.
     virtual FileChangedAnswer AskFileChanged(QWidget* parent, const QString& path) = 0;
+    // "An export is still being written: wait for it, or cancel it and close?" with Wait (the default),
+    // Cancel It and Close, and Keep Open; Esc and closing the box are Keep Open.
+    virtual ExportCloseAnswer AskExportBeforeClose(QWidget* parent) = 0;
 };
 
 // The desktop's own dialogs where the platform offers them, Qt's otherwise.
@@ -125,6 +130,7 @@ public:
     RestoreAnswer OfferRestore(QWidget* parent, const QString& detail, int others) override;
     bool ConfirmDiscardAll(QWidget* parent, int count) override;
     FileChangedAnswer AskFileChanged(QWidget* parent, const QString& path) override;
+    ExportCloseAnswer AskExportBeforeClose(QWidget* parent) override;
 };
 
 }  // namespace trevalo

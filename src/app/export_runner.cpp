@@ -171,6 +171,13 @@ void ExportRunner::Finish()
     }
 }
 
+void ExportRunner::CancelAll()
+{
+    waiting_.clear();
+    Cancel();
+    Finish();
+}
+
 QProgressDialog* ExportRunner::Progress() const { return progress_; }
 
 void ExportRunner::Tick()
@@ -181,7 +188,7 @@ void ExportRunner::Tick()
                                                      : tr("Exporting the picture to \"%1\"…").arg(current_->Path);
         progress_ = new QProgressDialog(what, tr("Cancel"), 0, 1000, window_);
         progress_->setWindowTitle(tr("Export"));
-        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setWindowModality(Qt::NonModal);
         progress_->setAutoClose(false);
         progress_->setAutoReset(false);
         progress_->setMinimumDuration(0);

@@ -1,7 +1,8 @@
 #pragma once
 // Picture exports and clipboard copies, encoded on a worker thread so that the window stays live: one
 // at a time, in the order they were asked. Once one has run for half a second a progress dialog shows
-// it, with Cancel, which leaves the file that was there (or the clipboard) as it was.
+// it, with Cancel, which leaves the file that was there (or the clipboard) as it was. The dialog leaves
+// the window free: each export has its own copy of the scene.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -25,7 +26,7 @@ class ExportRunner : public QObject {
 public:
     static constexpr std::chrono::milliseconds ProgressDelay{500};
 
-    // Errors are told through `messages`, over `window`, which the progress dialog is modal to.
+    // Errors are told through `messages`, over `window`, beside which the progress dialog shows.
     ExportRunner(QWidget* window, MessageBoxes* messages);
     // Waits for what is under way and what waits, telling nobody: the window is going.
     ~ExportRunner() override;
@@ -37,6 +38,8 @@ public:
     void ToClipboard(Studio::ExportJob job);
     // Waits for every export asked, each ending as it would have, errors told.
     void Finish();
+    // Cancels the export under way and drops those waiting, and waits for it to end.
+    void CancelAll();
     bool Busy() const { return current_ || !waiting_.empty(); }
     // The progress dialog while it shows; otherwise null.
     QProgressDialog* Progress() const;

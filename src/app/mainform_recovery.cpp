@@ -97,7 +97,16 @@ QString Tmainform::SceneDescription() const
 
 void Tmainform::closeEvent(QCloseEvent* event)
 {
-    // An export asked for is finished first, and its error told while the window is there.
+    // An export under way is waited for or cancelled, as the user says, and its error told while the
+    // window is there. At the session's end there is no asking.
+    if (exports_->Busy() && !keeper_.Ending()) {
+        Running running(*this);
+        switch (services_.Messages->AskExportBeforeClose(this)) {
+        case ExportCloseAnswer::KeepOpen: event->ignore(); return;
+        case ExportCloseAnswer::CancelAndClose: exports_->CancelAll(); break;
+        case ExportCloseAnswer::Wait: break;
+        }
+    }
     exports_->Finish();
     // The next start opens as this window is now, at its size when it is not maximised or full
     // screen, and looks where it looks (with two windows, the last to close wins).

@@ -78,6 +78,8 @@ private slots:
     void aLongExportShowsProgressAndItsCancelWritesNothing();
     void exportsAskedWhileOneRunsWaitAndNeverMix();
     void aCancelDuringASlowFlushAnswersAtOnceAndKeepsTheFile();
+    void closingDuringAnExportAsks_data();
+    void closingDuringAnExportAsks();
 
 private:
     QString Scene()
@@ -266,7 +268,11 @@ void ExportTest::aLongExportShowsProgressAndItsCancelWritesNothing()
     QProgressDialog* progress = form->Exports().Progress();
     QCOMPARE(progress->windowTitle(), QString("Export"));
     QCOMPARE(progress->labelText(), QString("Exporting the picture to \"%1\"\u2026").arg(path));
-    QCOMPARE(progress->windowModality(), Qt::WindowModal);
+    // The window works on beside it: a click places a block, as the export has its own copy.
+    QCOMPARE(progress->windowModality(), Qt::NonModal);
+    const std::size_t steps = form->studio.UndoHistory().UndoCount();
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(150, 100));
+    QCOMPARE(form->studio.UndoHistory().UndoCount(), steps + 1);
     allowedRows = 40;  // some rows written, then held again
     QTRY_VERIFY(progress->value() > 0);
     QPushButton* cancel = progress->findChild<QPushButton*>();
@@ -278,6 +284,56 @@ void ExportTest::aLongExportShowsProgressAndItsCancelWritesNothing()
     QCOMPARE(ReadAll(path), QByteArray("old picture"));
     QCOMPARE(QDir(folder.path()).entryList({"*kept.png*"}, QDir::Files | QDir::Hidden), QStringList{"kept.png"});
     QVERIFY(messages.shown.isEmpty());
+}
+
+void ExportTest::closingDuringAnExportAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Wait") << int(ExportCloseAnswer::Wait) << true << true;
+    QTest::newRow("Cancel It and Close") << int(ExportCloseAnswer::CancelAndClose) << true << false;
+    QTest::newRow("Keep Open") << int(ExportCloseAnswer::KeepOpen) << false << false;
+}
+
+// A close during an export asks whether to wait for it or cancel it, or keeps the window open; the
+// scene was saved, so nothing else is asked.
+void ExportTest::closingDuringAnExportAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    const QString path = folder.filePath("late.png");
+    testing::Write(path, "old picture");
+    messages.replace = true;
+    dialogs.exportChoice = ExportOptions{true, true, MaxCropMargin, MaxExportScale, {}};
+    HoldExports();
+    Export("late.png", false);
+    QTRY_VERIFY(rowsAsked > 0);
+    messages.exportCloseAnswer = ExportCloseAnswer(answer);
+    // Asked while the export is held. A wait lets it go on; a cancel lets it go on a moment later, once
+    // the close is waiting for the cancelled export to end.
+    std::thread later;
+    messages.whileAskedToClose = [&] {
+        if (messages.exportCloseAnswer == ExportCloseAnswer::Wait) allowedRows = 1 << 30;
+        if (messages.exportCloseAnswer == ExportCloseAnswer::CancelAndClose)
+            later = std::thread([this] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                allowedRows = 1 << 30;
+            });
+    };
+    QCOMPARE(form->close(), closed);
+    if (later.joinable()) later.join();
+    QCOMPARE(messages.exportCloseQuestions, 1);
+    QVERIFY(messages.closeQuestions.isEmpty());
+    QCOMPARE(form->Exports().Busy(), !closed);
+    if (!closed) {
+        allowedRows = 1 << 30;
+        QTRY_VERIFY(!form->Exports().Busy());
+        written = true;  // the export, left to run, wrote its picture
+    }
+    QCOMPARE(ReadAll(path) != QByteArray("old picture"), written);
+    QVERIFY(messages.errors.isEmpty());
 }
 
 void ExportTest::exportsAskedWhileOneRunsWaitAndNeverMix()

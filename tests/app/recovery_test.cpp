@@ -566,6 +566,18 @@ void RecoveryTest::theDesktopsQuestionsHaveTheirTextsRolesAndDefaults()
     check([&] { return boxes.ConfirmDiscardAll(&parent, 3); }, discardAllCases,
           "Discard every unsaved scene kept for recovery, 3 in all?",
           {{"Discard All", QMessageBox::DestructiveRole}, {"Cancel", QMessageBox::RejectRole}});
+    const std::vector<std::pair<std::function<void(QMessageBox&)>, ExportCloseAnswer>> exportCases{
+        {press("Wait"), ExportCloseAnswer::Wait},
+        {press("Cancel It and Close"), ExportCloseAnswer::CancelAndClose},
+        {press("Keep Open"), ExportCloseAnswer::KeepOpen},
+        {escape, ExportCloseAnswer::KeepOpen},
+        {closeBox, ExportCloseAnswer::KeepOpen},
+        {enter, ExportCloseAnswer::Wait}};
+    check([&] { return boxes.AskExportBeforeClose(&parent); }, exportCases,
+          "An export is still being written: wait for it, or cancel it and close?",
+          {{"Wait", QMessageBox::AcceptRole},
+           {"Cancel It and Close", QMessageBox::DestructiveRole},
+           {"Keep Open", QMessageBox::RejectRole}});
 }
 
 void RecoveryTest::theInvalidFileBoxLeavesRoomForItsTitle()

@@ -149,6 +149,12 @@ public:
         changedQuestions << path;
         return changedAnswer;
     }
+    ExportCloseAnswer AskExportBeforeClose(QWidget*) override
+    {
+        ++exportCloseQuestions;
+        if (whileAskedToClose) whileAskedToClose();
+        return exportCloseAnswer;
+    }
     void Reset()
     {
         shown.clear();
@@ -160,6 +166,7 @@ public:
         offeredWithOthers.clear();
         discardAllCounts.clear();
         changedQuestions.clear();
+        exportCloseQuestions = 0;
     }
     QStringList shown;
     QStringList errors;
@@ -179,6 +186,8 @@ public:
     bool discardAll = true;
     QStringList changedQuestions;  // every file a save found changed on disk
     FileChangedAnswer changedAnswer = FileChangedAnswer::Cancel;
+    int exportCloseQuestions = 0;  // how often closing found an export under way
+    ExportCloseAnswer exportCloseAnswer = ExportCloseAnswer::Wait;
     std::function<void()> whileShown;
     std::function<void()> whileAsked;  // what happens to the disk after the dialog, before the write
 };
