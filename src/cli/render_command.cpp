@@ -49,12 +49,14 @@ const std::string Usage =
     "                .png); a colour number past the file's keeps its colour\n"
     "  --floor N     background scheme 0..7 (default 1, the floor shown at start-up)\n"
     "  --hover X,Y   show the cell highlight and the block to be placed over floor cell X,Y\n"
-    "  --level Z     level of that block, 1..12 (default 1, or N of --top)\n"
+    "  --level Z     level of that block, 1..12 (default 1, or N of --top or --faint)\n"
     "  --kind K      its kind: " +
     PlaceableList(" or ") +
     " (default 1)\n"
     "  --color C     its colour's number in the scene, 0..255 (default 0)\n"
     "  --top N       leave out the levels above N, 1..12, as the view hides them at level N\n"
+    "  --faint N     draw the levels above N, 1..12, faint, as the view does at level N (the view\n"
+    "                only)\n"
     "  --whole       the whole scene on its 948 x 614 canvas instead of the view\n"
     "  --region X,Y,W,H  that rectangle of the whole scene's canvas instead of the view (the first\n"
     "                view is " +
@@ -83,6 +85,7 @@ struct Options {
     std::optional<std::pair<int, int>> Hover;
     std::optional<int> Level;
     std::optional<int> Top;
+    std::optional<int> Faint;
     int Kind = 1;
     int Color = 0;
     int Scale = 1;
@@ -166,6 +169,7 @@ Options Parse(const std::vector<std::string>& args)
         if (a == "--floor") o.Floor = Number(a, value(), 0, FloorSchemeCount - 1);
         else if (a == "--level") o.Level = Number(a, value(), LowestLevel, HighestLevel);
         else if (a == "--top") o.Top = Number(a, value(), LowestLevel, HighestLevel);
+        else if (a == "--faint") o.Faint = Number(a, value(), LowestLevel, HighestLevel);
         else if (a == "--color") o.Color = Number(a, value(), 0, MaxPaletteColors - 1);
         else if (a == "--palette") o.Palette = value();
         else if (a == "--scale") o.Scale = Number(a, value(), 1, 16);
@@ -235,9 +239,14 @@ Options Parse(const std::vector<std::string>& args)
     if (o.Whole && o.Region) throw UsageError{"--whole and --region each name what is drawn: give one of them"};
     if (o.Hover && ExportOptionsGiven(o))
         throw UsageError{"--hover is drawn only in the view, or a region inside the canvas"};
-    // The view hides the levels above the one its block is placed at.
-    if (o.Hover && o.Top && o.Level && *o.Level != *o.Top)
-        throw UsageError{"--top and --level name the same level of the view: give one of them, or both alike"};
+    if (o.Top && o.Faint) throw UsageError{"--top hides the levels above, --faint shows them faint: give one of them"};
+    if (o.Faint && ExportOptionsGiven(o))
+        throw UsageError{"--faint is drawn only in the view, or a region inside the canvas"};
+    // The view hides the levels above the one its block is placed at, or shows them faint.
+    const std::optional<int> cut = o.Top ? o.Top : o.Faint;
+    if (o.Hover && cut && o.Level && *o.Level != *cut)
+        throw UsageError{std::string(o.Top ? "--top" : "--faint") +
+                         " and --level name the same level of the view: give one of them, or both alike"};
     return o;
 }
 
@@ -379,7 +388,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         if (o.Kind == BlockKind::FaceLeft) studio->ChooseFaceBlock();
         else studio->ChooseKind(o.Kind);
         studio->ChooseColor(o.Color);
-        studio->SetLevel(o.Level.value_or(o.Top.value_or(1)));
+        studio->SetLevel(o.Level.value_or(o.Top.value_or(o.Faint.value_or(1))));
         studio->HoverCell(o.Hover->first, o.Hover->second);
     }
 
@@ -426,10 +435,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
     } else {
         // The view, looking where the region says.
         if (o.Region) studio->ResizeView(o.Region->W, o.Region->H, o.Region->X, o.Region->Y);
-        if (o.Top) {
-            // The view at level N with the levels above it hidden.
-            studio->SetLevel(*o.Top);
-            studio->SetUpperLevels(UpperLevels::Hidden);
+        if (o.Top || o.Faint) {
+            // The view at level N with the levels above it hidden, or faint.
+            studio->SetLevel(o.Top ? *o.Top : *o.Faint);
+            studio->SetUpperLevels(o.Top ? UpperLevels::Hidden : UpperLevels::Faint);
         }
         bytes = studio->Picture(*o.Format, ScaleOf(o, studio->View().Width(), studio->View().Height()),
                                 o.Hover.has_value());

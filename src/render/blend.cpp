@@ -58,8 +58,11 @@ namespace {
 // Four pixels at once; the faint levels blend a great many.
 using Pixels4 = Pixel __attribute__((vector_size(16)));
 
-// One row of a quarter blend, four pixels at a time, the rest one by one.
-void QuarterRow(Pixel* __restrict t, const Pixel* __restrict m, const Pixel* __restrict s, int w)
+// One row of a blend in whole numbers (BlendHalf, BlendQuarter), four pixels at a time, the rest one by
+// one.
+template <class Blend>
+void WholeNumberRow(Pixel* __restrict t, const Pixel* __restrict m, const Pixel* __restrict s, int w,
+                    const Blend& blend)
 {
     int i = 0;
     for (; i + 4 <= w; i += 4) {
@@ -68,12 +71,12 @@ void QuarterRow(Pixel* __restrict t, const Pixel* __restrict m, const Pixel* __r
         std::memcpy(&mask, m + i, sizeof mask);
         std::memcpy(&source, s + i, sizeof source);
         const Pixels4 covered = mask == 0;  // all ones where the mask is black
-        const Pixels4 blended = BlendQuarter(source, target);
+        const Pixels4 blended = blend(source, target);
         target = (blended & covered) | (target & ~covered);
         std::memcpy(t + i, &target, sizeof target);
     }
     for (; i < w; ++i)
-        if (m[i] == Black) t[i] = BlendQuarter(s[i], t[i]);
+        if (m[i] == Black) t[i] = blend(s[i], t[i]);
 }
 
 // A blend of one pixel, and of a row where the mask and source hold the whole box (by default that
@@ -102,13 +105,13 @@ void BlendRows(Surface& Target, const Rect& clip, int X, int Y, int Width, int H
 void BlendSprite(Surface& Target, const Rect& clip, int X, int Y, int Width, int Height, const Surface& Source,
                  const Surface& Mask, float Opacity)
 {
-    // A quarter, the faint levels' opacity, in whole numbers: the same pixels as the table's.
-    if (Opacity == 0.25f) {
-        BlendRows(
-            Target, clip, X, Y, Width, Height, Source, Mask, [](Pixel s, Pixel d) { return BlendQuarter(s, d); },
-            QuarterRow);
-        return;
-    }
+    // A half (the faint levels' opacity) and a quarter in whole numbers: the same pixels as the table's.
+    const auto wholeNumbers = [&](const auto& blend) {
+        BlendRows(Target, clip, X, Y, Width, Height, Source, Mask, blend,
+                  [&blend](Pixel* t, const Pixel* m, const Pixel* s, int w) { WholeNumberRow(t, m, s, w, blend); });
+    };
+    if (Opacity == 0.5f) return wholeNumbers([](auto s, auto d) { return BlendHalf(s, d); });
+    if (Opacity == 0.25f) return wholeNumbers([](auto s, auto d) { return BlendQuarter(s, d); });
     const std::uint8_t* mix = MixTable(Opacity);
     const auto blend = [mix](Pixel s, Pixel d) {
         const auto channel = [&](int shift) {

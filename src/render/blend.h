@@ -9,13 +9,15 @@ namespace trevalo {
 int RoundHalfEven(double v);
 
 // The blend at opacity 0.5 of one pixel over another, as BlendSprite makes it: the mean of each channel,
-// a mean ending in .5 going to the even neighbour. All three channels at once, in whole numbers.
-constexpr Pixel BlendHalf(Pixel source, Pixel target)
+// a mean ending in .5 going to the even neighbour. All three channels at once, in whole numbers. P is a
+// pixel, or a vector of pixels worked lane by lane.
+template <class P>
+constexpr P BlendHalf(P source, P target)
 {
-    const Pixel floorMean = (source & target) + (((source ^ target) & 0xFEFEFEu) >> 1);
+    const P floorMean = (source & target) + (((source ^ target) & 0xFEFEFEu) >> 1);
     // Where the sum was odd, the mean ends in .5: up by one where the floor is odd. It is then at most
     // 254, so no channel carries into the next.
-    const Pixel odd = (source ^ target) & 0x010101u;
+    const P odd = (source ^ target) & 0x010101u;
     return floorMean + (odd & floorMean);
 }
 

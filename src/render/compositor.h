@@ -9,7 +9,7 @@ namespace trevalo {
 // How the levels above one level are drawn: as they are, faint (each cell's sprite blended through its
 // mask at FaintOpacity over what lies below, in its place in the drawing order), or not at all.
 enum class UpperLevels { Shown, Faint, Hidden };
-constexpr float FaintOpacity = 0.25f;
+constexpr float FaintOpacity = 0.5f;  // a half: the blocks above show as blocks, and what they cover shows through
 
 struct LevelCut {
     UpperLevels Upper = UpperLevels::Shown;

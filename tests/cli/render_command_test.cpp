@@ -412,6 +412,43 @@ TEST_F(RenderCommand, TopLeavesOutTheLevelsAboveAtEveryLevel)
     }
 }
 
+// --faint N draws the view as the window does at level N with the levels above faint, a hover too;
+// it is no export's, and no partner of --top.
+TEST_F(RenderCommand, FaintDrawsTheViewsLevelsAboveFaint)
+{
+    const std::string tower = "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n0,0,2,0,0,2,1,1,1\r\n"
+                              "0,0,3,0,0,3,1,1,2\r\n";
+    std::ofstream(P("tower.tr1"), std::ios::binary) << tower;
+    for (const int level : {1, 2, 3}) {
+        const std::string n = std::to_string(level);
+        SCOPED_TRACE("--faint " + n);
+        auto s = std::make_unique<Studio>();
+        s->StartUp();
+        s->Load(tower);
+        s->SetLevel(level);
+        s->SetUpperLevels(UpperLevels::Faint);
+        ASSERT_EQ(Render({"--faint", n, P("tower.tr1"), P("f.bmp")}).code, ExitCode::Success);
+        s->ShowViewWithoutOverlay();
+        const std::vector<std::uint8_t> view = EncodeBmp(s->Image1());
+        EXPECT_EQ(Slurp(dir / "f.bmp"), std::string(view.begin(), view.end()));
+        ASSERT_EQ(Render({"--faint", n, "--hover", "1,0", P("tower.tr1"), P("h.bmp")}).code, ExitCode::Success);
+        s->HoverCell(1, 0);
+        const std::vector<std::uint8_t> hovered = EncodeBmp(s->Image1());
+        EXPECT_EQ(Slurp(dir / "h.bmp"), std::string(hovered.begin(), hovered.end()));
+    }
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--faint", "0"},
+                                                  {"--faint", "2", "--top", "2"},
+                                                  {"--faint", "2", "--whole"},
+                                                  {"--faint", "2", "--level", "3", "--hover", "0,0"}}) {
+        std::vector<std::string> args = wrong;
+        args.insert(args.end(), {P("tower.tr1"), P("x.png")});
+        const Outcome r = Render(args);
+        EXPECT_EQ(r.code, ExitCode::Usage) << wrong.back();
+        EXPECT_NE(r.err.find("--faint"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "x.png"));
+    }
+}
+
 int RunProgram(const std::string& command) { return WEXITSTATUS(std::system(command.c_str())); }
 
 TEST_F(RenderCommand, TheProgramAndItsThumbnailerLine)

@@ -56,16 +56,15 @@ std::unique_ptr<CellGrid> GridOf(const Scene& scene)
     return grid;
 }
 
-// One channel blended at a quarter: the exact quarter-weighted mean, to the nearest whole number, a
-// tie to the even one.
-int Quarter(int source, int target)
+// One channel blended at a half: the exact mean, to the nearest whole number, a tie to the even one.
+int Half(int source, int target)
 {
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-    return static_cast<int>(std::nearbyint(source * 0.25 + target * 0.75));
+    return static_cast<int>(std::nearbyint(source * 0.5 + target * 0.5));
 }
 
 // The floor, then every cell in the drawing order: at or below `level` its mask ANDed and its sprite
-// XORed in; above it, when faint, each pixel its mask covers blended at a quarter.
+// XORed in; above it, when faint, each pixel its mask covers blended at a half.
 Surface ByTheRule(Studio& studio, const CellGrid& cells, int level)
 {
     const Pictures& pictures = testing::Pics(studio);
@@ -86,8 +85,8 @@ Surface ByTheRule(Studio& studio, const CellGrid& cells, int level)
                         if (z <= level) view.Set(box.X + i, box.Y + j, (t & m) ^ s);
                         else if (m == Black)
                             view.Set(box.X + i, box.Y + j,
-                                     Rgb(Quarter(RedOf(s), RedOf(t)), Quarter(GreenOf(s), GreenOf(t)),
-                                         Quarter(BlueOf(s), BlueOf(t))));
+                                     Rgb(Half(RedOf(s), RedOf(t)), Half(GreenOf(s), GreenOf(t)),
+                                         Half(BlueOf(s), BlueOf(t))));
                     }
             }
     return view;
@@ -111,7 +110,7 @@ TEST(UpperLevels, FaintAndHiddenDrawTheLevelsAboveAsTheRuleSaysAtEveryLevel)
             studio.SetUpperLevels(UpperLevels::Shown);
             studio.ShowViewWithoutOverlay();
             EXPECT_EQ(studio.Image1(), asToday);
-            // Faint: the blocks above blended at a quarter, each in its place in the drawing order.
+            // Faint: the blocks above blended at a half, each in its place in the drawing order.
             studio.SetUpperLevels(UpperLevels::Faint);
             studio.ShowViewWithoutOverlay();
             const Surface faint = ByTheRule(studio, *grid, level);
