@@ -112,7 +112,7 @@ void CommandsTest::theDocumentsListTheKeysOfTheTable_data()
     QTest::addColumn<QString>("begin");
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("format");
-    QTest::newRow("README.md") << "README.md"
+    QTest::newRow("manual") << "docs/manual.md"
                                << "<!-- keys: written from the table of commands"
                                << "<!-- end of keys -->" << int(SheetFormat::Markdown);
     QTest::newRow("trevalo.1") << "packaging/trevalo.1.in"
@@ -122,7 +122,7 @@ void CommandsTest::theDocumentsListTheKeysOfTheTable_data()
 
 void CommandsTest::theDocumentsListTheKeysOfTheTable()
 {
-    // A test rather than a generated file: the README is read where it is kept, as it is kept, so the
+    // A test rather than a generated file: the manual is read where it is kept, as it is kept, so the
     // sheet must be in it; on a difference, the expected lines are printed to paste in.
     QFETCH(QString, file);
     QFETCH(QString, begin);
