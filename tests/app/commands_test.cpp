@@ -113,8 +113,8 @@ void CommandsTest::theDocumentsListTheKeysOfTheTable_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("format");
     QTest::newRow("manual") << "docs/manual.md"
-                               << "<!-- keys: written from the table of commands"
-                               << "<!-- end of keys -->" << int(SheetFormat::Markdown);
+                            << "<!-- keys: written from the table of commands"
+                            << "<!-- end of keys -->" << int(SheetFormat::Markdown);
     QTest::newRow("trevalo.1") << "packaging/trevalo.1.in"
                                << ".\\\" keys: written from the table of commands"
                                << ".\\\" end of keys" << int(SheetFormat::Manual);
