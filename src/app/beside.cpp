@@ -1,5 +1,8 @@
 #include "app/beside.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <limits>
 
@@ -19,14 +22,6 @@ BesidePlace PlaceBeside(const QRect& window, const QRect& available, QSize wante
     const int y = std::clamp(window.top(), available.top(), available.bottom() + 1 - high - frameHigh);
     return {QPoint(x, y), {wide, high}};
 }
-
-}  // namespace trevalo
-
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-
-namespace trevalo {
 
 namespace {
 

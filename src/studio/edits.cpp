@@ -146,15 +146,6 @@ void Studio::SetMirror(const Mirror& mirror)
     Refresh();
 }
 
-namespace {
-
-ViewButton ButtonOf(Studio::BoxDrag drag)
-{
-    return drag == Studio::BoxDrag::Fill ? ViewButton::Left : ViewButton::Other;
-}
-
-}  // namespace
-
 void Studio::PressView(ViewButton button, PressModifiers modifiers)
 {
     if (BoxDragging() != BoxDrag::None) CancelBoxDrag();
@@ -179,8 +170,9 @@ void Studio::ReleaseView(ViewButton button)
 
 void Studio::NoteHeld(bool left, bool other)
 {
+    // A fill's drag is the left button's, a clear's any other's.
     const BoxDrag drag = BoxDragging();
-    if (drag != BoxDrag::None && !(ButtonOf(drag) == ViewButton::Left ? left : other)) CancelBoxDrag();
+    if (drag != BoxDrag::None && !(drag == BoxDrag::Fill ? left : other)) CancelBoxDrag();
     if (!left) StopSelecting();
 }
 
