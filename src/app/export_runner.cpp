@@ -161,6 +161,7 @@ void ExportRunner::Complete()
         }
     }
     StartNext();
+    if (!Busy()) emit Idle();
 }
 
 void ExportRunner::Finish()

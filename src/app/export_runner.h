@@ -46,6 +46,9 @@ public:
     // Called on the worker thread before each row is encoded; tests hold an export under way with it.
     void SetRowHook(std::function<void()> hook) { rowHook_ = std::move(hook); }
 
+signals:
+    void Idle();  // the last export asked has ended, as it would have, its error told
+
 private:
     struct Work;
     void Ask(std::unique_ptr<Work> work);

@@ -91,6 +91,13 @@ Tmainform::Tmainform(const Services& services, QWidget* parent)
     recoveryTimer_->setInterval(RecoveryLook);
     connect(recoveryTimer_, &QTimer::timeout, this, &Tmainform::RecoveryTick);
     exports_ = new ExportRunner(this, services_.Messages);
+    // A close that waited for the exports comes again once they have ended.
+    connect(
+        exports_, &ExportRunner::Idle, this,
+        [this] {
+            if (std::exchange(closeAfterExports_, false)) close();
+        },
+        Qt::QueuedConnection);
     saves_ = new SaveRunner(this, [this] { SaveHasEnded(); });
     InstallAccessibleRoles();
     setObjectName("mainform");

@@ -329,6 +329,7 @@ private:
     }
     int handlerDepth_ = 0;
     int maxHandlerDepth_ = 0;
+    bool closeAfterExports_ = false;                 // a close asked to wait for the exports under way
     QPointer<QWidget> keysSheet_;                    // while it is open
     static constexpr QSize KeysSheetSize{520, 560};  // where the screen has room for it
     QPointer<ColorsDialog> colorsDialog_;            // once opened

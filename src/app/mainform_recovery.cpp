@@ -99,12 +99,17 @@ void Tmainform::closeEvent(QCloseEvent* event)
 {
     // An export under way is waited for or cancelled, as the user says, and its error told while the
     // window is there. At the session's end there is no asking.
+    // Waiting, the window works on, the progress shows, and the close comes again once the export
+    // has ended.
     if (exports_->Busy() && !keeper_.Ending()) {
         Running running(*this);
         switch (services_.Messages->AskExportBeforeClose(this)) {
         case ExportCloseAnswer::KeepOpen: event->ignore(); return;
         case ExportCloseAnswer::CancelAndClose: exports_->CancelAll(); break;
-        case ExportCloseAnswer::Wait: break;
+        case ExportCloseAnswer::Wait:
+            closeAfterExports_ = true;
+            event->ignore();
+            return;
         }
     }
     exports_->Finish();

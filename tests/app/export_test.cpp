@@ -291,13 +291,14 @@ void ExportTest::closingDuringAnExportAsks_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("written");
-    QTest::newRow("Wait") << int(ExportCloseAnswer::Wait) << true << true;
+    QTest::newRow("Wait") << int(ExportCloseAnswer::Wait) << false << true;
     QTest::newRow("Cancel It and Close") << int(ExportCloseAnswer::CancelAndClose) << true << false;
     QTest::newRow("Keep Open") << int(ExportCloseAnswer::KeepOpen) << false << false;
 }
 
-// A close during an export asks whether to wait for it or cancel it, or keeps the window open; the
-// scene was saved, so nothing else is asked.
+// A close during an export asks whether to wait for it, cancel it and close, or keep the window open.
+// Waiting, the window works on and closes once the export has ended, asking then as any close asks;
+// "closed" is whether the first close closes it.
 void ExportTest::closingDuringAnExportAsks()
 {
     QFETCH(int, answer);
@@ -311,11 +312,10 @@ void ExportTest::closingDuringAnExportAsks()
     Export("late.png", false);
     QTRY_VERIFY(rowsAsked > 0);
     messages.exportCloseAnswer = ExportCloseAnswer(answer);
-    // Asked while the export is held. A wait lets it go on; a cancel lets it go on a moment later, once
-    // the close is waiting for the cancelled export to end.
+    // Asked while the export is held. A cancel lets it go on a moment later, once the close is waiting
+    // for the cancelled export to end.
     std::thread later;
     messages.whileAskedToClose = [&] {
-        if (messages.exportCloseAnswer == ExportCloseAnswer::Wait) allowedRows = 1 << 30;
         if (messages.exportCloseAnswer == ExportCloseAnswer::CancelAndClose)
             later = std::thread([this] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -327,12 +327,23 @@ void ExportTest::closingDuringAnExportAsks()
     QCOMPARE(messages.exportCloseQuestions, 1);
     QVERIFY(messages.closeQuestions.isEmpty());
     QCOMPARE(form->Exports().Busy(), !closed);
+    const bool waits = messages.exportCloseAnswer == ExportCloseAnswer::Wait;
     if (!closed) {
+        // The window works on while the export does; waiting, it closes once the export has ended.
+        QVERIFY(form->isVisible());
+        const std::size_t steps = form->studio.UndoHistory().UndoCount();
+        MoveTo(form->Image1, 150, 100);
+        QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(150, 100));
+        QCOMPARE(form->studio.UndoHistory().UndoCount(), steps + 1);
+        messages.closeAnswer = CloseAnswer::CloseWithoutSaving;
         allowedRows = 1 << 30;
         QTRY_VERIFY(!form->Exports().Busy());
-        written = true;  // the export, left to run, wrote its picture
+        QTRY_COMPARE(form->isVisible(), !waits);
+        QCOMPARE(messages.closeQuestions.size(), waits ? 1 : 0);  // the block placed meanwhile is unsaved
+        written = true;                                           // the export, left to run, wrote its picture
     }
     QCOMPARE(ReadAll(path) != QByteArray("old picture"), written);
+    QCOMPARE(messages.exportCloseQuestions, 1);
     QVERIFY(messages.errors.isEmpty());
 }
 
