@@ -511,17 +511,18 @@ void Tmainform::keyPressEvent(QKeyEvent* event)
 {
     // A command that takes the guard itself (closing: its question and its save are handlers of their
     // own) runs outside it, as its button's click does.
-    if (const Command* command = CommandForKey(*event); command && !command->Guarded) {
+    const Command* command = CommandForKey(*event);
+    if (command && !command->Guarded) {
         RunCommand(*command);
         RewriteCoordinates();
-    } else Handle([&] { FormKeyDown(*event); });
+    } else Handle([&] { FormKeyDown(command); });
     QWidget::keyPressEvent(event);
 }
 
-void Tmainform::FormKeyDown(const QKeyEvent& key)
+void Tmainform::FormKeyDown(const Command* command)
 {
     // Every key rewrites the coordinate text, whether it names a command or not.
-    if (const Command* command = CommandForKey(key)) command->Run(*this);
+    if (command) command->Run(*this);
     RewriteCoordinates();
 }
 

@@ -128,7 +128,7 @@ public:
     // the event plumbing holds it around the others.
     void FormCreate();
     void FormShow();
-    void FormKeyDown(const QKeyEvent& key);  // the command of the key, then the coordinate text
+    void FormKeyDown(const Command* command);  // the key's command, if any, then the coordinate text
     void Image1MouseMove(int X, int Y);
     void preMouseDown(Qt::MouseButton Button, int X, int Y);
     void Image6MouseDown(Qt::MouseButton Button, int X, int Y, Qt::KeyboardModifiers Shift = Qt::NoModifier);

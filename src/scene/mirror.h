@@ -42,7 +42,7 @@ std::vector<Placement> MirrorImages(const Mirror& mirror, const Placement& block
 
 // A fill with the mirror on: the part of its rectangle (in x and y) on the side of each axis where the
 // drag started at `start`, the lower side from an odd axis's own column, which belongs to both sides.
-// Filled, and its images placed, it makes a whole as symmetric as the mirror.
+// Filled, and its images placed, it makes a whole as symmetric as the mirror. With no axis, all of it.
 SceneBox StartSide(const Mirror& mirror, SceneBox box, FloorCell start);
 
 // Whether the block lies across an axis: with cells on both sides of it, or on an odd axis's column and

@@ -222,7 +222,7 @@ void Studio::FillBox(const SceneBox& box, FloorCell pressed)
         const int wide = std::max(e.Wide, 1), deep = std::max(e.Deep, 1);
         // With the mirror on, the part on the drag's side of its axes is filled, and the images make the
         // rest: a block across an axis is left out, so that the whole is symmetric.
-        const SceneBox part = mirror_.On() ? StartSide(mirror_, box, pressed) : box;
+        const SceneBox part = StartSide(mirror_, box, pressed);
         if (part.MaxX - part.MinX + 1 < wide || part.MaxY - part.MinY + 1 < deep) {
             if (!AcrossAnAxis(mirror_, {pressed.X, pressed.Y, kind})) put(pressed.X, pressed.Y);
         } else

@@ -124,6 +124,20 @@ QRect WindowGeometry(const QString& id)
 
 QPoint WindowPosition(const QString& id) { return WindowGeometry(id).topLeft(); }
 
+// A view pixel over floor cell (x, y) on level 1, inside its highlight.
+QPoint Over(int x, int y) { return {60 + 6 * (x - y), 133 + 3 * (x + y)}; }
+
+// Ctrl and the left button held at view pixel `from`, then the pointer to `to`: a fill's drag under
+// way, left for the caller to end.
+void HoldCtrlDrag(QPoint from, QPoint to)
+{
+    MouseTo(from);
+    Xdotool({"keydown", "ctrl"});
+    Xdotool({"mousedown", "1"});
+    MouseTo(from + QPoint(1, 0));
+    MouseTo(to);
+}
+
 // Waits until the window stands at the place; the place it was last seen at goes to `seen`.
 bool AwaitPosition(const QString& id, QPoint place, QPoint* seen = nullptr, int ms = 5000)
 {
@@ -1147,22 +1161,20 @@ void EndToEnd::blocksCopiedInOneProgramPasteInAnother()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    // A view pixel over floor cell (x, y), inside its highlight.
-    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
-    QCOMPARE(trevalo::PickCell(over(-3, 4).x(), over(-3, 4).y()), (trevalo::FloorCell{-3, 4}));
+    QCOMPARE(trevalo::PickCell(Over(-3, 4).x(), Over(-3, 4).y()), (trevalo::FloorCell{-3, 4}));
     const QImage expected = Rendered(pasted, {"--hover", "-3,4"});
     QVERIFY(!expected.isNull());
 
     Program first({scene});
     QVERIFY(first.Ready());
     const QPoint view1 = WindowPosition(first.main) + QPoint(68, 56);
-    MouseTo(view1 + over(0, 0));
+    MouseTo(view1 + Over(0, 0));
     QVERIFY(first.Focused());
     // Shift and a drag from cell (0, 0) to cell (2, 0), then Ctrl+C.
     Xdotool({"keydown", "shift"});
     Xdotool({"mousedown", "1"});
-    MouseTo(view1 + over(0, 0) + QPoint(1, 0));
-    MouseTo(view1 + over(2, 0));
+    MouseTo(view1 + Over(0, 0) + QPoint(1, 0));
+    MouseTo(view1 + Over(2, 0));
     Xdotool({"mouseup", "1"});
     Xdotool({"keyup", "shift"});
     Xdotool({"key", "ctrl+c"});
@@ -1177,10 +1189,10 @@ void EndToEnd::blocksCopiedInOneProgramPasteInAnother()
     Program second;
     QVERIFY(second.Ready());
     const QRect view2(WindowPosition(second.main) + QPoint(68, 56), QSize(240, 160));
-    MouseTo(view2.topLeft() + over(-3, 4));
+    MouseTo(view2.topLeft() + Over(-3, 4));
     QVERIFY(second.Focused());
     Xdotool({"key", "ctrl+v"});
-    MouseTo(view2.topLeft() + over(-3, 4) + QPoint(1, 0));  // the same cell: the ghost is there
+    MouseTo(view2.topLeft() + Over(-3, 4) + QPoint(1, 0));  // the same cell: the ghost is there
     Xdotool({"click", "1"});
     QImage shown;
     QVERIFY2(WaitFor([&] { return (shown = Screen().copy(view2).convertToFormat(QImage::Format_RGB32)) == expected; },
@@ -1248,19 +1260,14 @@ void EndToEnd::aCtrlDragFillsABox()
     QTemporaryDir folder;
     const QString scene = WriteScene(folder, "fill.tr1", "# Trevalo version 1.0.1\r\n");
     QVERIFY(!scene.isEmpty());
-    // A view pixel over floor cell (x, y), inside its highlight.
-    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
-    QCOMPARE(trevalo::PickCell(over(3, 2).x(), over(3, 2).y()), (trevalo::FloorCell{3, 2}));
+    QCOMPARE(trevalo::PickCell(Over(3, 2).x(), Over(3, 2).y()), (trevalo::FloorCell{3, 2}));
     Program program({scene});
     QVERIFY(program.Ready());
     const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
-    MouseTo(view.topLeft() + over(0, 0));
+    MouseTo(view.topLeft() + Over(0, 0));
     QVERIFY(program.Focused());
     // Ctrl and a drag from cell (0, 0) to cell (3, 2): cubes of the first colour on all 12 cells.
-    Xdotool({"keydown", "ctrl"});
-    Xdotool({"mousedown", "1"});
-    MouseTo(view.topLeft() + over(0, 0) + QPoint(1, 0));
-    MouseTo(view.topLeft() + over(3, 2));
+    HoldCtrlDrag(view.topLeft() + Over(0, 0), view.topLeft() + Over(3, 2));
     Xdotool({"mouseup", "1"});
     Xdotool({"keyup", "ctrl"});
     Xdotool({"key", "ctrl+s"});  // into the file it came from, without a dialog
@@ -1284,16 +1291,12 @@ void EndToEnd::aDragADialogInterruptsEndsWithNothingFilled()
     QTemporaryDir folder;
     const QString scene = WriteScene(folder, "kept.tr1", "# Trevalo version 1.0.1\r\n");
     QVERIFY(!scene.isEmpty());
-    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
     Program program({scene});
     QVERIFY(program.Ready());
     const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
-    MouseTo(view.topLeft() + over(0, 0));
+    MouseTo(view.topLeft() + Over(0, 0));
     QVERIFY(program.Focused());
-    Xdotool({"keydown", "ctrl"});
-    Xdotool({"mousedown", "1"});
-    MouseTo(view.topLeft() + over(0, 0) + QPoint(1, 0));
-    MouseTo(view.topLeft() + over(3, 2));
+    HoldCtrlDrag(view.topLeft() + Over(0, 0), view.topLeft() + Over(3, 2));
     Xdotool({"key", "ctrl+shift+s"});
     QStringList dialogs;
     QVERIFY2(WaitFor([&] { return !(dialogs = program.Others()).isEmpty(); }, 10000), "the save dialog");
@@ -1305,8 +1308,8 @@ void EndToEnd::aDragADialogInterruptsEndsWithNothingFilled()
     QVERIFY2(WaitFor([&] { return program.Others().isEmpty(); }, 10000), "the dialog did not go");
     QVERIFY(program.Focused());
     // The pointer over (6, 1): the view is the empty scene hovered there, with no outline.
-    MouseTo(view.topLeft() + over(6, 1) + QPoint(1, 0));
-    MouseTo(view.topLeft() + over(6, 1));
+    MouseTo(view.topLeft() + Over(6, 1) + QPoint(1, 0));
+    MouseTo(view.topLeft() + Over(6, 1));
     const QImage hovered = Rendered(scene, {"--hover", "6,1"});
     QVERIFY(!hovered.isNull());
     QVERIFY2(WaitFor([&] { return Screen().copy(view).convertToFormat(QImage::Format_RGB32) == hovered; }, 10000),
@@ -1369,13 +1372,12 @@ void EndToEnd::aMirroredClickPlacesTwoBlocks()
     QTemporaryDir folder;
     const QString scene = WriteScene(folder, "mirror.tr1", "# Trevalo version 1.0.1\r\n");
     QVERIFY(!scene.isEmpty());
-    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
     Program program({scene});
     QVERIFY(program.Ready());
     const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
     const auto hover = [&](int x, int y) {
-        MouseTo(view.topLeft() + over(x, y) + QPoint(1, 0));
-        MouseTo(view.topLeft() + over(x, y));
+        MouseTo(view.topLeft() + Over(x, y) + QPoint(1, 0));
+        MouseTo(view.topLeft() + Over(x, y));
     };
     hover(0, 0);
     QVERIFY(program.Focused());
@@ -1406,12 +1408,11 @@ void EndToEnd::theLevelsAboveAreHiddenAndFollowTheLevel()
                                      "# Trevalo version 1.0.1\r\n0,0,1,0,0,1,1,1,0\r\n0,0,2,0,0,2,1,1,3\r\n"
                                      "0,0,3,0,0,3,1,1,5\r\n1,0,1,1,0,1,1,1,1\r\n");
     QVERIFY(!scene.isEmpty());
-    const auto over = [](int x, int y) { return QPoint(60 + 6 * (x - y), 133 + 3 * (x + y)); };
     Program program({scene});
     QVERIFY(program.Ready());
     const QRect view(WindowPosition(program.main) + QPoint(68, 56), QSize(240, 160));
-    MouseTo(view.topLeft() + over(2, 0) + QPoint(1, 0));
-    MouseTo(view.topLeft() + over(2, 0));
+    MouseTo(view.topLeft() + Over(2, 0) + QPoint(1, 0));
+    MouseTo(view.topLeft() + Over(2, 0));
     QVERIFY(program.Focused());
     const auto shows = [&](const QStringList& options) {
         const QImage expected = Rendered(scene, options);

@@ -191,16 +191,6 @@ TEST_F(MirrorTest, RemovalFillAndClearActOnTheImagesToo)
 // no block lies across an axis, and what the drag's side of the rectangle could hold is there.
 TEST_F(MirrorTest, AMirroredFillIsSymmetric)
 {
-    // The kind a cell shows across x: the ramp's slope and the Face Block's halves change sides.
-    const auto acrossX = [](int kind) {
-        switch (kind) {
-        case BlockKind::RampRight: return BlockKind::RampLeft;
-        case BlockKind::RampLeft: return BlockKind::RampRight;
-        case BlockKind::FaceLeft: return BlockKind::FaceRight;
-        case BlockKind::FaceRight: return BlockKind::FaceLeft;
-        default: return kind;
-        }
-    };
     struct Drag {
         const char* Name;
         int FromX, ToX;  // along the axis's direction; the other way 3..6
@@ -231,7 +221,8 @@ TEST_F(MirrorTest, AMirroredFillIsSymmetric)
                         if (c.Kind == BlockKind::Empty) return;
                         ++cells;
                         if (mirror.X) {
-                            EXPECT_EQ(studio.Cells().At(Mirrored(x, *mirror.X), y, z).Kind, acrossX(c.Kind))
+                            // across x the ramp's slope and the Face Block's halves change sides, as in half a turn
+                            EXPECT_EQ(studio.Cells().At(Mirrored(x, *mirror.X), y, z).Kind, MirrorKind(c.Kind))
                                 << x << "," << y;
                             EXPECT_FALSE(AcrossAnAxis(mirror, {c.GroupX, c.GroupY, kind})) << x << "," << y;
                         }
