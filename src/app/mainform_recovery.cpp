@@ -104,7 +104,10 @@ void Tmainform::closeEvent(QCloseEvent* event)
     if (exports_->Busy() && !keeper_.Ending()) {
         Running running(*this);
         switch (services_.Messages->AskExportBeforeClose(this)) {
-        case ExportCloseAnswer::KeepOpen: event->ignore(); return;
+        case ExportCloseAnswer::KeepOpen:
+            closeAfterExports_ = false;  // also after an earlier Wait
+            event->ignore();
+            return;
         case ExportCloseAnswer::CancelAndClose: exports_->CancelAll(); break;
         case ExportCloseAnswer::Wait:
             closeAfterExports_ = true;

@@ -311,6 +311,12 @@ void ExportTest::closingDuringAnExportAsks()
     HoldExports();
     Export("late.png", false);
     QTRY_VERIFY(rowsAsked > 0);
+    // Keep Open also takes back a Wait answered to an earlier close.
+    const bool waitedFirst = ExportCloseAnswer(answer) == ExportCloseAnswer::KeepOpen;
+    if (waitedFirst) {
+        messages.exportCloseAnswer = ExportCloseAnswer::Wait;
+        QVERIFY(!form->close());
+    }
     messages.exportCloseAnswer = ExportCloseAnswer(answer);
     // Asked while the export is held. A cancel lets it go on a moment later, once the close is waiting
     // for the cancelled export to end.
@@ -324,7 +330,7 @@ void ExportTest::closingDuringAnExportAsks()
     };
     QCOMPARE(form->close(), closed);
     if (later.joinable()) later.join();
-    QCOMPARE(messages.exportCloseQuestions, 1);
+    QCOMPARE(messages.exportCloseQuestions, waitedFirst ? 2 : 1);
     QVERIFY(messages.closeQuestions.isEmpty());
     QCOMPARE(form->Exports().Busy(), !closed);
     const bool waits = messages.exportCloseAnswer == ExportCloseAnswer::Wait;
@@ -343,7 +349,7 @@ void ExportTest::closingDuringAnExportAsks()
         written = true;                                           // the export, left to run, wrote its picture
     }
     QCOMPARE(ReadAll(path) != QByteArray("old picture"), written);
-    QCOMPARE(messages.exportCloseQuestions, 1);
+    QCOMPARE(messages.exportCloseQuestions, waitedFirst ? 2 : 1);
     QVERIFY(messages.errors.isEmpty());
 }
 
